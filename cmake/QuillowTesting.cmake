@@ -33,8 +33,16 @@ function(quillow_add_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES
-      LABELS "${labels}"
-      TIMEOUT ${T_TIMEOUT}
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SANE_CONFIG_DIR=${QUILLOW_SANE_CONFIG_DIR};QUILLOW_SOURCE_DIR=${PROJECT_SOURCE_DIR};${T_ENVIRONMENT}")
+    PROPERTIES TIMEOUT ${T_TIMEOUT})
+  # gtest_discover_tests flattens list-valued PROPERTIES (LABELS core threads
+  # would set a property named "threads"), so labels and environment are set
+  # by a script ctest runs after the discovered tests are known.
+  set(environment "QT_QPA_PLATFORM=offscreen;SANE_CONFIG_DIR=${QUILLOW_SANE_CONFIG_DIR};QUILLOW_SOURCE_DIR=${PROJECT_SOURCE_DIR};${T_ENVIRONMENT}")
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
+  file(GENERATE OUTPUT ${script} CONTENT
+"foreach(t IN LISTS ${name}_TESTS)
+  set_tests_properties(\"\${t}\" PROPERTIES LABELS [==[${labels}]==] ENVIRONMENT [==[${environment}]==])
+endforeach()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()

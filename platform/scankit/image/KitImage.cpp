@@ -1,0 +1,187 @@
+#include "KitImage.h"
+
+#include <leptonica/arrayaccess.h>
+
+#include "ImageErrorState.h"
+#include "scankit/Images.h"
+
+namespace scankit {
+namespace {
+
+// Large enough for a 600 dpi A3 colour page, small enough that the row
+// arithmetic never overflows.
+constexpr int kMaxSide = 60000;
+
+int KitDepthFor(int bitsPerPixel) {
+  switch (bitsPerPixel) {
+    case 1: return 1;
+    case 8: return 8;
+    case 24: return 32;
+    default: return 0;
+  }
+}
+
+int PackedRowBytes(PIX* pix) {
+  const int w = pixGetWidth(pix);
+  switch (pixGetDepth(pix)) {
+    case 1: return (w + 7) / 8;
+    case 8: return w;
+    default: return w * 3;
+  }
+}
+
+}  // namespace
+
+DibHandle WrapPix(PIX* pix) {
+  if (!pix) return nullptr;
+  return new KitImage{pix};
+}
+
+PIX* PixOf(DibHandle image) {
+  if (!image) {
+    SetImageError("No image");
+    return nullptr;
+  }
+  return image->pix;
+}
+
+void ReplacePix(DibHandle image, PIX* pix) {
+  pixDestroy(&image->pix);
+  image->pix = pix;
+}
+
+DibHandle NewImage(int width, int height, int bitsPerPixel) {
+  QuietLeptonica();
+  const int depth = KitDepthFor(bitsPerPixel);
+  if (depth == 0 || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+    SetImageError("Unsupported image size or depth");
+    return nullptr;
+  }
+  PIX* pix = pixCreate(width, height, depth);
+  if (!pix) {
+    SetImageError("Out of memory for a new image");
+    return nullptr;
+  }
+  if (depth == 32) pixSetSpp(pix, 3);
+  return WrapPix(pix);
+}
+
+bool SetImageRow(DibHandle image, int row, const std::uint8_t* data) {
+  PIX* pix = PixOf(image);
+  if (!pix || !data || row < 0 || row >= pixGetHeight(pix)) return false;
+  const int w = pixGetWidth(pix);
+  l_uint32* line = pixGetData(pix) + static_cast<size_t>(row) * pixGetWpl(pix);
+  switch (pixGetDepth(pix)) {
+    case 1: {
+      const int bytes = (w + 7) / 8;
+      for (int i = 0; i < bytes; ++i) SET_DATA_BYTE(line, i, data[i]);
+      // Bits past the width stay clear, as Leptonica expects.
+      if (w % 8) SET_DATA_BYTE(line, bytes - 1, data[bytes - 1] & (0xff << (8 - w % 8)));
+      break;
+    }
+    case 8:
+      for (int x = 0; x < w; ++x) SET_DATA_BYTE(line, x, data[x]);
+      break;
+    default:
+      for (int x = 0; x < w; ++x) composeRGBPixel(data[3 * x], data[3 * x + 1], data[3 * x + 2], line + x);
+      break;
+  }
+  return true;
+}
+
+std::vector<std::uint8_t> GetImageRow(DibHandle image, int row) {
+  PIX* pix = PixOf(image);
+  if (!pix || row < 0 || row >= pixGetHeight(pix)) return {};
+  const int w = pixGetWidth(pix);
+  const l_uint32* line = pixGetData(pix) + static_cast<size_t>(row) * pixGetWpl(pix);
+  std::vector<std::uint8_t> out(PackedRowBytes(pix));
+  switch (pixGetDepth(pix)) {
+    case 1:
+      for (size_t i = 0; i < out.size(); ++i) out[i] = GET_DATA_BYTE(line, i);
+      break;
+    case 8:
+      for (int x = 0; x < w; ++x) out[x] = GET_DATA_BYTE(line, x);
+      break;
+    default:
+      for (int x = 0; x < w; ++x) {
+        l_int32 r, g, b;
+        extractRGBValues(line[x], &r, &g, &b);
+        out[3 * x] = r;
+        out[3 * x + 1] = g;
+        out[3 * x + 2] = b;
+      }
+      break;
+  }
+  return out;
+}
+
+void SetImageResolution(DibHandle image, int dpiX, int dpiY) {
+  if (PIX* pix = PixOf(image)) pixSetResolution(pix, dpiX, dpiY);
+}
+
+void FreeImage(DibHandle image) {
+  if (!image) return;
+  pixDestroy(&image->pix);
+  delete image;
+}
+
+int ImageWidth(DibHandle image) { return image ? pixGetWidth(image->pix) : 0; }
+int ImageHeight(DibHandle image) { return image ? pixGetHeight(image->pix) : 0; }
+int ImageBitsPerPixel(DibHandle image) {
+  if (!image) return 0;
+  const int depth = pixGetDepth(image->pix);
+  return depth == 32 ? 24 : depth;
+}
+int ImagePixelType(DibHandle image) {
+  switch (ImageBitsPerPixel(image)) {
+    case 1: return PixelBlackWhite;
+    case 8: return PixelGray;
+    case 24: return PixelColor;
+    default: return -1;
+  }
+}
+int ImageResolutionX(DibHandle image) { return image ? pixGetXRes(image->pix) : 0; }
+int ImageResolutionY(DibHandle image) { return image ? pixGetYRes(image->pix) : 0; }
+
+DibHandle CopyImage(DibHandle image) {
+  PIX* pix = PixOf(image);
+  return pix ? WrapPix(pixCopy(nullptr, pix)) : nullptr;
+}
+
+PIX* NormalizeToKitDepth(PIX* pix) {
+  if (!pix) return nullptr;
+  PIX* out = nullptr;
+  if (pixGetColormap(pix)) {
+    const PIXCMAP* cmap = pixGetColormap(pix);
+    l_int32 blackWhite = 0, hasColor = 0;
+    pixcmapIsBlackAndWhite(const_cast<PIXCMAP*>(cmap), &blackWhite);
+    pixcmapHasColor(const_cast<PIXCMAP*>(cmap), &hasColor);
+    const int target = blackWhite && pixGetDepth(pix) == 1 ? REMOVE_CMAP_TO_BINARY
+                       : hasColor                          ? REMOVE_CMAP_TO_FULL_COLOR
+                                                           : REMOVE_CMAP_TO_GRAYSCALE;
+    out = pixRemoveColormap(pix, target);
+    pixDestroy(&pix);
+    return NormalizeToKitDepth(out);
+  }
+  switch (pixGetDepth(pix)) {
+    case 1:
+    case 8:
+      return pix;
+    case 32:
+      if (pixGetSpp(pix) == 4) {
+        // Transparent areas become white paper.
+        out = pixAlphaBlendUniform(pix, 0xffffff00);
+        pixDestroy(&pix);
+        if (out) pixSetSpp(out, 3);
+        return out;
+      }
+      pixSetSpp(pix, 3);
+      return pix;
+    default:
+      out = pixConvertTo8(pix, 0);
+      pixDestroy(&pix);
+      return out;
+  }
+}
+
+}  // namespace scankit

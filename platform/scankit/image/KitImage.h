@@ -1,0 +1,26 @@
+#pragma once
+// Inside the kit a page image is a Leptonica PIX of depth 1 (1 = black),
+// 8 (grey, 0 = black) or 32 (RGB). Nothing else is ever wrapped.
+#include <leptonica/allheaders.h>
+
+#include "scankit/DibHandle.h"
+
+namespace scankit {
+
+struct KitImage {
+  PIX* pix;
+};
+
+// Takes ownership of pix; a null pix gives a null handle.
+DibHandle WrapPix(PIX* pix);
+// The image's PIX, still owned by the image; nullptr for a null handle
+// (and the thread's error says so).
+PIX* PixOf(DibHandle image);
+// Replaces the image's PIX, freeing the old one.
+void ReplacePix(DibHandle image, PIX* pix);
+
+// Turns any PIX Leptonica reads (colour maps, 2/4/16 bits, alpha) into one
+// of the three kit depths. Consumes pix; nullptr when it cannot.
+PIX* NormalizeToKitDepth(PIX* pix);
+
+}  // namespace scankit
