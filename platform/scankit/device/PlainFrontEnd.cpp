@@ -1,0 +1,28 @@
+#include "PlainFrontEnd.h"
+
+#include <condition_variable>
+#include <iostream>
+#include <mutex>
+
+namespace scankit {
+
+void PlainFrontEnd::WaitForPage(void*, PageInProgress& page, bool, const std::string&) {
+  std::mutex mutex;
+  std::condition_variable finished;
+  bool done = false;
+  page.OnFinished([&] {
+    std::lock_guard lock(mutex);
+    done = true;
+    finished.notify_one();
+  });
+  std::unique_lock lock(mutex);
+  finished.wait(lock, [&] { return done; });
+}
+
+bool PlainFrontEnd::ShowDeviceDialog(void*, const std::string&) { return true; }
+
+void PlainFrontEnd::ShowError(const std::string& heading, const std::string& text) {
+  std::cerr << heading << ": " << text << '\n';
+}
+
+}  // namespace scankit

@@ -1,0 +1,80 @@
+#include "scankit/Sources.h"
+
+#include "KitState.h"
+
+#include <algorithm>
+
+namespace scankit {
+
+bool BeginSourceList() {
+  KitState& kit = Kit();
+  kit.nextSource = 0;
+  kit.sources.clear();
+  if (!kit.session.Start()) return false;
+  kit.sources = MakeDisplayNames(kit.session.Devices());
+  return true;
+}
+
+bool NextSourceName(std::string& name) {
+  KitState& kit = Kit();
+  if (kit.nextSource >= kit.sources.size()) return false;
+  name = kit.sources[kit.nextSource++].displayName;
+  return true;
+}
+
+bool OpenSource(const std::string& name) {
+  KitState& kit = Kit();
+  CloseSource();
+  kit.error = {};
+  if (!kit.session.Start()) {
+    kit.RaiseError(kErrorNoScannerLibrary, "The scanner library could not be started.");
+    return false;
+  }
+  if (kit.sources.empty()) kit.sources = MakeDisplayNames(kit.session.Devices());
+  // SANE opens its first device for an empty name: only listed names open.
+  auto found = std::find_if(kit.sources.begin(), kit.sources.end(),
+                            [&](const SourceEntry& e) { return !name.empty() && e.displayName == name; });
+  if (found == kit.sources.end()) {
+    kit.RaiseError(kErrorUnknownSource, "No scanner named \"" + name + "\" was found.");
+    return false;
+  }
+  SANE_Status status = kit.session.Open(found->device);
+  if (status != SANE_STATUS_GOOD) {
+    kit.RaiseError(status, "The scanner \"" + name + "\" could not be opened: " +
+                               StatusText(status));
+    return false;
+  }
+  kit.openSource = name;
+  return true;
+}
+
+void CloseSource() {
+  KitState& kit = Kit();
+  kit.session.Close();
+  kit.openSource.clear();
+}
+
+void ShutdownKit() {
+  KitState& kit = Kit();
+  CloseSource();
+  kit.session.Stop();
+  kit.sources.clear();
+  kit.nextSource = 0;
+}
+
+void SetAppTitle(const std::string& title) { Kit().appTitle = title; }
+
+void SuppressKitDialogs(bool suppress) { Kit().suppressDialogs = suppress; }
+
+int LastErrorCode() { return Kit().error.code; }
+
+std::string LastErrorText() { return Kit().error.text; }
+
+void ReportLastError(const std::string& heading) {
+  KitState& kit = Kit();
+  if (kit.error.code == kNoError) return;
+  kit.Front().ShowError(heading, kit.error.text);
+  kit.error = {};
+}
+
+}  // namespace scankit
