@@ -1,6 +1,7 @@
 #include "KitState.h"
 
 #include "PlainFrontEnd.h"
+#include "scankit/Log.h"
 
 namespace scankit {
 
@@ -16,6 +17,7 @@ FrontEnd& KitState::Front() {
 
 void KitState::RaiseError(int code, const std::string& text) {
   error = {code, text};
+  WriteLog("Error: " + text);
   if (!suppressDialogs) Front().ShowError(appTitle, text);
 }
 
