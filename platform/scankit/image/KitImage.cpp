@@ -21,15 +21,6 @@ int KitDepthFor(int bitsPerPixel) {
   }
 }
 
-int PackedRowBytes(PIX* pix) {
-  const int w = pixGetWidth(pix);
-  switch (pixGetDepth(pix)) {
-    case 1: return (w + 7) / 8;
-    case 8: return w;
-    default: return w * 3;
-  }
-}
-
 }  // namespace
 
 DibHandle WrapPix(PIX* pix) {
@@ -89,29 +80,40 @@ bool SetImageRow(DibHandle image, int row, const std::uint8_t* data) {
   return true;
 }
 
-std::vector<std::uint8_t> GetImageRow(DibHandle image, int row) {
-  PIX* pix = PixOf(image);
-  if (!pix || row < 0 || row >= pixGetHeight(pix)) return {};
+int PackedRowBytes(PIX* pix) {
+  const int w = pixGetWidth(pix);
+  switch (pixGetDepth(pix)) {
+    case 1: return (w + 7) / 8;
+    case 8: return w;
+    default: return w * 3;
+  }
+}
+
+void PackRow(PIX* pix, int row, std::uint8_t* out) {
   const int w = pixGetWidth(pix);
   const l_uint32* line = pixGetData(pix) + static_cast<size_t>(row) * pixGetWpl(pix);
-  std::vector<std::uint8_t> out(PackedRowBytes(pix));
   switch (pixGetDepth(pix)) {
     case 1:
-      for (size_t i = 0; i < out.size(); ++i) out[i] = GET_DATA_BYTE(line, i);
+      for (int i = 0, bytes = (w + 7) / 8; i < bytes; ++i) out[i] = GET_DATA_BYTE(line, i);
       break;
     case 8:
       for (int x = 0; x < w; ++x) out[x] = GET_DATA_BYTE(line, x);
       break;
     default:
-      for (int x = 0; x < w; ++x) {
-        l_int32 r, g, b;
-        extractRGBValues(line[x], &r, &g, &b);
-        out[3 * x] = r;
-        out[3 * x + 1] = g;
-        out[3 * x + 2] = b;
+      for (int x = 0; x < w; ++x, out += 3) {
+        out[0] = GET_DATA_BYTE(line + x, COLOR_RED);
+        out[1] = GET_DATA_BYTE(line + x, COLOR_GREEN);
+        out[2] = GET_DATA_BYTE(line + x, COLOR_BLUE);
       }
       break;
   }
+}
+
+std::vector<std::uint8_t> GetImageRow(DibHandle image, int row) {
+  PIX* pix = PixOf(image);
+  if (!pix || row < 0 || row >= pixGetHeight(pix)) return {};
+  std::vector<std::uint8_t> out(PackedRowBytes(pix));
+  PackRow(pix, row, out.data());
   return out;
 }
 
@@ -151,16 +153,19 @@ DibHandle CopyImage(DibHandle image) {
 PIX* NormalizeToKitDepth(PIX* pix) {
   if (!pix) return nullptr;
   PIX* out = nullptr;
-  if (pixGetColormap(pix)) {
-    const PIXCMAP* cmap = pixGetColormap(pix);
+  if (PIXCMAP* cmap = pixGetColormap(pix)) {
     l_int32 blackWhite = 0, hasColor = 0;
-    pixcmapIsBlackAndWhite(const_cast<PIXCMAP*>(cmap), &blackWhite);
-    pixcmapHasColor(const_cast<PIXCMAP*>(cmap), &hasColor);
-    const int target = blackWhite && pixGetDepth(pix) == 1 ? REMOVE_CMAP_TO_BINARY
-                       : hasColor                          ? REMOVE_CMAP_TO_FULL_COLOR
-                                                           : REMOVE_CMAP_TO_GRAYSCALE;
-    out = pixRemoveColormap(pix, target);
+    pixcmapIsBlackAndWhite(cmap, &blackWhite);
+    pixcmapHasColor(cmap, &hasColor);
+    out = pixRemoveColormap(pix, hasColor ? REMOVE_CMAP_TO_FULL_COLOR : REMOVE_CMAP_TO_GRAYSCALE);
     pixDestroy(&pix);
+    // Two-colour black and white pages stay one bit deep, whatever depth
+    // their file used for the palette.
+    if (out && blackWhite) {
+      PIX* binary = pixThresholdToBinary(out, 128);
+      pixDestroy(&out);
+      return binary;
+    }
     return NormalizeToKitDepth(out);
   }
   switch (pixGetDepth(pix)) {

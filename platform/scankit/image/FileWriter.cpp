@@ -1,0 +1,110 @@
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+
+#include "ImageErrorState.h"
+#include "KitImage.h"
+#include "PdfWriter.h"
+#include "TiffWriter.h"
+#include "scankit/Files.h"
+
+namespace scankit {
+namespace {
+
+using Writer = std::function<bool(PIX*, const std::string&)>;
+
+std::string LowerExtension(const std::string& path) {
+  std::string ext = std::filesystem::path(path).extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  return ext;
+}
+
+bool WriteWithLeptonica(bool failed, const std::string& path, const char* format) {
+  if (failed) SetImageError(std::string("Cannot write the ") + format + " file " + path);
+  return !failed;
+}
+
+bool WriteTiff(PIX* pix, const std::string& path, const WriteOptions& options) {
+  TiffWriter writer;
+  return writer.Open(path) && writer.AddPage(pix, options) && writer.Close();
+}
+
+bool WritePdf(PIX* pix, const std::string& path, const WriteOptions& options) {
+  PdfWriter writer;
+  const bool added = writer.Open(path) && writer.AddPage(pix, options.jpegQuality);
+  return writer.Close() && added;
+}
+
+Writer WriterFor(const std::string& extension, const WriteOptions& options) {
+  if (extension == ".bmp")
+    return [](PIX* pix, const std::string& path) { return WriteWithLeptonica(pixWrite(path.c_str(), pix, IFF_BMP), path, "BMP"); };
+  if (extension == ".jpg" || extension == ".jpeg")
+    return [quality = options.jpegQuality](PIX* pix, const std::string& path) {
+      return WriteWithLeptonica(pixWriteJpeg(path.c_str(), pix, quality, 0), path, "JPEG");
+    };
+  if (extension == ".png")
+    return [](PIX* pix, const std::string& path) { return WriteWithLeptonica(pixWritePng(path.c_str(), pix, 0.0f), path, "PNG"); };
+  if (extension == ".tif" || extension == ".tiff")
+    return [options](PIX* pix, const std::string& path) { return WriteTiff(pix, path, options); };
+  if (extension == ".pdf")
+    return [options](PIX* pix, const std::string& path) { return WritePdf(pix, path, options); };
+  return nullptr;
+}
+
+// Writes beside the target and renames, so a failed write never leaves a
+// broken file or destroys the file it was to replace.
+bool WriteReplacing(PIX* pix, const std::string& path, const Writer& write) {
+  const std::filesystem::path target(path);
+  std::string temp = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) {
+    SetImageError("Cannot create a file in the folder of " + path);
+    return false;
+  }
+  ::close(fd);
+  if (!write(pix, temp)) {
+    std::remove(temp.c_str());
+    return false;
+  }
+  std::error_code error;
+  std::filesystem::permissions(temp, std::filesystem::perms(0644), error);
+  std::filesystem::rename(temp, target, error);
+  if (error) {
+    std::remove(temp.c_str());
+    SetImageError("Cannot replace " + path + ": " + error.message());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool WriteImageFile(DibHandle image, const std::string& path, const WriteOptions& options) {
+  QuietLeptonica();
+  PIX* pix = PixOf(image);
+  if (!pix) return false;
+  const Writer write = WriterFor(LowerExtension(path), options);
+  if (!write) {
+    SetImageError("No image format is known for the name " + path);
+    return false;
+  }
+  return WriteReplacing(pix, path, write);
+}
+
+bool WriteImageFile(DibHandle image, const std::string& path) {
+  return WriteImageFile(image, path, CurrentWriteOptions());
+}
+
+bool WriteBmpFile(DibHandle image, const std::string& path) {
+  QuietLeptonica();
+  PIX* pix = PixOf(image);
+  return pix && WriteReplacing(pix, path, WriterFor(".bmp", {}));
+}
+
+bool WriteImageCopy(DibHandle image, const std::string& path) { return WriteImageFile(image, path); }
+
+}  // namespace scankit

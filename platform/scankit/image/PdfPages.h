@@ -1,0 +1,16 @@
+#pragma once
+// PDF pages through poppler-cpp. Poppler keeps process-wide state, so every
+// call here holds one lock.
+#include <string>
+
+#include <leptonica/allheaders.h>
+
+namespace scankit {
+
+// 0 when the file is no readable PDF.
+int PdfPageCount(const std::string& path);
+// The page rendered at up to 300 dpi (less for huge pages) as a 32-bit PIX;
+// nullptr with the thread's error set when it cannot.
+PIX* RenderPdfPage(const std::string& path, int page);
+
+}  // namespace scankit

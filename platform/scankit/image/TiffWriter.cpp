@@ -1,0 +1,110 @@
+#include "TiffWriter.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+#include <tiffio.h>
+
+#include "CompressionRules.h"
+#include "ImageErrorState.h"
+#include "KitImage.h"
+
+namespace scankit {
+namespace {
+
+int PixelTypeOf(PIX* pix) {
+  switch (pixGetDepth(pix)) {
+    case 1: return 0;
+    case 8: return 1;
+    default: return 2;
+  }
+}
+
+}  // namespace
+
+TiffWriter::~TiffWriter() {
+  if (tiff_) TIFFClose(tiff_);
+}
+
+int TiffWriter::OnError(TIFF*, void* self, const char* module, const char* format, va_list args) {
+  char text[512];
+  std::vsnprintf(text, sizeof text, format, args);
+  auto* writer = static_cast<TiffWriter*>(self);
+  writer->libraryError_ = std::string(module ? module : "libtiff") + ": " + text;
+  return 1;  // handled: keep libtiff's process-wide handler out of it
+}
+
+bool TiffWriter::Fail(const std::string& text) {
+  failed_ = true;
+  SetImageError(libraryError_.empty() ? text : text + " (" + libraryError_ + ")");
+  return false;
+}
+
+bool TiffWriter::Open(const std::string& path) {
+  path_ = path;
+  TIFFOpenOptions* opts = TIFFOpenOptionsAlloc();
+  TIFFOpenOptionsSetErrorHandlerExtR(opts, &TiffWriter::OnError, this);
+  TIFFOpenOptionsSetWarningHandlerExtR(opts, [](TIFF*, void*, const char*, const char*, va_list) { return 1; }, nullptr);
+  tiff_ = TIFFOpenExt(path.c_str(), "w", opts);
+  TIFFOpenOptionsFree(opts);
+  if (!tiff_) return Fail("Cannot create the TIFF file " + path);
+  return true;
+}
+
+bool TiffWriter::AddPage(PIX* pix, const WriteOptions& options) {
+  if (!tiff_ || failed_) return Fail("The TIFF file " + path_ + " is not open");
+  const int depth = pixGetDepth(pix);
+  const int compression = options.tiffCompression[PixelTypeOf(pix)];
+  // libtiff would write CCITT codes for grey pages that no reader accepts.
+  if (!CompressionSuitsPixelType(PixelTypeOf(pix), compression))
+    return Fail("TIFF compression " + std::to_string(compression) + " does not suit a " + std::to_string(depth == 32 ? 24 : depth) + "-bit page");
+  const int w = pixGetWidth(pix), h = pixGetHeight(pix);
+  const bool colour = depth == 32;
+  TIFFSetField(tiff_, TIFFTAG_IMAGEWIDTH, w);
+  TIFFSetField(tiff_, TIFFTAG_IMAGELENGTH, h);
+  TIFFSetField(tiff_, TIFFTAG_BITSPERSAMPLE, depth == 1 ? 1 : 8);
+  TIFFSetField(tiff_, TIFFTAG_SAMPLESPERPIXEL, colour ? 3 : 1);
+  TIFFSetField(tiff_, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+  TIFFSetField(tiff_, TIFFTAG_COMPRESSION, compression);
+  TIFFSetField(tiff_, TIFFTAG_SUBFILETYPE, 0);
+  int photometric = depth == 1 ? PHOTOMETRIC_MINISWHITE : colour ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK;
+  if (compression == COMPRESSION_JPEG) {
+    if (colour) photometric = PHOTOMETRIC_YCBCR;
+    TIFFSetField(tiff_, TIFFTAG_PHOTOMETRIC, photometric);
+    TIFFSetField(tiff_, TIFFTAG_JPEGQUALITY, options.jpegQuality);
+    if (colour) TIFFSetField(tiff_, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
+  } else {
+    TIFFSetField(tiff_, TIFFTAG_PHOTOMETRIC, photometric);
+  }
+  if (depth == 1) TIFFSetField(tiff_, TIFFTAG_FILLORDER, FILLORDER_MSB2LSB);
+  if (pixGetXRes(pix) > 0 && pixGetYRes(pix) > 0) {
+    TIFFSetField(tiff_, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+    TIFFSetField(tiff_, TIFFTAG_XRESOLUTION, static_cast<float>(pixGetXRes(pix)));
+    TIFFSetField(tiff_, TIFFTAG_YRESOLUTION, static_cast<float>(pixGetYRes(pix)));
+  }
+  // JPEG strips must be a multiple of the 16-row chroma block.
+  const uint32_t rowsPerStrip = compression == COMPRESSION_JPEG ? ((TIFFDefaultStripSize(tiff_, 0) + 15) / 16) * 16
+                                                                : TIFFDefaultStripSize(tiff_, 0);
+  TIFFSetField(tiff_, TIFFTAG_ROWSPERSTRIP, rowsPerStrip);
+  std::vector<std::uint8_t> row(PackedRowBytes(pix));
+  for (int y = 0; y < h; ++y) {
+    PackRow(pix, y, row.data());
+    if (TIFFWriteScanline(tiff_, row.data(), y, 0) < 0) return Fail("Cannot write the TIFF file " + path_);
+  }
+  if (!TIFFWriteDirectory(tiff_)) return Fail("Cannot write the TIFF file " + path_);
+  return true;
+}
+
+bool TiffWriter::Close() {
+  if (!tiff_) return !failed_;
+  TIFFFlush(tiff_);
+  // TIFFClose reports nothing, so a full disk shows only through the flush
+  // error captured above.
+  TIFFClose(tiff_);
+  tiff_ = nullptr;
+  if (!libraryError_.empty() && !failed_) return Fail("Cannot finish the TIFF file " + path_);
+  return !failed_;
+}
+
+}  // namespace scankit
