@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fixtures.h"
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -15,18 +17,10 @@
 
 using namespace arrays;
 
+using fixtures::thrown_text;
+
 namespace {
 
-template <class F>
-std::string thrown_text(F &&f)
-{
-    try {
-        f();
-    } catch (const Error &e) {
-        return e.what();
-    }
-    return "(nothing thrown)";
-}
 
 intarray ints(const std::vector<int> &values)
 {

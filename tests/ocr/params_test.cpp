@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fixtures.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -15,6 +17,8 @@
 #include "imgbase/arrays/strg.h"
 #include "imgbase/arrays/strhash.h"
 #include "layout/component.h"
+
+using fixtures::thrown_text;
 
 namespace {
 
@@ -120,16 +124,6 @@ public:
     const char *component_name() override { return "ocrtestwidget"; }
 };
 
-template <class F>
-std::string thrown_text(F &&f)
-{
-    try {
-        f();
-    } catch (const arrays::Error &e) {
-        return e.what();
-    }
-    return "(nothing thrown)";
-}
 } // namespace
 
 TEST(Params, DefinitionErrors)

@@ -1,0 +1,21 @@
+#pragma once
+// Connected components of a two-level image and their bounding boxes.
+#include "imgbase/arrays/narray.h"
+#include "imgbase/arrays/rectangle.h"
+
+namespace imgbase {
+
+// Labels the non-zero pixels of image in place (8-connected unless four_connected),
+// numbering components from 1 in ascending order of their union-find roots.
+// Returns 1 + the number of components.
+int label_components(arrays::intarray &image, bool four_connected = false);
+
+// Renumbers every value other than 0 and 0xffffff to start, start + 1, ... in ascending
+// order of the old values. Returns start + the number of distinct renumbered values.
+int compact_labels(arrays::intarray &image, int start);
+
+// boxes[v] = bounding box of the pixels labelled v, for v = 0 ... largest label;
+// no boxes when the largest label is 0 or below, or the map is empty.
+void label_bounding_boxes(arrays::rectarray &boxes, const arrays::intarray &labels);
+
+} // namespace imgbase
