@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace paths {
+
+// The folder for previews, working copies and downloads: $TEMP when set, else a private
+// folder (mode 0700, unique name) under QDir::tempPath(), made on the first call (call it
+// at start) and removed at exit when empty. No trailing separator; "" when it cannot be made.
+QString TempFolder();
+
+// The folder behind TempFolder(), usable on its own: `tempVariable` is the value of $TEMP.
+class TemporaryFolder {
+public:
+    TemporaryFolder(const QString& tempVariable, const QString& systemTemp);
+    // Removes the private folder when it is empty; never touches $TEMP.
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const QString& path() const { return path_; }
+
+private:
+    QString path_;
+    bool ours_ = false;
+};
+
+} // namespace paths
