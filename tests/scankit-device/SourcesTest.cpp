@@ -1,5 +1,5 @@
 #include "DisplayNames.h"
-#include "scankit/Sources.h"
+#include "KitFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +17,9 @@ std::vector<std::string> ListSources() {
   return names;
 }
 
-class Sources : public ::testing::Test {
- protected:
-  void SetUp() override { SuppressKitDialogs(true); }
-  void TearDown() override { ShutdownKit(); }
-};
+class KitSources : public KitFixture {};
 
-TEST(DisplayNames, SameModelGetsDeviceNameAndOthersStayPlain) {
+TEST(KitDisplayNames, SameModelGetsDeviceNameAndOthersStayPlain) {
   const std::vector<DeviceEntry> devices = {
       {"test:0", "Noname", "virtual device"},
       {"test:1", "Noname", "virtual device"},
@@ -42,18 +38,18 @@ TEST(DisplayNames, SameModelGetsDeviceNameAndOthersStayPlain) {
   }
 }
 
-TEST_F(Sources, TwoTestDevicesOfOneModelGetDistinctNames) {
+TEST_F(KitSources, TwoTestDevicesOfOneModelGetDistinctNames) {
   auto names = ListSources();
   ASSERT_GE(names.size(), 2u);
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
   EXPECT_NE(std::find(names.begin(), names.end(),
-                      "Noname frontend-tester (test:0)"),
+                      kTestFlatbed),
             names.end());
   std::string after;
   EXPECT_FALSE(NextSourceName(after));
 }
 
-TEST_F(Sources, EmptyOrUnknownNamesDoNotOpenAndLeaveAnError) {
+TEST_F(KitSources, EmptyOrUnknownNamesDoNotOpenAndLeaveAnError) {
   ListSources();
   for (const std::string name : {"", "test:0", "Noname frontend-tester",
                                  "No such scanner"}) {
@@ -63,7 +59,7 @@ TEST_F(Sources, EmptyOrUnknownNamesDoNotOpenAndLeaveAnError) {
   }
 }
 
-TEST_F(Sources, OpenClearsTheErrorAndCloseIsHarmlessWhenClosed) {
+TEST_F(KitSources, OpenClearsTheErrorAndCloseIsHarmlessWhenClosed) {
   auto names = ListSources();
   ASSERT_FALSE(names.empty());
   EXPECT_FALSE(OpenSource(""));
@@ -76,14 +72,14 @@ TEST_F(Sources, OpenClearsTheErrorAndCloseIsHarmlessWhenClosed) {
   EXPECT_EQ(LastErrorCode(), 0);
 }
 
-TEST_F(Sources, OpenWorksWithoutListingAndAfterShutdown) {
+TEST_F(KitSources, OpenWorksWithoutListingAndAfterShutdown) {
   EXPECT_TRUE(OpenSource("Noname frontend-tester (test:1)"));
   ShutdownKit();
-  EXPECT_EQ(ListSources().size(), 2u);
-  EXPECT_TRUE(OpenSource("Noname frontend-tester (test:0)"));
+  EXPECT_EQ(ListSources().size(), 3u);  // two test devices and the scripted one
+  EXPECT_TRUE(OpenSource(kTestFlatbed));
 }
 
-TEST_F(Sources, ReportClearsThePendingError) {
+TEST_F(KitSources, ReportClearsThePendingError) {
   EXPECT_FALSE(OpenSource(""));
   testing::internal::CaptureStderr();
   ReportLastError("Unable to scan.");

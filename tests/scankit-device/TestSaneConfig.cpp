@@ -1,7 +1,18 @@
 // Run by hand, a test binary must still never read the system's SANE
-// configuration (it starts network discovery): default to the project's.
+// configuration (it starts network discovery): default to the project's. The
+// tests' own backend is found by SANE's dll backend on LD_LIBRARY_PATH.
 #include <cstdlib>
+#include <string>
 
 namespace {
-const bool kSaneConfigSet = setenv("SANE_CONFIG_DIR", QUILLOW_TEST_SANE_CONFIG_DIR, 0) == 0;
+
+bool PrepareSaneEnvironment() {
+  setenv("SANE_CONFIG_DIR", QUILLOW_TEST_SANE_CONFIG_DIR, 0);
+  std::string path = QUILLOW_TEST_BACKEND_DIR;
+  if (const char* old = std::getenv("LD_LIBRARY_PATH"); old && *old) path += std::string(":") + old;
+  return setenv("LD_LIBRARY_PATH", path.c_str(), 1) == 0;
+}
+
+const bool kPrepared = PrepareSaneEnvironment();
+
 }  // namespace

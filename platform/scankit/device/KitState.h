@@ -3,9 +3,11 @@
 // they start runs on the session's scanner thread.
 #include "DisplayNames.h"
 #include "SaneSession.h"
+#include "SourceOptions.h"
 #include "scankit/FrontEnd.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,26 @@ struct PendingError {
   std::string text;
 };
 
+// Settings for the source, kept while it is closed and applied when it opens.
+struct SourceSettings {
+  std::optional<double> resolution;
+  std::optional<int> pixelType;
+  std::optional<int> paperCode;  // a paper size or a region, whichever came last
+  std::optional<Area> region;
+  std::optional<double> brightness, contrast, threshold;
+  std::optional<bool> useFeeder, duplex;
+  bool hideDeviceUI = false;
+  bool indicators = true;
+  bool autoFeed = false, autoScan = false;
+  int transferCount = -1;
+};
+
+// Applies every setting given, in an order where later ones cannot undo
+// earlier ones (the mode may change the geometry, the source the area).
+void ApplySettings(SaneDevice& device, const SourceSettings& settings);
+// The area of a paper-size code on this bed; nullopt for an unknown code.
+std::optional<Area> PaperArea(int paperCode, const Area& bed);
+
 struct KitState {
   SaneSession session;
   std::vector<SourceEntry> sources;  // the list read by BeginSourceList
@@ -25,11 +47,17 @@ struct KitState {
   std::string appTitle;
   bool suppressDialogs = false;
   std::shared_ptr<FrontEnd> frontEnd;
+  SourceSettings settings;
 
   FrontEnd& Front();
   // Keeps the error for LastErrorCode, logs it and, unless dialogs are
   // suppressed, shows it at once.
   void RaiseError(int code, const std::string& text);
+  // Runs the change on the open device (false when none is open).
+  template <class F>
+  bool ChangeDevice(F&& change) {
+    return session.WithDevice(std::forward<F>(change), false);
+  }
 };
 
 KitState& Kit();

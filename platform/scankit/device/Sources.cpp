@@ -45,13 +45,19 @@ bool OpenSource(const std::string& name) {
     return false;
   }
   kit.openSource = name;
+  kit.ChangeDevice([&](SaneDevice& d) {
+    ApplySettings(d, kit.settings);
+    return true;
+  });
   return true;
 }
 
 void CloseSource() {
   KitState& kit = Kit();
+  if (!kit.session.IsOpen()) return;
   kit.session.Close();
   kit.openSource.clear();
+  kit.settings = {};
 }
 
 void ShutdownKit() {
