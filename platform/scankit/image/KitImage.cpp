@@ -8,10 +8,6 @@
 namespace scankit {
 namespace {
 
-// Large enough for a 600 dpi A3 colour page, small enough that the row
-// arithmetic never overflows.
-constexpr int kMaxSide = 60000;
-
 int KitDepthFor(int bitsPerPixel) {
   switch (bitsPerPixel) {
     case 1: return 1;
@@ -44,7 +40,7 @@ void ReplacePix(DibHandle image, PIX* pix) {
 DibHandle NewImage(int width, int height, int bitsPerPixel) {
   QuietLeptonica();
   const int depth = KitDepthFor(bitsPerPixel);
-  if (depth == 0 || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+  if (depth == 0 || width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide) {
     SetImageError("Unsupported image size or depth");
     return nullptr;
   }

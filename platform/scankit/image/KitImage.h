@@ -9,6 +9,10 @@
 
 namespace scankit {
 
+// Large enough for a 600 dpi A3 colour page, small enough that the row
+// arithmetic never overflows.
+constexpr int kMaxImageSide = 60000;
+
 struct KitImage {
   PIX* pix;
 };

@@ -1,5 +1,6 @@
 #include "TestImages.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -39,6 +40,43 @@ DibHandle MakePage(int width, int height, int bitsPerPixel, int dpi) {
   }
   SetImageResolution(image, dpi, dpi);
   return image;
+}
+
+DibHandle WhitePage(int width, int height, int bitsPerPixel, int dpi) {
+  DibHandle image = NewImage(width, height, bitsPerPixel);
+  const std::vector<std::uint8_t> white(bitsPerPixel == 1 ? (width + 7) / 8 : width * bitsPerPixel / 8,
+                                        bitsPerPixel == 1 ? 0 : 255);
+  for (int y = 0; y < height; ++y) SetImageRow(image, y, white.data());
+  SetImageResolution(image, dpi, dpi);
+  return image;
+}
+
+void PaintRect(DibHandle image, int x, int y, int width, int height, std::uint8_t grey) {
+  const int bits = ImageBitsPerPixel(image);
+  for (int row = std::max(0, y); row < std::min(ImageHeight(image), y + height); ++row) {
+    auto data = GetImageRow(image, row);
+    for (int col = std::max(0, x); col < std::min(ImageWidth(image), x + width); ++col) {
+      if (bits == 1) {
+        const std::uint8_t bit = 0x80 >> (col % 8);
+        data[col / 8] = grey < 128 ? data[col / 8] | bit : data[col / 8] & ~bit;
+      } else if (bits == 8) {
+        data[col] = grey;
+      } else {
+        data[3 * col] = data[3 * col + 1] = data[3 * col + 2] = grey;
+      }
+    }
+    SetImageRow(image, row, data.data());
+  }
+}
+
+int PixelGrey(DibHandle image, int x, int y) {
+  if (x < 0 || y < 0 || x >= ImageWidth(image) || y >= ImageHeight(image)) return -1;
+  const auto row = GetImageRow(image, y);
+  switch (ImageBitsPerPixel(image)) {
+    case 1: return row[x / 8] & (0x80 >> (x % 8)) ? 0 : 255;
+    case 8: return row[x];
+    default: return (row[3 * x] + row[3 * x + 1] + row[3 * x + 2]) / 3;
+  }
 }
 
 double MeanDifference(DibHandle a, DibHandle b) {
