@@ -1,14 +1,12 @@
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 
 #include "ImageErrorState.h"
 #include "KitImage.h"
 #include "PdfWriter.h"
+#include "SiblingFile.h"
 #include "TiffWriter.h"
 #include "scankit/Files.h"
 
@@ -28,14 +26,11 @@ bool WriteWithLeptonica(bool failed, const std::string& path, const char* format
   return !failed;
 }
 
-bool WriteTiff(PIX* pix, const std::string& path, const WriteOptions& options) {
-  TiffWriter writer;
-  return writer.Open(path) && writer.AddPage(pix, options) && writer.Close();
-}
-
-bool WritePdf(PIX* pix, const std::string& path, const WriteOptions& options) {
-  PdfWriter writer;
-  const bool added = writer.Open(path) && writer.AddPage(pix, options.jpegQuality);
+// Closes the writer even when a step failed, so no file stays open.
+template <class Kind>
+bool WriteOnePage(PIX* pix, const std::string& path, const WriteOptions& options) {
+  Kind writer;
+  const bool added = writer.Open(path) && writer.AddPage(pix, options);
   return writer.Close() && added;
 }
 
@@ -49,36 +44,20 @@ Writer WriterFor(const std::string& extension, const WriteOptions& options) {
   if (extension == ".png")
     return [](PIX* pix, const std::string& path) { return WriteWithLeptonica(pixWritePng(path.c_str(), pix, 0.0f), path, "PNG"); };
   if (extension == ".tif" || extension == ".tiff")
-    return [options](PIX* pix, const std::string& path) { return WriteTiff(pix, path, options); };
+    return [options](PIX* pix, const std::string& path) { return WriteOnePage<TiffWriter>(pix, path, options); };
   if (extension == ".pdf")
-    return [options](PIX* pix, const std::string& path) { return WritePdf(pix, path, options); };
+    return [options](PIX* pix, const std::string& path) { return WriteOnePage<PdfWriter>(pix, path, options); };
   return nullptr;
 }
 
-// Writes beside the target and renames, so a failed write never leaves a
-// broken file or destroys the file it was to replace.
 bool WriteReplacing(PIX* pix, const std::string& path, const Writer& write) {
-  const std::filesystem::path target(path);
-  std::string temp = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) {
-    SetImageError("Cannot create a file in the folder of " + path);
+  const std::string sibling = CreateSiblingFile(path);
+  if (sibling.empty()) return false;
+  if (!write(pix, sibling)) {
+    DiscardSiblingFile(sibling);
     return false;
   }
-  ::close(fd);
-  if (!write(pix, temp)) {
-    std::remove(temp.c_str());
-    return false;
-  }
-  std::error_code error;
-  std::filesystem::permissions(temp, std::filesystem::perms(0644), error);
-  std::filesystem::rename(temp, target, error);
-  if (error) {
-    std::remove(temp.c_str());
-    SetImageError("Cannot replace " + path + ": " + error.message());
-    return false;
-  }
-  return true;
+  return MoveOverTarget(sibling, path);
 }
 
 }  // namespace

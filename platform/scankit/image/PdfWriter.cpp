@@ -70,11 +70,11 @@ bool PdfWriter::Open(const std::string& path) {
   return !std::ferror(file_) || Fail("Cannot write the PDF file " + path);
 }
 
-bool PdfWriter::AddPage(PIX* pix, int jpegQuality) {
+bool PdfWriter::AddPage(PIX* pix, const WriteOptions& options) {
   if (!file_ || failed_) return Fail("The PDF file " + path_ + " is not open");
   L_COMP_DATA* raw = nullptr;
   const int encoding = pixGetDepth(pix) == 1 ? L_G4_ENCODE : L_JPEG_ENCODE;
-  if (pixGenerateCIData(pix, encoding, jpegQuality, 0, &raw) != 0 || !raw)
+  if (pixGenerateCIData(pix, encoding, options.jpegQuality, 0, &raw) != 0 || !raw)
     return Fail("Cannot compress a page for " + path_);
   std::unique_ptr<L_COMP_DATA, CompressedDataDeleter> cid(raw);
   const double xres = pixGetXRes(pix) > 0 ? pixGetXRes(pix) : 300.0;

@@ -6,22 +6,22 @@
 #include <string>
 #include <vector>
 
-#include <leptonica/allheaders.h>
+#include "PageWriter.h"
 
 namespace scankit {
 
-class PdfWriter {
+class PdfWriter final : public PageWriter {
  public:
   PdfWriter() = default;
   ~PdfWriter();
   PdfWriter(const PdfWriter&) = delete;
   PdfWriter& operator=(const PdfWriter&) = delete;
 
-  bool Open(const std::string& path);
-  bool AddPage(PIX* pix, int jpegQuality);
+  bool Open(const std::string& path) override;
+  bool AddPage(PIX* pix, const WriteOptions& options) override;
   // Writes the page tree, cross-references and trailer; false when anything
   // failed since Open or no page was added.
-  bool Close();
+  bool Close() override;
 
  private:
   bool Fail(const std::string& text);

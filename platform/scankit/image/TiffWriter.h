@@ -3,26 +3,25 @@
 // it is added, so a multi-page file never holds more than one page in memory.
 #include <string>
 
-#include <leptonica/allheaders.h>
+#include "PageWriter.h"
 
-#include "scankit/WriteOptions.h"
 
 typedef struct tiff TIFF;
 
 namespace scankit {
 
-class TiffWriter {
+class TiffWriter final : public PageWriter {
  public:
   TiffWriter() = default;
   ~TiffWriter();
   TiffWriter(const TiffWriter&) = delete;
   TiffWriter& operator=(const TiffWriter&) = delete;
 
-  bool Open(const std::string& path);
+  bool Open(const std::string& path) override;
   // Compresses with the options' code for the page's pixel type.
-  bool AddPage(PIX* pix, const WriteOptions& options);
+  bool AddPage(PIX* pix, const WriteOptions& options) override;
   // Flushes and closes; false when anything failed since Open.
-  bool Close();
+  bool Close() override;
 
  private:
   bool Fail(const std::string& text);

@@ -162,9 +162,12 @@ TEST(KitOperations, DeskewStraightensSlantedLinesAndKeepsOneBitPages) {
   EXPECT_LE(std::abs(topOfInk(100) - topOfInk(500)), 3) << topOfInk(100) << " " << topOfInk(500);
 
   // A straight page comes back the same, as its own image.
-  DibHandle again = DeskewImage(WhitePage(50, 50, 8));
+  DibHandle flat = WhitePage(50, 50, 8);
+  DibHandle again = DeskewImage(flat);
+  EXPECT_NE(again, flat);
   EXPECT_EQ(ImageWidth(again), 50);
   FreeImage(again);
+  FreeImage(flat);
   FreeImage(straight);
   FreeImage(page);
 }
