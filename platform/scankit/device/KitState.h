@@ -4,6 +4,7 @@
 #include "DisplayNames.h"
 #include "SaneSession.h"
 #include "SourceOptions.h"
+#include "Transfer.h"
 #include "scankit/FrontEnd.h"
 
 #include <memory>
@@ -48,15 +49,26 @@ struct KitState {
   bool suppressDialogs = false;
   std::shared_ptr<FrontEnd> frontEnd;
   SourceSettings settings;
+  TransferState transfer;  // touched on the scanner thread only
+  bool acquiring = false;
 
   FrontEnd& Front();
   // Keeps the error for LastErrorCode, logs it and, unless dialogs are
   // suppressed, shows it at once.
   void RaiseError(int code, const std::string& text);
-  // Runs the change on the open device (false when none is open).
+  // Runs the question on the open device (false when none is open).
+  template <class F>
+  bool Query(F&& question) {
+    return session.WithDevice(std::forward<F>(question), false);
+  }
+  // Runs the change on the open device; a transfer under way ends first, as
+  // a page started ahead was started with the old settings.
   template <class F>
   bool ChangeDevice(F&& change) {
-    return session.WithDevice(std::forward<F>(change), false);
+    return session.WithDevice([&](SaneDevice& device) {
+      EndTransfer(device, transfer);
+      return change(device);
+    }, false);
   }
 };
 

@@ -82,11 +82,11 @@ void SetHideDeviceUI(bool hide) { Kit().settings.hideDeviceUI = hide; }
 void SetIndicators(bool show) { Kit().settings.indicators = show; }
 
 bool HasFeeder() {
-  return Kit().ChangeDevice([](SaneDevice& d) { return scankit::HasFeeder(d); });
+  return Kit().Query([](SaneDevice& d) { return scankit::HasFeeder(d); });
 }
 
 bool IsFeederLoaded() {
-  return Kit().ChangeDevice([](SaneDevice& d) {
+  return Kit().Query([](SaneDevice& d) {
     return FeederLoadedSensor(d).value_or(scankit::HasFeeder(d));
   });
 }

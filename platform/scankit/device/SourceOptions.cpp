@@ -1,5 +1,7 @@
 #include "SourceOptions.h"
 
+#include "scankit/Images.h"
+
 #include <sane/saneopts.h>
 
 #include <algorithm>
@@ -91,16 +93,16 @@ bool ApplyPixelType(SaneDevice& device, int pixelType) {
     });
   };
   switch (pixelType) {
-    case kBlackAndWhite:
+    case PixelBlackWhite:
       if (auto lineart = named({"lineart", "binary", "black"}); lineart)
         return SetWithDepth(device, *lineart, 1);
       // Devices without a two-level mode give grey at one bit.
       if (auto grey = named({"gray", "grey"}); grey) return SetWithDepth(device, *grey, 1);
       return false;
-    case kGrey:
+    case PixelGray:
       if (auto grey = named({"gray", "grey"}); grey) return SetWithDepth(device, *grey, 8);
       return false;
-    case kColour:
+    case PixelColor:
       if (auto colour = named({"color", "colour"}); colour) return SetWithDepth(device, *colour, 8);
       return false;
     default:

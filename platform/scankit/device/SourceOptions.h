@@ -13,9 +13,8 @@ struct Area {
   double left = 0, top = 0, right = 0, bottom = 0;
 };
 
-enum PixelType { kBlackAndWhite = 0, kGrey = 1, kColour = 2 };
-
 bool ApplyResolution(SaneDevice& device, double dpi);
+// pixelType as the kit's PixelType: black and white, grey, colour.
 bool ApplyPixelType(SaneDevice& device, int pixelType);
 
 // The whole scan bed; nullopt without geometry options.

@@ -58,6 +58,7 @@ void CloseSource() {
   kit.session.Close();
   kit.openSource.clear();
   kit.settings = {};
+  kit.transfer = {};
 }
 
 void ShutdownKit() {

@@ -1,0 +1,34 @@
+#include "PageJob.h"
+
+namespace scankit {
+
+bool PageJob::Finished() const {
+  std::lock_guard lock(mutex_);
+  return finished_;
+}
+
+void PageJob::OnFinished(std::function<void()> notify) {
+  {
+    std::lock_guard lock(mutex_);
+    if (!finished_) {
+      notify_ = std::move(notify);
+      return;
+    }
+  }
+  notify();
+}
+
+void PageJob::Finish(DibHandle result, SANE_Status resultStatus, std::string resultError) {
+  std::function<void()> notify;
+  {
+    std::lock_guard lock(mutex_);
+    image = result;
+    status = resultStatus;
+    error = std::move(resultError);
+    finished_ = true;
+    notify = std::move(notify_);
+  }
+  if (notify) notify();
+}
+
+}  // namespace scankit

@@ -1,0 +1,41 @@
+#pragma once
+// One page being acquired: the scanner thread fills it, the waiting front end
+// watches it and may cancel it.
+#include "scankit/DibHandle.h"
+#include "scankit/FrontEnd.h"
+
+#include <sane/sane.h>
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <string>
+
+namespace scankit {
+
+class PageJob final : public PageInProgress {
+ public:
+  bool Finished() const override;
+  int Percent() const override { return percent_; }
+  void Cancel() override { cancel_ = true; }
+  void OnFinished(std::function<void()> notify) override;
+
+  // Scanner side.
+  bool CancelRequested() const { return cancel_; }
+  void SetPercent(int percent) { percent_ = percent; }
+  void Finish(DibHandle image, SANE_Status status, std::string error = {});
+
+  // Read once Finished().
+  DibHandle image = nullptr;
+  SANE_Status status = SANE_STATUS_GOOD;
+  std::string error;
+
+ private:
+  mutable std::mutex mutex_;
+  bool finished_ = false;
+  std::function<void()> notify_;
+  std::atomic<int> percent_{-1};
+  std::atomic<bool> cancel_{false};
+};
+
+}  // namespace scankit

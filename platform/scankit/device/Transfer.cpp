@@ -1,0 +1,129 @@
+#include "Transfer.h"
+
+#include "PageAssembler.h"
+#include "SourceOptions.h"
+
+#include <cmath>
+#include <vector>
+
+namespace scankit {
+namespace {
+
+constexpr SANE_Int kReadChunk = 256 * 1024;
+
+struct FrameRead {
+  SANE_Status status = SANE_STATUS_GOOD;
+  std::vector<std::uint8_t> data;
+};
+
+// Reads a started frame to its end.
+FrameRead ReadFrame(SaneDevice& device, const SANE_Parameters& p, PageJob& job) {
+  FrameRead frame;
+  const long long expected = p.lines > 0 ? static_cast<long long>(p.lines) * p.bytes_per_line : -1;
+  if (expected > 0) frame.data.reserve(size_t(expected));
+  std::vector<std::uint8_t> chunk(kReadChunk);
+  for (;;) {
+    if (job.CancelRequested()) {
+      frame.status = SANE_STATUS_CANCELLED;
+      return frame;
+    }
+    SANE_Int length = 0;
+    SANE_Status status = device.Sane().Read(device.Handle(), chunk.data(), kReadChunk, &length);
+    frame.data.insert(frame.data.end(), chunk.begin(), chunk.begin() + std::max<SANE_Int>(length, 0));
+    if (status == SANE_STATUS_EOF) return frame;
+    if (status != SANE_STATUS_GOOD) {
+      frame.status = status;
+      return frame;
+    }
+    if (expected > 0) job.SetPercent(int(std::min<long long>(99, 100LL * frame.data.size() / expected)));
+  }
+}
+
+struct PageRead {
+  DibHandle image = nullptr;
+  SANE_Status status = SANE_STATUS_GOOD;
+  std::string error;
+};
+
+// Reads every frame of a page whose first frame has been started.
+PageRead ReadPage(SaneDevice& device, PageJob& job) {
+  PageAssembler page;
+  for (;;) {
+    SANE_Parameters p{};
+    SANE_Status status = device.Sane().GetParameters(device.Handle(), &p);
+    if (status != SANE_STATUS_GOOD) return {nullptr, status, StatusText(status)};
+    FrameRead frame = ReadFrame(device, p, job);
+    if (frame.status != SANE_STATUS_GOOD) return {nullptr, frame.status, StatusText(frame.status)};
+    if (!page.AddFrame(p, std::move(frame.data))) return {nullptr, SANE_STATUS_IO_ERROR, page.Error()};
+    if (p.last_frame) break;
+    status = device.Sane().Start(device.Handle());
+    if (status != SANE_STATUS_GOOD) return {nullptr, status, StatusText(status)};
+  }
+  DibHandle image = page.Finish(int(std::lround(CurrentResolution(device))));
+  if (!image) return {nullptr, SANE_STATUS_IO_ERROR, page.Error()};
+  return {image, SANE_STATUS_GOOD, {}};
+}
+
+SANE_Status StartPage(SaneDevice& device, TransferState& transfer) {
+  if (transfer.nextPageStarted) {
+    transfer.nextPageStarted = false;
+    return SANE_STATUS_GOOD;
+  }
+  if (transfer.startAheadFailure != SANE_STATUS_GOOD) {
+    SANE_Status failure = transfer.startAheadFailure;
+    transfer.startAheadFailure = SANE_STATUS_GOOD;
+    return failure;
+  }
+  return device.Sane().Start(device.Handle());
+}
+
+void StartAhead(SaneDevice& device, TransferState& transfer, int transferCount) {
+  const bool wantMore = transferCount < 0 || transfer.pagesDelivered < transferCount;
+  if (!wantMore || !IsOnFeeder(device)) {
+    transfer.noMore = true;
+    device.Sane().Cancel(device.Handle());
+    return;
+  }
+  SANE_Status status = device.Sane().Start(device.Handle());
+  if (status == SANE_STATUS_GOOD) {
+    transfer.nextPageStarted = true;
+  } else if (status == SANE_STATUS_NO_DOCS) {
+    transfer.noMore = true;
+    device.Sane().Cancel(device.Handle());
+  } else {
+    // A jam or the like on the next sheet: the caller asks for it and hears of it.
+    transfer.startAheadFailure = status;
+    device.Sane().Cancel(device.Handle());
+  }
+}
+
+}  // namespace
+
+void AcquirePage(SaneDevice& device, TransferState& transfer, int transferCount, PageJob& job) {
+  SANE_Status status = StartPage(device, transfer);
+  if (status != SANE_STATUS_GOOD) {
+    transfer.noMore = true;
+    device.Sane().Cancel(device.Handle());
+    job.Finish(nullptr, status, StatusText(status));
+    return;
+  }
+  PageRead page = ReadPage(device, job);
+  if (!page.image) {
+    transfer.noMore = true;
+    device.Sane().Cancel(device.Handle());
+    job.Finish(nullptr, page.status, page.error);
+    return;
+  }
+  ++transfer.pagesDelivered;
+  job.SetPercent(100);
+  job.Finish(page.image, SANE_STATUS_GOOD);
+  // The caller has its page; the next one starts while it is being saved.
+  StartAhead(device, transfer, transferCount);
+}
+
+void EndTransfer(SaneDevice& device, TransferState& transfer) {
+  if (transfer.nextPageStarted) device.Sane().Cancel(device.Handle());
+  transfer = {};
+}
+
+}  // namespace scankit
