@@ -1,0 +1,320 @@
+#include "TextlineRASTBasic.h"
+
+#include <algorithm>
+
+using arrays::rectangle;
+
+interval operator+(const interval &a, const interval &b)
+{
+    return interval(a.lo + b.lo, a.hi + b.hi);
+}
+
+interval operator-(const interval &a, const interval &b)
+{
+    return interval(a.lo - b.hi, a.hi - b.lo);
+}
+
+interval operator-(const interval &a, double v)
+{
+    return interval(a.lo - v, a.hi - v);
+}
+
+interval operator*(const interval &a, double v)
+{
+    if (v == 0.0 || (a.lo == 0.0 && a.hi == 0.0))
+        return interval(0.0, 0.0);
+    double p = a.lo * v, q = a.hi * v;
+    return interval(std::min(p, q), std::max(p, q));
+}
+
+interval abs(const interval &a)
+{
+    if (a.lo >= 0.0)
+        return a;
+    if (a.hi <= 0.0)
+        return interval(-a.hi, -a.lo);
+    return interval(0.0, std::max(-a.lo, a.hi));
+}
+
+interval max(const interval &a, const interval &b)
+{
+    return interval(std::max(a.lo, b.lo), std::max(a.hi, b.hi));
+}
+
+double width(const interval &a)
+{
+    return a.hi - a.lo;
+}
+
+interval &vecni::operator[](int i)
+{
+    if (i < 0 || i > 2)
+        arrays::fail("index error");
+    return v[i];
+}
+
+const interval &vecni::operator[](int i) const
+{
+    if (i < 0 || i > 2)
+        arrays::fail("index error");
+    return v[i];
+}
+
+vecni vecni::split(int index, int half) const
+{
+    if (half != 0 && half != 1)
+        arrays::fail("index error (vecni::split)");
+    vecni result = *this;
+    interval &r = result[index % 3];
+    double mid = (r.lo + r.hi) * 0.5;
+    if (half == 0)
+        r.hi = mid;
+    else
+        r.lo = mid;
+    return result;
+}
+
+interval sqinfluence(const interval &a, double epsilon)
+{
+    if (!(a.lo >= 0.0))
+        arrays::fail("sqinfluence: assert(a.lo>=0)");
+    double e2 = epsilon * epsilon;
+    return interval(std::max(0.0, 1.0 - a.hi * a.hi / e2), std::max(0.0, 1.0 - a.lo * a.lo / e2));
+}
+
+CTextlineRASTBasic::CTextlineRASTBasic()
+{
+    set_defaults();
+}
+
+CTextlineRASTBasic::~CTextlineRASTBasic() = default;
+
+void CTextlineRASTBasic::set_defaults()
+{
+    influence_radius = 5.0;
+    offset_tolerance = 1.0;
+    slope_tolerance = 0.001;
+    min_line_length = 100.0f;
+    max_gap = 200;
+    min_quality = 3.0;
+    min_boxes = 6;
+    max_results = 1000;
+    split_weights[0] = 1.0;
+    split_weights[1] = 2000.0;
+    split_weights[2] = 1.0;
+    initial_box[0] = interval(0.0, 6000.0);
+    initial_box[1] = interval(-0.05, 0.05);
+    initial_box[2] = interval(0.0, 20.0);
+    generation = 0;
+}
+
+void CTextlineRASTBasic::release(StateId id)
+{
+    pool[id].matches.clear();
+    pool.release(id);
+}
+
+void CTextlineRASTBasic::enqueue(StateId id)
+{
+    queue.insert(id, double(pool[id].priority));
+    counters_.peak_queue = std::max<std::int64_t>(counters_.peak_queue, queue.length());
+}
+
+void CTextlineRASTBasic::evaluate(TLStateBasic &s, const std::vector<int> &candidates)
+{
+    counters_.evaluations++;
+    s.matches.clear();
+    s.quality = interval(0.0, 0.0);
+    bool reached_descender = false;
+    const vecni &p = s.params;
+    for (int i : candidates) {
+        if (used[i])
+            continue;
+        counters_.box_evaluations++;
+        const rectangle &b = boxes[i];
+        const int xc = (b.x0 + b.x1) / 2;
+        interval y = p.v[0] + p.v[1] * double(xc);
+        interval contribution(0.0, 0.0);
+        if (!(b.y1 < y.lo)) {
+            interval base = sqinfluence(abs(y - double(b.y0)), influence_radius);
+            interval desc = sqinfluence(abs(y - p.v[2] - double(b.y0)), influence_radius) * 0.75;
+            contribution = max(base, desc);
+            if (desc.hi > 0.0)
+                reached_descender = true;
+        }
+        if (contribution.hi > 0.0)
+            s.matches.push_back(i);
+        s.quality = s.quality + contribution;
+    }
+    if (s.matches.size() < 2) {
+        s.quality = interval(0.0, 0.0);
+    } else {
+        const int first = s.matches.front(), last = s.matches.back();
+        if (float(boxes[last].x1 - boxes[first].x0) < min_line_length)
+            s.quality = interval(0.0, 0.0);
+    }
+    if (!reached_descender)
+        s.params.v[2] = interval(0.0, 0.0);
+    s.priority = float(s.quality.hi);
+    s.generation = generation;
+}
+
+void CTextlineRASTBasic::reevaluate(TLStateBasic &s)
+{
+    scratch = s.matches;
+    evaluate(s, scratch);
+}
+
+CTextlineRASTBasic::StateId CTextlineRASTBasic::init_state(const vecni &params, const std::vector<int> &candidates)
+{
+    StateId id = pool.acquire();
+    TLStateBasic &s = pool[id];
+    s.params = params;
+    evaluate(s, candidates);
+    return id;
+}
+
+void CTextlineRASTBasic::split_state(StateId id, StateId children[2])
+{
+    const TLStateBasic &s = pool[id];
+    int dim = 0;
+    double best = -1e30;
+    for (int d = 0; d < 3; d++) {
+        double w = width(s.params.v[d]) * split_weights[d];
+        if (w > best) {
+            best = w;
+            dim = d;
+        }
+    }
+    children[0] = init_state(s.params.split(dim, 0), s.matches);
+    children[1] = init_state(pool[id].params.split(dim, 1), pool[id].matches);
+}
+
+int CTextlineRASTBasic::find_obstacle(const TLStateBasic &s) const
+{
+    if (s.matches.size() < 2)
+        return -1;
+    const rectangle &f = boxes[s.matches.front()];
+    const rectangle &l = boxes[s.matches.back()];
+    const float a = float((f.x0 + f.x1) / 2);
+    const float b = float((l.x0 + l.x1) / 2);
+    for (int k = 0; k < obstacles.length(); k++) {
+        const rectangle &o = obstacles[k];
+        interval y = s.params.v[0] + s.params.v[1] * double(o.x0);
+        if (o.y0 <= y.lo && y.hi <= o.y1 && o.x0 > a && o.x1 < b)
+            return k;
+    }
+    return -1;
+}
+
+void CTextlineRASTBasic::prepare_search()
+{
+    const int n = boxes.length();
+    all_boxes.resize(n);
+    for (int i = 0; i < n; i++)
+        all_boxes[i] = i;
+    used.resize(n);
+    for (int i = 0; i < n; i++)
+        used[i] = false;
+    while (queue.length() > 0)
+        release(queue.extract_max());
+    counters_ = Counters();
+    enqueue(init_state(initial_box, all_boxes));
+}
+
+void CTextlineRASTBasic::insert_child(const vecni &params, const std::vector<int> &matches)
+{
+    enqueue(init_state(params, matches));
+}
+
+bool CTextlineRASTBasic::cut_at_obstacle(StateId id)
+{
+    int k = find_obstacle(pool[id]);
+    if (k < 0)
+        return false;
+    const rectangle &o = obstacles[k];
+    std::vector<int> left, right;
+    for (int i : pool[id].matches) {
+        const int xc = (boxes[i].x0 + boxes[i].x1) / 2;
+        if (xc < o.x0)
+            left.push_back(i);
+        else if (xc > o.x1)
+            right.push_back(i);
+    }
+    const vecni params = pool[id].params;
+    insert_child(params, left);
+    insert_child(params, right);
+    release(id);
+    return true;
+}
+
+bool CTextlineRASTBasic::cut_at_gap(StateId id)
+{
+    if (!(float(max_gap) > 0.0f))
+        return false;
+    const std::vector<int> &m = pool[id].matches;
+    float widest = -1e38f;
+    size_t at = 0;
+    for (size_t j = 1; j < m.size(); j++) {
+        float g = float(boxes[m[j]].x0 - boxes[m[j - 1]].x1);
+        if (g > widest) {
+            widest = g;
+            at = j;
+        }
+    }
+    if (at == 0 || !(widest > float(max_gap)))
+        return false;
+    std::vector<int> left(m.begin(), m.begin() + long(at));
+    std::vector<int> right(m.begin() + long(at), m.end());
+    const vecni params = pool[id].params;
+    insert_child(params, left);
+    insert_child(params, right);
+    release(id);
+    return true;
+}
+
+void CTextlineRASTBasic::run_search()
+{
+    while (int(results.size()) < max_results && queue.length() > 0) {
+        StateId id = queue.extract_max();
+        TLStateBasic &s = pool[id];
+        if (s.generation != generation) {
+            reevaluate(s);
+            if (s.quality.hi < min_quality || int(s.matches.size()) < min_boxes)
+                release(id);
+            else
+                enqueue(id);
+            continue;
+        }
+        if (cut_at_obstacle(id) || cut_at_gap(id))
+            continue;
+        if (width(s.params.v[0]) < offset_tolerance && width(s.params.v[1]) < slope_tolerance &&
+            width(s.params.v[2]) < offset_tolerance) {
+            accept_line(id);
+            continue;
+        }
+        StateId children[2];
+        split_state(id, children);
+        release(id);
+        for (StateId c : children) {
+            const TLStateBasic &t = pool[c];
+            if (t.quality.hi >= min_quality && int(t.matches.size()) >= min_boxes)
+                enqueue(c);
+            else
+                release(c);
+        }
+    }
+}
+
+void CTextlineRASTBasic::keep_result(StateId id)
+{
+    results.push_back(id);
+    generation++;
+}
+
+void CTextlineRASTBasic::accept_line(StateId id)
+{
+    for (int i : pool[id].matches)
+        used[i] = true;
+    keep_result(id);
+}

@@ -1,0 +1,121 @@
+// Branch-and-bound search for straight text lines in a set of boxes.
+//
+// A line is a baseline y = offset + slope * x and a descender line
+// descender_depth below it; a box supports the line when its bottom edge (y0)
+// lies near one of the two. Regions of parameter space wait in a queue keyed
+// by an upper bound of the quality any line inside can reach.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "StatePool.h"
+#include "imgbase/arrays/heap.h"
+#include "imgbase/arrays/narray.h"
+#include "imgbase/arrays/rectangle.h"
+
+struct interval {
+    double lo = 0.0;
+    double hi = 0.0;
+
+    interval() = default;
+    interval(double lo_, double hi_) : lo(lo_), hi(hi_) {}
+};
+
+interval operator+(const interval &a, const interval &b);
+interval operator-(const interval &a, const interval &b);
+interval operator-(const interval &a, double v);
+interval operator*(const interval &a, double v);
+interval abs(const interval &a);
+interval max(const interval &a, const interval &b);
+double width(const interval &a);
+
+// Parameter box: offset, slope, descender depth.
+struct vecni {
+    interval v[3];
+
+    interval &operator[](int i);
+    const interval &operator[](int i) const;
+    vecni split(int index, int half) const;
+};
+
+class CTextlineRASTBasic {
+public:
+    struct TLStateBasic {
+        std::int32_t generation = 0;
+        interval quality;
+        float priority = 0.0f;
+        vecni params;
+        std::vector<int> matches;
+    };
+    using StateId = StatePool<TLStateBasic>::Id;
+
+    double influence_radius;
+    double offset_tolerance;
+    double slope_tolerance;
+    float min_line_length;
+    int max_gap;
+    double min_quality;
+    int min_boxes;
+    int max_results;
+    double split_weights[3];
+    vecni initial_box;
+
+    arrays::rectarray boxes;
+    arrays::rectarray obstacles;
+    arrays::narray<bool> used;
+
+    CTextlineRASTBasic();
+    virtual ~CTextlineRASTBasic();
+    CTextlineRASTBasic(const CTextlineRASTBasic &) = delete;
+    CTextlineRASTBasic &operator=(const CTextlineRASTBasic &) = delete;
+
+    void set_defaults();
+    void prepare_search();
+    void run_search();
+
+    // Accepted states in order of acceptance.
+    int result_count() const { return int(results.size()); }
+    const TLStateBasic &result(int i) const { return state(results[i]); }
+    int generation_count() const { return generation; }
+
+    // Work counters of the last search, for benchmarks.
+    struct Counters {
+        std::int64_t evaluations = 0;
+        std::int64_t box_evaluations = 0;
+        std::int64_t peak_queue = 0;
+    };
+    const Counters &counters() const { return counters_; }
+
+protected:
+    virtual void accept_line(StateId s);
+    // The base acceptance: takes the boxes, keeps the state, counts the line.
+    void keep_result(StateId s);
+
+    TLStateBasic &state(StateId id) { return pool[id]; }
+    const TLStateBasic &state(StateId id) const { return pool[id]; }
+
+    StateId init_state(const vecni &params, const std::vector<int> &candidates);
+    void evaluate(TLStateBasic &s, const std::vector<int> &candidates);
+    void reevaluate(TLStateBasic &s);
+    void split_state(StateId s, StateId children[2]);
+    int find_obstacle(const TLStateBasic &s) const;
+    // Frees a state that leaves the search.
+    void release(StateId id);
+
+private:
+    std::vector<int> all_boxes;
+    StatePool<TLStateBasic> pool;
+    heap<StateId, 1> queue;
+    std::vector<StateId> results;
+    int generation = 0;
+    std::vector<int> scratch;
+    Counters counters_;
+
+    void enqueue(StateId id);
+    bool cut_at_obstacle(StateId id);
+    bool cut_at_gap(StateId id);
+    void insert_child(const vecni &params, const std::vector<int> &matches);
+};
+
+interval sqinfluence(const interval &a, double epsilon);

@@ -1,0 +1,67 @@
+// Maximal empty rectangles between the character boxes of a page, largest first.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "StatePool.h"
+#include "imgbase/arrays/heap.h"
+#include "imgbase/arrays/narray.h"
+#include "imgbase/arrays/rectangle.h"
+
+class WhitespaceCover {
+public:
+    int silent = -1;
+    int max_rects = 300;
+    float min_score = 100.0f;
+    float max_overlap = 0.95f;
+    float min_aspect = 0.0f;
+    float max_aspect = 1e38f;
+    float min_width = 5.0f;
+    float min_height = 5.0f;
+    float min_log_aspect = 0.001f;
+    bool greedy = false;
+    arrays::rectangle page;
+    int score_mode = 2;
+
+    WhitespaceCover(int x0, int y0, int x1, int y1);
+
+    // Appends the result rectangles to out in the order of acceptance.
+    void compute(arrays::rectarray &out, arrays::rectarray &boxes);
+
+    // Work counters of the last search, for benchmarks.
+    struct Counters {
+        std::int64_t pops = 0;
+        std::int64_t splits = 0;
+        std::int64_t peak_queue = 0;
+    };
+    const Counters &counters() const { return counters_; }
+
+private:
+    // A search state. The obstacle indices are 32-bit so that pages with
+    // more than 32767 boxes (halftones, noise) are covered as well.
+    struct WState {
+        int seen = 0;
+        float score = 0.0f;
+        arrays::rectangle bounds;
+        std::vector<std::uint32_t> obstacle_ids;
+    };
+    using StateId = StatePool<WState>::Id;
+
+    std::vector<arrays::rectangle> obstacles;
+    StatePool<WState> pool;
+    heap<StateId, 1> queue;
+    std::vector<StateId> results;
+    Counters counters_;
+
+    void search();
+    void release(StateId id);
+    void insert(StateId id);
+    // Keeps the obstacles of `candidates` that touch or cut `s.bounds`,
+    // then shrinks the bounds to their inner edges and scores the state.
+    void update(WState &s, const std::vector<std::uint32_t> &candidates);
+    bool obstacles_on_boundary(const WState &s) const;
+    bool acceptable(const WState &s) const;
+    std::uint32_t choose_pivot(const WState &s) const;
+    void split(StateId id, const arrays::rectangle &pivot);
+};
