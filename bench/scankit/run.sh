@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs the kit's write benchmark, then times the codecs' own tools on the
+# same pages: cjpeg (libjpeg-turbo) at quality 75 and tiffcp (LZW, G4).
+# Usage: bench/scankit/run.sh [build dir]
+set -euo pipefail
+build=${1:-$(dirname "$0")/../../build}
+bench=$build/bench/scankit/scankit_write_bench
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$bench" --benchmark_min_time=0.5 --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+"$bench" --inputs "$work"
+
+# Milliseconds per run, best of 5, and the output size.
+floor() {
+  local name=$1 out=$2; shift 2
+  local best=999999
+  for _ in 1 2 3 4 5; do
+    local start end
+    start=$(date +%s%N)
+    "$@"
+    end=$(date +%s%N)
+    local ms=$(( (end - start) / 1000000 ))
+    (( ms < best )) && best=$ms
+  done
+  printf '%-28s %6d ms %10d bytes\n' "$name" "$best" "$(stat -c %s "$out")"
+}
+echo "--- codec tools on the same pages"
+floor "cjpeg grey q75" "$work/g.jpg" sh -c "cjpeg -quality 75 $work/page8.pgm > $work/g.jpg"
+floor "cjpeg colour q75" "$work/c.jpg" sh -c "cjpeg -quality 75 $work/page24.ppm > $work/c.jpg"
+floor "tiffcp grey lzw" "$work/g.tif" tiffcp -c lzw "$work/page8.tif" "$work/g.tif"
+floor "tiffcp colour lzw" "$work/c.tif" tiffcp -c lzw "$work/page24.tif" "$work/c.tif"
+floor "tiffcp bw lzw" "$work/bl.tif" tiffcp -c lzw "$work/page1.tif" "$work/bl.tif"
+floor "tiffcp bw g4" "$work/b4.tif" tiffcp -c g4 "$work/page1.tif" "$work/b4.tif"

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "TempDir.h"
+#include "TestImages.h"
+#include "scankit/Files.h"
+#include "scankit/ImageError.h"
+#include "scankit/Images.h"
+#include "scankit/Multipage.h"
+
+using namespace scankit;
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void WriteAll(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+// A valid file of every readable kind, written by the kit (and ImageMagick
+// for GIF), as the seeds of the broken ones.
+std::vector<std::string> ValidFiles(const TempDir& dir) {
+  std::vector<std::string> files;
+  DibHandle colour = MakePage(64, 48, 24), bw = MakePage(64, 48, 1);
+  for (const char* name : {"ok.bmp", "ok.jpg", "ok.png", "ok.pdf"}) {
+    WriteImageFile(colour, dir.File(name));
+    files.push_back(dir.File(name));
+  }
+  BeginMultipageFile(dir.File("ok.tif"));
+  // The large page first, so that half a file holds no whole page.
+  AddMultipagePage(colour);
+  AddMultipagePage(bw);
+  EndMultipageFile();
+  files.push_back(dir.File("ok.tif"));
+  RunTool("convert -size 64x48 gradient: " + dir.File("ok.gif"));
+  files.push_back(dir.File("ok.gif"));
+  FreeImage(colour);
+  FreeImage(bw);
+  return files;
+}
+
+// Every page the file claims, and one more, is read or refused cleanly.
+void ReadEveryPage(const std::string& path) {
+  GetFileFormat(path);
+  const int pages = GetFilePageCount(path);
+  for (int page = 0; page <= std::min(pages, 4); ++page) {
+    SelectFilePage(page);
+    DibHandle image = OpenImageFile(path);
+    if (!image) {
+      EXPECT_FALSE(LastImageError().empty()) << path << " page " << page;
+    }
+    FreeImage(image);
+  }
+}
+
+}  // namespace
+
+TEST(KitBadInput, BrokenFilesAreRefusedWithAReason) {
+  TempDir dir;
+  const auto valid = ValidFiles(dir);
+  ASSERT_EQ(valid.size(), 6u);
+  struct Broken {
+    std::string name;
+    std::string bytes;
+  };
+  std::vector<Broken> corpus = {
+      {"empty.png", ""},
+      {"text.jpg", "this is not a picture\n"},
+      {"magic-only.tif", std::string("II*\0", 4)},
+      {"huge.bmp", std::string("BM") + std::string(16, '\0') + std::string("\xff\xff\xff\x7f\xff\xff\xff\x7f\x01\x00\x18\x00", 12) + std::string(40, '\0')},
+      {"header-only.pdf", "%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\n"},
+      {"fax.dcx", std::string("\xB1\x68\xDE\x3A", 4) + std::string(64, '\0')},
+      {"gif-header.gif", "GIF89a"},
+  };
+  std::mt19937 random(20261216);
+  std::string noise(4096, '\0');
+  for (char& c : noise) c = static_cast<char>(random());
+  corpus.push_back({"noise.png", noise});
+  for (const auto& file : valid) {
+    const std::string bytes = ReadAll(file);
+    const std::string name = std::filesystem::path(file).filename().string();
+    corpus.push_back({"half-" + name, bytes.substr(0, bytes.size() / 2)});
+    corpus.push_back({"head-" + name, bytes.substr(0, 20)});
+  }
+  for (const auto& broken : corpus) {
+    SCOPED_TRACE(broken.name);
+    const std::string path = dir.File(broken.name);
+    WriteAll(path, broken.bytes);
+    DibHandle image = OpenImageFile(path);
+    EXPECT_EQ(image, nullptr) << ImageWidth(image) << "x" << ImageHeight(image);
+    EXPECT_FALSE(LastImageError().empty());
+    FreeImage(image);
+    ReadEveryPage(path);
+  }
+  EXPECT_EQ(GetFileFormat(dir.File("empty.png")), FormatUnknown);
+  EXPECT_EQ(GetFilePageCount(dir.File("empty.png")), 0);
+  EXPECT_EQ(GetFileFormat(dir.Path().string()), FormatUnknown);
+  EXPECT_EQ(OpenImageFile(dir.Path().string()), nullptr);
+}
+
+TEST(KitBadInput, WritingToImpossiblePlacesFails) {
+  TempDir dir;
+  DibHandle page = MakePage(8, 8, 8);
+  WriteAll(dir.File("plain-file"), "x");
+  for (const std::string& path : {dir.File("page.xyz"), dir.File("page"), dir.File("missing/page.png"),
+                                  dir.File("plain-file/page.tif"), dir.Path().string() + "/"}) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(WriteImageFile(page, path));
+    EXPECT_FALSE(LastImageError().empty());
+  }
+  EXPECT_FALSE(WriteImageFile(nullptr, dir.File("none.png")));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("none.png")));
+  FreeImage(page);
+}
+
+// A short fuzz run: valid files with random bytes changed must never crash a
+// reader (this runs under the address and undefined-behaviour sanitizers).
+TEST(KitBadInput, ReadersSurviveRandomlyDamagedFiles) {
+  TempDir dir;
+  std::mt19937 random(7);
+  int round = 0;
+  for (const auto& file : ValidFiles(dir)) {
+    const std::string bytes = ReadAll(file);
+    const std::string extension = std::filesystem::path(file).extension().string();
+    for (int i = 0; i < 40; ++i) {
+      std::string damaged = bytes;
+      const int changes = 1 + random() % 8;
+      for (int c = 0; c < changes; ++c) damaged[random() % damaged.size()] = static_cast<char>(random());
+      const std::string path = dir.File("fuzz" + std::to_string(round++) + extension);
+      WriteAll(path, damaged);
+      ReadEveryPage(path);
+    }
+  }
+}
