@@ -1,7 +1,7 @@
 #include "core/Jpeg2000.h"
 
-#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <openjpeg.h>
 
@@ -66,6 +66,29 @@ Image BuildImage(const QImage& bitmap)
     return image;
 }
 
+// The encoder writes into a QSaveFile: the target appears only once the
+// whole file is written, so a failed write never leaves a broken file nor
+// destroys the file it was to replace.
+Stream StreamInto(QSaveFile& file)
+{
+    Stream stream(opj_stream_create(OPJ_J2K_STREAM_CHUNK_SIZE, OPJ_FALSE));
+    if (!stream)
+        return nullptr;
+    opj_stream_set_user_data(stream.get(), &file, nullptr);
+    opj_stream_set_write_function(stream.get(), [](void* buffer, OPJ_SIZE_T size, void* data) -> OPJ_SIZE_T {
+        const qint64 written = static_cast<QSaveFile*>(data)->write(static_cast<const char*>(buffer), qint64(size));
+        return written < 0 ? OPJ_SIZE_T(-1) : OPJ_SIZE_T(written);
+    });
+    opj_stream_set_skip_function(stream.get(), [](OPJ_OFF_T offset, void* data) -> OPJ_OFF_T {
+        auto* file = static_cast<QSaveFile*>(data);
+        return file->seek(file->pos() + offset) ? offset : -1;
+    });
+    opj_stream_set_seek_function(stream.get(), [](OPJ_OFF_T offset, void* data) -> OPJ_BOOL {
+        return static_cast<QSaveFile*>(data)->seek(offset) ? OPJ_TRUE : OPJ_FALSE;
+    });
+    return stream;
+}
+
 OPJ_CODEC_FORMAT FormatFromName(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -113,24 +136,19 @@ int WriteJpeg2000(const QImage& bitmap, const QString& path)
     if (bitmap.isNull())
         return -1;
     const QImage source = NormalisedBitmap(bitmap);
-    const QByteArray file = QFile::encodeName(path);
-    Stream stream(opj_stream_create_default_file_stream(file.constData(), OPJ_FALSE));
-    if (!stream)
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         return -1;
+    Stream stream = StreamInto(file);
     Image image = BuildImage(source);
-    if (!image) {
-        stream.reset();
-        QFile::remove(path);
+    if (!stream || !image)
         return -1;
-    }
     const int components = int(image->numcomps);
     const double rate = Jpeg2000Rate(source.width(), source.height(), components);
-    const bool written = Encode(image.get(), stream.get(), FormatFromName(path), rate);
+    const bool encoded = Encode(image.get(), stream.get(), FormatFromName(path), rate);
     stream.reset();
-    if (!written) {
-        QFile::remove(path);
+    if (!encoded || !file.commit())
         return -2;
-    }
     return 0;
 }
 

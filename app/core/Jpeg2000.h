@@ -16,7 +16,8 @@ QString Jpeg2000RateText(double rate);
 // sGray component, everything else as sRGB. ".j2k", ".j2c" and ".jpc" give a
 // bare code stream, any other name the JP2 container.
 // 0 written; -1 when the file cannot be created or the image is empty;
-// -2 when the encoder fails (the partial file is removed).
+// -2 when encoding or writing fails. The file at `path` is replaced only by
+// a complete one.
 int WriteJpeg2000(const QImage& bitmap, const QString& path);
 
 }  // namespace quillow

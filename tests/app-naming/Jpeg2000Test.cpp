@@ -2,6 +2,7 @@
 
 #include "OutsideTool.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -118,6 +119,22 @@ TEST(WriteJpeg2000, LargePageIsCompressedToTheRate)
     const qint64 size = QFile(path).size();
     EXPECT_GT(size, 400000);
     EXPECT_LT(size, 490000);
+}
+
+TEST(WriteJpeg2000, ReplacesAnExistingFileAndLeavesNothingElse)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.jp2");
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old content");
+    old.close();
+    QImage image(64, 64, QImage::Format_Grayscale8);
+    image.fill(200);
+    ASSERT_EQ(WriteJpeg2000(image, path), 0);
+    EXPECT_EQ(Decode(path, dir, "page.pgm").convertToFormat(QImage::Format_Grayscale8), image);
+    QFile::remove(dir.filePath("page.pgm"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"page.jp2"});
 }
 
 TEST(WriteJpeg2000, TinyImagesAreWritten)
