@@ -113,7 +113,9 @@ TEST_F(KitAcquisition, ModesAndDepthsGiveTheRightSizeAndDepth) {
     SetResolution(dpi);
     ASSERT_TRUE(SetDeviceOption("mode", c.mode));
     ASSERT_TRUE(SetDeviceOption("depth", c.depth));
-    if (c.special) ASSERT_TRUE(SetDeviceOption(c.special, "1"));
+    if (c.special) {
+      ASSERT_TRUE(SetDeviceOption(c.special, "1"));
+    }
     ASSERT_TRUE(SetDeviceOption("test-picture", "Solid white"));
     Image image = Acquire();
     ASSERT_TRUE(image) << LastErrorText();
@@ -150,7 +152,9 @@ TEST_F(KitAcquisition, BrightnessContrastThresholdAndColoursReachThePicture) {
     SCOPED_TRACE(std::to_string(c.pixelType) + " " + (c.option ? c.option : ""));
     Open(kScripted);
     SetPixelType(c.pixelType);
-    if (c.option) ASSERT_TRUE(SetDeviceOption(c.option, c.value));
+    if (c.option) {
+      ASSERT_TRUE(SetDeviceOption(c.option, c.value));
+    }
     SetRegion(0, 0, 1.28, 0.5);  // 96 pixels at 75 dpi: whole bytes in each half
     Image image = Acquire();
     ASSERT_TRUE(image) << LastErrorText();
@@ -210,6 +214,7 @@ TEST_F(KitAcquisition, CancelIsNoError) {
   ASSERT_TRUE(SetDeviceOption("read-limit", "1"));
   ASSERT_TRUE(SetDeviceOption("read-limit-size", "1024"));
   ASSERT_TRUE(SetDeviceOption("read-delay", "1"));
+  ASSERT_TRUE(SetDeviceOption("read-delay-duration", "200000"));  // a page takes seconds
   front->cancelEachPage = true;
   EXPECT_FALSE(Acquire());
   EXPECT_EQ(LastErrorCode(), 0);

@@ -2,8 +2,6 @@
 // A front end that records what the kit shows and answers as told.
 #include "scankit/FrontEnd.h"
 
-#include <condition_variable>
-#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,16 +21,7 @@ class RecordingFrontEnd final : public FrontEnd {
     ++waits;
     progressShown.push_back(showProgress);
     if (cancelEachPage) page.Cancel();
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool done = false;
-    page.OnFinished([&] {
-      std::lock_guard lock(mutex);
-      done = true;
-      finished.notify_one();
-    });
-    std::unique_lock lock(mutex);
-    finished.wait(lock, [&] { return done; });
+    WaitUntilFinished(page);
   }
   bool ShowDeviceDialog(void*, const std::string&) override {
     ++deviceDialogs;

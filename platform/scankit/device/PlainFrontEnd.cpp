@@ -6,7 +6,7 @@
 
 namespace scankit {
 
-void PlainFrontEnd::WaitForPage(void*, PageInProgress& page, bool, const std::string&) {
+void WaitUntilFinished(PageInProgress& page) {
   std::mutex mutex;
   std::condition_variable finished;
   bool done = false;
@@ -17,6 +17,10 @@ void PlainFrontEnd::WaitForPage(void*, PageInProgress& page, bool, const std::st
   });
   std::unique_lock lock(mutex);
   finished.wait(lock, [&] { return done; });
+}
+
+void PlainFrontEnd::WaitForPage(void*, PageInProgress& page, bool, const std::string&) {
+  WaitUntilFinished(page);
 }
 
 bool PlainFrontEnd::ShowDeviceDialog(void*, const std::string&) { return true; }

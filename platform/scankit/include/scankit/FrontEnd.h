@@ -36,6 +36,9 @@ class FrontEnd {
   virtual void ShowError(const std::string& heading, const std::string& text) = 0;
 };
 
+// Blocks the calling thread until the page has finished.
+void WaitUntilFinished(PageInProgress& page);
+
 // Installs the front end the kit uses from now on; null restores the plain one.
 void SetFrontEnd(std::shared_ptr<FrontEnd> frontEnd);
 

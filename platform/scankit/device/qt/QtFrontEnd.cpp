@@ -1,0 +1,78 @@
+#include "scankit/QtFrontEnd.h"
+
+#include "DeviceOptionsDialog.h"
+#include "InputBlocker.h"
+#include "scankit/FrontEnd.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QTimer>
+
+#include <memory>
+
+namespace scankit {
+namespace {
+
+QWidget* ParentFor(void* window) {
+  auto* widget = static_cast<QWidget*>(window);
+  return widget ? widget : QApplication::activeWindow();
+}
+
+// The indicators: how far the page is, and Cancel, which stops the scanner.
+std::unique_ptr<QProgressDialog> MakeProgress(QWidget* parent, PageInProgress& page,
+                                              const std::string& title) {
+  auto progress = std::make_unique<QProgressDialog>(QObject::tr("Scanning..."), QObject::tr("Cancel"),
+                                                    0, 100, parent);
+  progress->setObjectName("ScanProgressDialog");
+  progress->setWindowTitle(QString::fromStdString(title));
+  progress->setAutoClose(false);
+  progress->setAutoReset(false);
+  progress->setMinimumDuration(0);
+  QObject::connect(progress.get(), &QProgressDialog::canceled, [&page] { page.Cancel(); });
+  progress->show();
+  return progress;
+}
+
+class QtFrontEnd final : public FrontEnd {
+ public:
+  void WaitForPage(void* window, PageInProgress& page, bool showProgress,
+                   const std::string& title) override {
+    QEventLoop loop;
+    QPointer<QEventLoop> guard(&loop);
+    InputBlocker blocker;
+    std::unique_ptr<QProgressDialog> progress;
+    if (showProgress) {
+      progress = MakeProgress(ParentFor(window), page, title);
+      blocker.Allow(progress.get());
+    }
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (!progress) return;
+      const int percent = page.Percent();
+      progress->setMaximum(percent < 0 ? 0 : 100);  // 0..0 = busy
+      progress->setValue(std::max(percent, 0));
+    });
+    poll.start(100);
+    page.OnFinished([&loop] { QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection); });
+    loop.exec();
+  }
+
+  bool ShowDeviceDialog(void* window, const std::string& title) override {
+    DeviceOptionsDialog dialog(QString::fromStdString(title), ParentFor(window));
+    return dialog.exec() == QDialog::Accepted;
+  }
+
+  void ShowError(const std::string& heading, const std::string& text) override {
+    QMessageBox::warning(QApplication::activeWindow(), QString::fromStdString(heading),
+                         QString::fromStdString(text));
+  }
+};
+
+}  // namespace
+
+void InstallQtFrontEnd() { SetFrontEnd(std::make_shared<QtFrontEnd>()); }
+
+}  // namespace scankit

@@ -1,0 +1,144 @@
+#include "KitFixture.h"
+#include "scankit/Acquisition.h"
+#include "scankit/FrontEnd.h"
+#include "scankit/Images.h"
+#include "scankit/QtFrontEnd.h"
+#include "scankit/Settings.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace scankit {
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "scankit_device_qt_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+  return app;
+}
+
+// A click as the user makes it: through the application's event filters.
+void Click(QWidget* widget) {
+  const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+  QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &press);
+  QApplication::sendEvent(widget, &release);
+}
+
+template <class T>
+T* FindTopLevel(const char* objectName) {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* found = qobject_cast<T*>(widget); found && found->isVisible() &&
+                                                (!objectName || found->objectName() == objectName))
+      return found;
+  return nullptr;
+}
+
+class KitQtFrontEnd : public KitFixture {
+ protected:
+  void SetUp() override {
+    App();
+    KitFixture::SetUp();
+    InstallQtFrontEnd();
+    SetHideDeviceUI(true);
+    watcher.setInterval(20);
+    QObject::connect(&watcher, &QTimer::timeout, [this] { ++ticks; if (onTick) onTick(); });
+    watcher.start();
+  }
+  void TearDown() override {
+    watcher.stop();
+    KitFixture::TearDown();
+    SetFrontEnd(nullptr);
+  }
+
+  QTimer watcher;
+  int ticks = 0;
+  std::function<void()> onTick;
+};
+
+TEST_F(KitQtFrontEnd, ReportShowsOneMessageBoxUnderTheHeading) {
+  QStringList shown;
+  onTick = [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown << box->windowTitle() + "|" + box->text();
+      box->accept();
+    }
+  };
+  EXPECT_FALSE(OpenSource("No such scanner"));
+  ReportLastError("Unable to scan.");
+  ReportLastError("Unable to scan.");
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_TRUE(shown[0].startsWith("Unable to scan.|No scanner named")) << shown[0].toStdString();
+}
+
+TEST_F(KitQtFrontEnd, WaitKeepsTheWindowAliveBlocksInputAndCancelStopsThePage) {
+  QWidget window;
+  auto* button = new QPushButton("Scan", &window);
+  int clicks = 0;
+  QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+  window.show();
+
+  Open(kTestFlatbed);
+  SetResolution(200);
+  ASSERT_TRUE(SetDeviceOption("read-limit", "1"));
+  ASSERT_TRUE(SetDeviceOption("read-limit-size", "1024"));
+  ASSERT_TRUE(SetDeviceOption("read-delay", "1"));
+  ASSERT_TRUE(SetDeviceOption("read-delay-duration", "200000"));  // a page takes seconds
+  SetIndicators(true);
+  bool progressSeen = false;
+  onTick = [&] {
+    if (ticks == 2) Click(button);  // the user tries the window behind
+    auto* progress = FindTopLevel<QProgressDialog>("ScanProgressDialog");
+    if (progress && ticks > 3 && !progressSeen) {
+      progressSeen = true;
+      Click(progress->findChild<QPushButton*>());
+    }
+  };
+  DibHandle image = AcquireImage(&window);
+  EXPECT_EQ(image, nullptr);
+  FreeImage(image);
+  EXPECT_TRUE(progressSeen);
+  EXPECT_GT(ticks, 3);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(LastErrorCode(), 0);
+  EXPECT_TRUE(NoMoreImages());
+  Click(button);  // input works again once the scan is over
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(KitQtFrontEnd, DeviceDialogChangesTheScanOrCancelsIt) {
+  Open(kScripted);
+  SetHideDeviceUI(false);
+  onTick = [] {
+    if (auto* dialog = FindTopLevel<QDialog>("DeviceOptionsDialog")) {
+      dialog->findChild<QComboBox*>("resolution")->setCurrentText("150");
+      dialog->accept();
+    }
+  };
+  DibHandle image = AcquireImage(nullptr);
+  ASSERT_NE(image, nullptr) << LastErrorText();
+  EXPECT_EQ(ImageResolutionX(image), 150);
+  FreeImage(image);
+
+  onTick = [] {
+    if (auto* dialog = FindTopLevel<QDialog>("DeviceOptionsDialog")) dialog->reject();
+  };
+  EXPECT_EQ(AcquireImage(nullptr), nullptr);
+  EXPECT_EQ(LastErrorCode(), 0);
+}
+
+}  // namespace
+}  // namespace scankit
