@@ -1,11 +1,57 @@
-#include <QApplication>
-#include <QLabel>
+// Entry of Quillow Pro: one instance per user session; a second start hands its
+// request to the running one and ends.
+#include "Forms.h"
+#include "QuillowApplication.h"
+#include "UnitMain.h"
+
+#include <QByteArray>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+namespace {
+
+bool HasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+// Qt aborts with a long plugin report when no window system can be reached;
+// say it plainly and end with an error code instead.
+void PlainFatalMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "Quillow Pro cannot open its window: the desktop's display could not be reached.\n");
+        std::_Exit(1);
+    }
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QLabel placeholder(QStringLiteral("Quillow Pro: the main window is being built."));
-    placeholder.setWindowTitle(QStringLiteral("Quillow Pro"));
-    placeholder.show();
-    return app.exec();
+    if (!HasDisplay()) {
+        std::fprintf(stderr, "Quillow Pro needs a graphical desktop: no DISPLAY or WAYLAND_DISPLAY is set.\n");
+        return 1;
+    }
+    QtMessageHandler previous = qInstallMessageHandler(PlainFatalMessages);
+    QuillowApplication app(argc, argv);
+    qInstallMessageHandler(previous);
+
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    try {
+        CreateForms(arguments);
+        frm_Main->show();
+        QuillowApplication::exec();
+    } catch (const std::exception& error) {
+        QuillowApplication::ShowException(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        QuillowApplication::ShowException(QString());
+    }
+    DestroyForms();
+    return 0;
 }

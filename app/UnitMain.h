@@ -1,0 +1,250 @@
+#pragma once
+// The main window. Its members are split by topic over several files:
+//   UnitMain.cpp          life cycle (construction, creation, first show, activation,
+//                         closing), status bar, the simple command handlers
+//   UnitMain_Layout.cpp   the controls, menus, tool bars and their texts
+//   UnitMain_Settings.cpp loading and storing the settings, destination folder and
+//                         the recent-folder list
+//   UnitMain_Hooks.cpp    handlers that other topics fill in (scan, preview, page list,
+//                         presets, ...); move a handler out into its own
+//                         UnitMain_<topic>.cpp when you implement it
+#include <QMainWindow>
+#include <QStringList>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QProgressBar;
+class QPushButton;
+class QSlider;
+class QSplitter;
+class QStatusBar;
+class QToolBar;
+class QToolButton;
+class QWidget;
+class QDoubleSpinBox;
+class QGraphicsView;
+
+class Tfrm_Main : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Tfrm_Main(QWidget* parent = nullptr);
+    ~Tfrm_Main() override;
+
+    // --- shared routines ---
+    // The only writer of status panel 0: green text, or red when isError.
+    void SetStatusText(const QString& text, bool isError);
+
+    // --- life cycle ---
+    void FormCreate(const QStringList& arguments);
+    void FormShow();
+    void FormActivate();
+    void FormClose();
+
+    // --- settings (UnitMain_Settings.cpp) ---
+    void LoadSettings();
+    void SaveSettings();
+    void Action_FolderSelectAccept();
+    void edt_DestinationRightButtonClick();
+    void edt_DestinationClick();
+    void RecentFolderChosen(QAction* item);
+    QStringList RecentFolders() const;
+
+    // --- simple command handlers ---
+    void Action_PreferencesExecute();
+    void Action_AboutExecute();
+    void ActionOCRExecute();
+    void Action_WWWExecute();
+    void Action_HelpExecute();
+    void Action_DropDownExecute();
+    void Action_PrintSetupExecute();
+
+    // --- handlers of other topics (UnitMain_Hooks.cpp until implemented) ---
+    void Scan1Click();
+    void ToolButtonScanClick();
+    void ToolButtonPreviewClick();
+    void Copy1Click();
+    void OpenSourceAndReadCapabilities();
+    void cmb_SourcesChange();
+    void cmb_ModeChange();
+    void cmb_SizeSelect();
+    void cmb_FormatChange(QObject* sender);
+    void SetUnits(int units);
+    void FitPreview(bool setSelection);
+    void UpdateRulers(int dpi);
+    void BuildPresetsMenu();
+    void StartUpdater();
+    void ImportImageFiles(const QStringList& files);
+    void LoadPreviewBitmap(const QString& file);
+
+    // --- fields shared by several topics ---
+    QString StatusText;
+    bool StatusIsError = false;
+    bool FirstRun = false;
+    int PreviewDpi = 100;
+    double PreviewResolution = 100.0;
+    int FileExistsChoice = 0;
+    int Units = 1;  // 1 inch, 2 millimetre
+    bool SkipBlank = false;
+    bool UseSelExt = false;
+    bool ShowUI = false;
+    bool ShowIndicators = false;
+    bool SuppressErrors = true;
+    bool FeederLoaded = false;
+    bool AutoCrop = true;
+    bool OverrideResetPaper = true;
+    int JPEGCompression = 75;
+    int TIFFCompression = 2;
+    QString FileNameTemplate;
+    int PrinterIndex = -1;
+
+    // --- controls (objectName = member name) ---
+    QMenuBar* ActionMainMenuBar1 = nullptr;
+    QMenu* mnu_File = nullptr;
+    QMenu* mnu_Presets = nullptr;
+    QMenu* mnu_Settings = nullptr;
+    QMenu* mnu_Help = nullptr;
+
+    QSplitter* JvSplitter1 = nullptr;
+    QWidget* pnl_Left = nullptr;
+    QGroupBox* gb_Source = nullptr;
+    QComboBox* cmb_Sources = nullptr;
+    QCheckBox* cb_ADF = nullptr;
+    QCheckBox* cb_Duplex = nullptr;
+    QGroupBox* gb_Params = nullptr;
+    QLabel* lbl_Mode = nullptr;
+    QComboBox* cmb_Mode = nullptr;
+    QLabel* lbl_Resolution = nullptr;
+    QComboBox* cmb_Resolution = nullptr;
+    QCheckBox* cb_Size = nullptr;
+    QComboBox* cmb_Size = nullptr;
+    QToolButton* sbtn_Orientation = nullptr;
+    QLabel* Label11 = nullptr;
+    QSlider* TrackBar1 = nullptr;
+    QLineEdit* edt_BrightnessValue = nullptr;
+    QLabel* Label12 = nullptr;
+    QSlider* TrackBar2 = nullptr;
+    QLineEdit* edt_ContrastValue = nullptr;
+    QLabel* Label13 = nullptr;
+    QSlider* TrackBar3 = nullptr;
+    QLineEdit* edt_ThresholdValue = nullptr;
+    QGroupBox* gb_File = nullptr;
+    QLabel* lbl_Template = nullptr;
+    QLineEdit* edt_FNTemplate = nullptr;
+    QLabel* lbl_Sequence = nullptr;
+    QDoubleSpinBox* JvSpinEdit1 = nullptr;
+    QLabel* lbl_Format = nullptr;
+    QComboBox* cmb_Format = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QLabel* lbl_Destination = nullptr;
+    QLineEdit* edt_Destination = nullptr;
+    QAction* edt_DestinationButton = nullptr;
+    QMenu* JvPopupMenu1 = nullptr;
+    QWidget* Panello = nullptr;
+    QToolBar* ToolBar_Main = nullptr;
+    QToolButton* ToolButtonPreview = nullptr;
+    QToolButton* ToolButtonScan = nullptr;
+    QMenu* pm_Scan = nullptr;
+
+    QWidget* pnl_Preview = nullptr;
+    QToolBar* tb_Preview = nullptr;
+    QWidget* pnl_PreviewContainer = nullptr;
+    QWidget* VXGraphicRuler1 = nullptr;  // ruler widgets are set in by the ruler topic
+    QWidget* VXGraphicRuler2 = nullptr;
+    QGraphicsView* I32_Preview = nullptr;
+
+    QWidget* pnl_Right = nullptr;
+    QToolBar* ActionToolBar1 = nullptr;
+    QToolBar* ActionToolBar2 = nullptr;
+    QToolButton* DropDownButton = nullptr;
+    QListWidget* lv_Images = nullptr;
+
+    QStatusBar* sb_Main = nullptr;
+    QLabel* sb_Panel0 = nullptr;
+    QProgressBar* pb_ScanProgress = nullptr;
+    QLabel* sb_Panel2 = nullptr;
+    QLabel* sb_Panel3 = nullptr;
+
+    QPushButton* BitBtn1 = nullptr;
+
+    // --- commands ---
+    QAction* Action_ScanPreview = nullptr;
+    QAction* Action_FolderSelect = nullptr;
+    QAction* Action_Scan = nullptr;
+    QAction* Scan1 = nullptr;
+    QAction* Copy1 = nullptr;
+    QAction* Action_ScanPrint = nullptr;
+    QAction* Action_PrintSetup = nullptr;
+    QAction* Action_FileExit = nullptr;
+    QAction* Action_SaveAsPreset = nullptr;
+    QAction* Action_ManagePresets = nullptr;
+    QAction* Action_Preferences = nullptr;
+    QAction* Action_Help = nullptr;
+    QAction* Action_WWW = nullptr;
+    QAction* Action_About = nullptr;
+    QAction* Action_AddFile = nullptr;
+    QAction* Action_Preview = nullptr;
+    QAction* Action_Rename = nullptr;
+    QAction* Action_Delete = nullptr;
+    QAction* Action_SelectAll = nullptr;
+    QAction* Action_RotateLeft = nullptr;
+    QAction* Action_RotateRight = nullptr;
+    QAction* Action_Deskew = nullptr;
+    QAction* Action_GD = nullptr;
+    QAction* Action_DB = nullptr;
+    QAction* Action_TW = nullptr;
+    QAction* Action_FB = nullptr;
+    QAction* Action_ZoomIn = nullptr;
+    QAction* Action_ZoomOut = nullptr;
+    QAction* ActionOCR = nullptr;
+    QAction* Action_DropDown = nullptr;
+    QAction* Action_PDF = nullptr;
+    QAction* Action_Tiff = nullptr;
+
+    // The action the "Save to multipage" drop-down button carries now.
+    QAction* DropDownAction() const;
+    void SetDropDownAction(QAction* action);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreateActions();
+    void CreateMenus();
+    void CreateStatusBar();
+    QWidget* CreateLeftPanel();
+    QWidget* CreatePreviewPanel();
+    QWidget* CreateRightPanel();
+    void ConnectHandlers();
+    void RetranslateUi();
+    void SetUpKitLog();
+    void FillSourceList();
+    void AskForDriver();
+    void RunDemo();
+    void CloseScannerSource();
+    void ShutdownScannerKit();
+    // Single reads of the settings store made by the first show.
+    bool StoredLanguageExists() const;
+    bool StoredUpdateFlag() const;
+    void ApplyStoredLanguage();
+    void ApplyStoredTrackBarPositions();
+    void AddRecentFolderItem(const QString& folder);
+    void StoreRecentFolders();
+
+    bool shown_ = false;
+    bool startupDone_ = false;
+    bool firstRunSettingsShown_ = false;
+    QStringList arguments_;
+    QAction* dropDownAction_ = nullptr;
+};

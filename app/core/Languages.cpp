@@ -1,0 +1,89 @@
+#include "Languages.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace {
+
+struct Language {
+    const char* name;
+    const char* code;
+};
+
+constexpr Language kLanguages[] = {
+    {"English", "en"},  {"Russian", "ru"},   {"German", "de"},    {"Italian", "it"},
+    {"Spanish", "es"},  {"French", "fr"},    {"Portuguese", "pt"}, {"Armenian", "hy"},
+    {"Hungarian", "hu"}, {"Latvian", "lv"}, {"Slovenian", "sl"}, {"Polish", "pl"},
+};
+
+}  // namespace
+
+const QStringList& LanguageNames()
+{
+    static const QStringList names = [] {
+        QStringList list;
+        for (const Language& language : kLanguages)
+            list << QString::fromLatin1(language.name);
+        return list;
+    }();
+    return names;
+}
+
+QString LanguageCode(const QString& name)
+{
+    for (const Language& language : kLanguages)
+        if (name == QLatin1StringView(language.name))
+            return QString::fromLatin1(language.code);
+    return {};
+}
+
+TranslationDispatcher::TranslationDispatcher(QString translationsFolder) : folder_(std::move(translationsFolder)) {}
+
+TranslationDispatcher::~TranslationDispatcher()
+{
+    for (auto* translator : {translator_.get(), qtTranslator_.get()})
+        if (translator)
+            QCoreApplication::removeTranslator(translator);
+}
+
+bool TranslationDispatcher::SetLanguage(const QString& name)
+{
+    const QString code = LanguageCode(name);
+    if (code.isEmpty())
+        return false;
+    if (name == language_)
+        return true;
+    auto translator = std::make_unique<QTranslator>();
+    // A language without a file (or with an empty one) falls back to English.
+    const bool loaded = translator->load(QStringLiteral("quillowpro_") + code, folder_);
+    auto qtTranslator = std::make_unique<QTranslator>();
+    const bool qtLoaded = qtTranslator->load(QStringLiteral("qtbase_") + code,
+                                             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    for (auto* old : {translator_.get(), qtTranslator_.get()})
+        if (old)
+            QCoreApplication::removeTranslator(old);
+    translator_.reset();
+    qtTranslator_.reset();
+    if (loaded) {
+        QCoreApplication::installTranslator(translator.get());
+        translator_ = std::move(translator);
+    }
+    if (qtLoaded) {
+        QCoreApplication::installTranslator(qtTranslator.get());
+        qtTranslator_ = std::move(qtTranslator);
+    }
+    language_ = name;
+    if (!loaded && !qtLoaded) {
+        // Nothing installed or removed means no event from Qt: tell the windows anyway.
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    }
+    return true;
+}
+
+TranslationDispatcher& TranslationDispatcher::Instance()
+{
+    static TranslationDispatcher dispatcher;
+    return dispatcher;
+}

@@ -1,0 +1,41 @@
+#include "WebAddresses.h"
+
+namespace {
+
+struct PageAddress {
+    WebPage page;
+    const char* setting;
+    const char* address;
+};
+
+// Every page goes over TLS, the user guide included.
+constexpr PageAddress kPages[] = {
+    {WebPage::ScannerDriver, "DriverPageURL", "https://www.fennick-software.com/scanner-driver.html"},
+    {WebPage::HomePage, "HomePageURL", "https://www.fennick-software.com/quillow-pro.html"},
+    {WebPage::UserGuide, "UserGuideURL", "https://www.fennick-software.com/quillow-pro-user-guide.pdf"},
+};
+
+const PageAddress& Find(WebPage page)
+{
+    for (const PageAddress& entry : kPages)
+        if (entry.page == page)
+            return entry;
+    return kPages[0];
+}
+
+}  // namespace
+
+QString WebAddressSettingName(WebPage page)
+{
+    return QString::fromLatin1(Find(page).setting);
+}
+
+QString DefaultWebAddress(WebPage page)
+{
+    return QString::fromLatin1(Find(page).address);
+}
+
+QString WebAddress(WebPage page)
+{
+    return DefaultWebAddress(page);
+}

@@ -1,0 +1,79 @@
+#include "AppTestSupport.h"
+
+#include "Forms.h"
+#include "QuillowApplication.h"
+#include "UnitMain.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QTemporaryDir& Home()
+{
+    static QTemporaryDir home;
+    return home;
+}
+
+}  // namespace
+
+QString TestHome()
+{
+    return Home().path();
+}
+
+void EnsureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    const QString home = Home().path();
+    for (const char* sub : {"config", "data", "runtime"})
+        QDir(home).mkpath(QString::fromLatin1(sub));
+    QFile::setPermissions(home + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("HOME", home.toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_RUNTIME_DIR", (home + QStringLiteral("/runtime")).toUtf8());
+    static int argc = 1;
+    static char name[] = "quillowpro-test";
+    static char* argv[] = {name, nullptr};
+    new QuillowApplication(argc, argv);
+}
+
+void StartProgram(const QStringList& arguments)
+{
+    EnsureApplication();
+    CreateForms(arguments);
+    frm_Main->show();
+    QElapsedTimer timer;
+    timer.start();
+    while (frm_Main->StatusText.isEmpty() && timer.elapsed() < 10000)
+        QTest::qWait(5);
+}
+
+void StopProgram()
+{
+    if (frm_Main && frm_Main->isVisible())
+        frm_Main->close();
+    DestroyForms();
+}
+
+void AnswerNextModal(std::function<void(QWidget*)> answer)
+{
+    auto* timer = new QTimer;
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, started, answer = std::move(answer)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal && started->elapsed() < 5000)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (modal)
+            answer(modal);
+    });
+    timer->start(10);
+}

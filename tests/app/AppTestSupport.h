@@ -1,0 +1,23 @@
+#pragma once
+// Shared set-up of the program tests: one application object per test binary,
+// with the user's folders pointed at a private temporary folder first.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+// Creates the application on first use; later calls return at once.
+void EnsureApplication();
+
+// The private folder that stands in for the user's home, config and data folders.
+QString TestHome();
+
+// Creates every window with the given arguments, shows the main window and
+// waits until its first-show work has run.
+void StartProgram(const QStringList& arguments = {});
+void StopProgram();
+
+// Runs `answer` on the next modal dialog that opens (within a few seconds).
+void AnswerNextModal(std::function<void(QWidget*)> answer);

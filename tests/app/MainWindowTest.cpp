@@ -1,0 +1,202 @@
+// The main window's controls, commands, start switches, status bar and the
+// handlers that only open something.
+#include "AppTestSupport.h"
+#include "Forms.h"
+#include "ImageItem.h"
+#include "QuillowApplication.h"
+#include "UnitMain.h"
+#include "core/ShellOpen.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureApplication();
+        window = std::make_unique<Tfrm_Main>();
+    }
+    std::unique_ptr<Tfrm_Main> window;
+};
+
+struct CommandRow {
+    const char* name;
+    const char* caption;
+    QKeySequence shortcut;
+    bool enabled;
+};
+
+TEST_F(MainWindowTest, EveryCommandExistsWithItsCaptionShortcutAndStartState)
+{
+    const CommandRow rows[] = {
+        {"Action_ScanPreview", "&Preview", {}, true},
+        {"Action_FolderSelect", "Select destination folder...", {}, true},
+        {"Action_Scan", "Scan", QKeySequence(Qt::CTRL | Qt::Key_Space), true},
+        {"Scan1", "Scan", {}, true},
+        {"Copy1", "Copy", {}, true},
+        {"Action_ScanPrint", "Copy to printer", {}, true},
+        {"Action_PrintSetup", "Print Set&up...", {}, true},
+        {"Action_FileExit", "E&xit", {}, true},
+        {"Action_SaveAsPreset", "Save settings as preset...", {}, true},
+        {"Action_ManagePresets", "Manage presets...", {}, true},
+        {"Action_Preferences", "Preferences...", QKeySequence(Qt::CTRL | Qt::Key_O), true},
+        {"Action_Help", "On-line help", {}, true},
+        {"Action_WWW", "Quillow Pro homepage", {}, true},
+        {"Action_About", "About...", {}, true},
+        {"Action_AddFile", "Add File", {}, true},
+        {"Action_Preview", "Preview", QKeySequence(Qt::Key_Return), false},
+        {"Action_Rename", "Rename", QKeySequence(Qt::Key_F2), false},
+        {"Action_Delete", "Delete", QKeySequence(Qt::Key_Delete), false},
+        {"Action_SelectAll", "Select all", QKeySequence(Qt::CTRL | Qt::Key_A), true},
+        {"Action_RotateLeft", "Rotate -90°", QKeySequence(Qt::ALT | Qt::Key_Left), false},
+        {"Action_RotateRight", "Rotate +90°", QKeySequence(Qt::ALT | Qt::Key_Right), false},
+        {"Action_Deskew", "Deskew", {}, false},
+        {"Action_GD", "Save to Google Drive", {}, false},
+        {"Action_DB", "Save to Dropbox", {}, false},
+        {"Action_TW", "Post to Twitter", {}, false},
+        {"Action_FB", "Post to Facebook", {}, false},
+        {"Action_ZoomIn", "Zoom in", QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)), true},
+        {"Action_ZoomOut", "Zoom out", QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus)), true},
+        {"ActionOCR", "Recognize", {}, true},
+        {"Action_DropDown", "Save to multipage", {}, true},
+        {"Action_PDF", "Save to multipage PDF", {}, true},
+        {"Action_Tiff", "Save to multipage TIFF", {}, true},
+    };
+    for (const CommandRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto* action = window->findChild<QAction*>(QString::fromLatin1(row.name));
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text(), QString::fromUtf8(row.caption));
+        EXPECT_EQ(action->shortcut(), row.shortcut);
+        EXPECT_EQ(action->isEnabled(), row.enabled);
+    }
+}
+
+TEST_F(MainWindowTest, ControlsCarryTheirNamesAndCaptions)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillow Pro"));
+    EXPECT_EQ(window->minimumSize(), QSize(956, 646));
+    for (const char* name : {"ActionMainMenuBar1", "pnl_Left", "cmb_Sources", "cb_ADF", "cb_Duplex", "gb_Params",
+                             "cmb_Mode", "cmb_Resolution", "cb_Size", "cmb_Size", "sbtn_Orientation", "TrackBar1",
+                             "TrackBar2", "TrackBar3", "edt_BrightnessValue", "edt_ContrastValue",
+                             "edt_ThresholdValue", "Label11", "Label12", "Label13", "edt_FNTemplate", "JvSpinEdit1",
+                             "cmb_Format", "SpeedButton1", "edt_Destination", "Panello", "ToolBar_Main",
+                             "ToolButtonPreview", "ToolButtonScan", "pnl_Preview", "pnl_PreviewContainer",
+                             "VXGraphicRuler1", "VXGraphicRuler2", "I32_Preview", "JvSplitter1", "pnl_Right",
+                             "ActionToolBar1", "ActionToolBar2", "lv_Images", "sb_Main", "pb_ScanProgress",
+                             "BitBtn1"})
+        EXPECT_NE(window->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_EQ(window->cb_ADF->text(), QStringLiteral("Autofeeder"));
+    EXPECT_EQ(window->cb_Duplex->text(), QStringLiteral("Duplex"));
+    EXPECT_EQ(window->gb_Params->title(), QStringLiteral("Image settings"));
+    EXPECT_EQ(window->gb_Params->height(), 174);
+    EXPECT_EQ(window->BitBtn1->text(), QStringLiteral("wiascan"));
+    EXPECT_EQ(window->BitBtn1->geometry(), QRect(-30, -30, 5, 5));
+    EXPECT_EQ(window->BitBtn1->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(window->cmb_Mode->currentText(), QStringLiteral("Color"));
+    EXPECT_EQ(window->cmb_Resolution->currentText(), QStringLiteral("300"));
+    EXPECT_EQ(window->cmb_Format->currentText(), QStringLiteral("JPG (JPEG)"));
+}
+
+TEST_F(MainWindowTest, HelpMenuHoldsItsCommandsInOrder)
+{
+    QStringList entries;
+    for (QAction* action : window->mnu_Help->actions())
+        entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(entries, (QStringList{"On-line help", "Quillow Pro homepage", "-", "About..."}));
+}
+
+struct SwitchRow {
+    QStringList arguments;
+    bool previewHidden;
+    int paramsHeight;
+    QSize minimum;
+};
+
+TEST_F(MainWindowTest, CreationSwitchesAreLowerCasedContainmentTests)
+{
+    const SwitchRow rows[] = {
+        {{}, false, 174, {956, 646}},
+        {{"-scan"}, false, 174, {956, 646}},
+        {{"LOWRES"}, true, 174, {600, 540}},
+        {{"xlowyresx"}, false, 110, {600, 540}},  // "lowyres" does not contain "lowres"
+        {{"lowreslowyres"}, true, 110, {600, 540}},
+        {{"demo", "LowYRes"}, false, 110, {600, 540}},
+        {{"low res"}, false, 174, {956, 646}},
+    };
+    for (const SwitchRow& row : rows) {
+        SCOPED_TRACE(row.arguments.join(' ').toStdString());
+        Tfrm_Main fresh;
+        fresh.FormCreate(row.arguments);
+        EXPECT_EQ(fresh.pnl_Preview->isHidden(), row.previewHidden);
+        EXPECT_EQ(fresh.gb_Params->height(), row.paramsHeight);
+        EXPECT_EQ(fresh.minimumSize(), row.minimum);
+    }
+}
+
+TEST_F(MainWindowTest, StatusTextIsGreenAndRedUntilTheNextCall)
+{
+    const QColor green(0, 128, 0);
+    const QColor red(255, 0, 0);
+    window->SetStatusText(QStringLiteral("Scanning ..."), true);
+    EXPECT_EQ(window->sb_Panel0->text(), QStringLiteral("Scanning ..."));
+    EXPECT_EQ(window->sb_Panel0->palette().color(QPalette::WindowText), red);
+    EXPECT_TRUE(window->StatusIsError);
+    window->SetStatusText(QStringLiteral("Ready"), false);
+    EXPECT_EQ(window->StatusText, QStringLiteral("Ready"));
+    EXPECT_EQ(window->sb_Panel0->palette().color(QPalette::WindowText), green);
+    EXPECT_FALSE(window->StatusIsError);
+}
+
+TEST_F(MainWindowTest, WebCommandsOpenSecureAddressesWithTheirFixedPaths)
+{
+    QList<QUrl> opened;
+    const UrlOpener previous = SetUrlOpener([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    window->Action_Help->trigger();
+    window->Action_WWW->trigger();
+    SetUrlOpener(previous);
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0].scheme(), QStringLiteral("https"));
+    EXPECT_EQ(opened[0].path(), QStringLiteral("/quillow-pro-user-guide.pdf"));
+    EXPECT_EQ(opened[1].scheme(), QStringLiteral("https"));
+}
+
+TEST(ExceptionDisplay, AnExceptionInAHandlerIsShownAndTheProgramGoesOn)
+{
+    EnsureApplication();
+    QStringList shown;
+    const auto previous = QuillowApplication::SetExceptionDisplay([&](const QString& m) { shown << m; });
+    QObject thrower;
+    QObject::connect(&thrower, &QObject::objectNameChanged, [](const QString& name) {
+        if (name == QStringLiteral("text"))
+            throw std::runtime_error("Scanner went away");
+        throw 42;
+    });
+    QTimer::singleShot(0, &thrower, [&] { thrower.setObjectName(QStringLiteral("text")); });
+    QTimer::singleShot(0, &thrower, [&] { thrower.setObjectName(QStringLiteral("other")); });
+    QTest::qWait(20);
+    QuillowApplication::SetExceptionDisplay(previous);
+    EXPECT_EQ(shown, (QStringList{"Scanner went away", QString()}));
+}
+
+}  // namespace
