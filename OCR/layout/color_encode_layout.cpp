@@ -1,0 +1,134 @@
+#include "layout/color_encode_layout.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "imgbase/arrays/quicksort.h"
+
+namespace layout {
+
+using arrays::rectangle;
+
+namespace {
+
+std::atomic_flag column_limit_reported = ATOMIC_FLAG_INIT;
+
+// Numbers are ORed into fixed bit fields: keep each inside its field.
+constexpr int max_line_number = 0xffff;
+constexpr int max_zone_number = 0xff;
+constexpr int max_zone_column_code = 0xfd; // 0xfe marks "in no column"
+
+bool inside(const rectangle &c, int x, int y)
+{
+    return c.x0 <= x && x <= c.x1 && c.y0 <= y && y <= c.y1;
+}
+
+// Calls paint(value&, ink) for every page pixel of box, clipped to the page.
+template <class Paint>
+void for_each_pixel(arrays::intarray &output, const arrays::bytearray &input, const rectangle &box, Paint paint)
+{
+    const int w = output.dims[0], h = output.dims[1];
+    const int x0 = std::max(box.x0, 0), x1 = std::min(box.x1, w);
+    const int y0 = std::max(box.y0, 0), y1 = std::min(box.y1, h);
+    for (int x = x0; x < x1; x++) {
+        int *out = output.data + int64_t(x) * h;
+        const unsigned char *in = input.data + int64_t(x) * h;
+        for (int y = y0; y < y1; y++)
+            paint(out[y], in[y] == 0);
+    }
+}
+
+} // namespace
+
+void ColorEncodeLayout::encode()
+{
+    encode_lines();
+    encode_separators();
+    encode_zones(extrazones, label::extra_base);
+    encode_zones(images, label::image_base);
+    encode_zones(rulings, label::ruling_base);
+}
+
+void ColorEncodeLayout::encode_lines()
+{
+    if (input.dims[2] != 0)
+        arrays::fail("narray: bad rank");
+    arrays::resize_like(output, input);
+    for (int64_t i = 0; i < input.length(); i++) {
+        input.data[i] = input.data[i] == 0 ? 255 : 0; // from here on 0 = ink
+        output.data[i] = input.data[i] != 0 ? label::background : 0;
+    }
+
+    const int k = static_cast<int>(textcolumns.length());
+    if (k > MAX_COLS && !column_limit_reported.test_and_set())
+        std::fprintf(stderr, "%s:%d FAILED ASSERT (WARNING) %s\n", "OCR\\UnitColorEncodeLayout", 190,
+                     "textcolumns.length()<=MAX_COLS");
+    const int used = std::min(k, MAX_COLS);
+    if (k != used) {
+        std::string warning = "\nWarning: Too many text columns: " + std::to_string(k) +
+                              "\n         Max # of text columns: " + std::to_string(MAX_COLS) + "\n\n";
+        std::fputs(warning.c_str(), stderr);
+    }
+
+    int n = 1;
+    for (const rectangle &line : textlines) {
+        int i = 0;
+        while (i < used && !(inside(textcolumns[i], line.x0, line.y0) && inside(textcolumns[i], line.x1, line.y1)))
+            i++;
+        const int code = ((i + 1) << 16) | n;
+        bool labelled = false;
+        for_each_pixel(output, input, line, [&](int &value, bool ink) {
+            if (all_pixels || (ink && value == 0)) {
+                value = code;
+                labelled = true;
+            }
+        });
+        if (labelled && n < max_line_number)
+            n++;
+    }
+}
+
+void ColorEncodeLayout::encode_separators()
+{
+    for (const rectangle &box : separators)
+        for_each_pixel(output, input, box, [](int &value, bool ink) {
+            if (!ink)
+                value = label::separator;
+        });
+}
+
+void ColorEncodeLayout::encode_zones(arrays::rectarray &zones, int base)
+{
+    arrays::sort_by_y0(zones);
+    const int count = static_cast<int>(zones.length());
+    std::vector<bool> used(count, false);
+    auto paint = [&](const rectangle &zone, int value) {
+        for_each_pixel(output, input, zone, [&](int &out, bool ink) {
+            if (out == 0 && (all_pixels || ink))
+                out = value;
+        });
+    };
+    for (int i = 0; i < textcolumns.length(); i++) {
+        const int column = i + 1 <= max_zone_column_code ? (i + 1) << 16 : label::no_column;
+        int m = 0;
+        for (int z = count - 1; z >= 0; z--) {
+            if (zones[z].fraction_covered_by(textcolumns[i]) >= 0.8f) {
+                used[z] = true;
+                m = std::min(m + 1, max_zone_number);
+                paint(zones[z], base | column | m);
+            }
+        }
+    }
+    int m = 0;
+    for (int z = 0; z < count; z++) {
+        if (used[z])
+            continue;
+        m = std::min(m + 1, max_zone_number);
+        paint(zones[z], base | label::no_column | m);
+    }
+}
+
+} // namespace layout

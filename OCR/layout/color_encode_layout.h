@@ -1,0 +1,41 @@
+#pragma once
+// Paints the label image: one integer per page pixel carrying its text column and line,
+// with fixed values for background, column separators, rulings, images and other ink.
+#include "imgbase/arrays/narray.h"
+#include "imgbase/arrays/rectangle.h"
+
+namespace layout {
+
+inline constexpr int MAX_COLS = 30;
+
+namespace label {
+inline constexpr int background = 0xffffff;
+inline constexpr int separator = 0xffff80;
+inline constexpr int other_ink = 0xffff00;
+inline constexpr int no_column = 0xfe0000;
+inline constexpr int ruling_base = 0x00fa00;
+inline constexpr int image_base = 0x00fe00;
+inline constexpr int extra_base = 0x00ff00;
+} // namespace label
+
+class ColorEncodeLayout {
+public:
+    bool all_pixels = false;      // label every pixel of a line box, not only its ink
+    arrays::intarray output;      // the label image being built
+    arrays::bytearray input;      // binarised page, 255 = ink; inverted in place by encode
+    arrays::rectarray textlines;  // in reading order
+    arrays::rectarray textcolumns;
+    arrays::rectarray separators;
+    arrays::rectarray rulings;    // vertical, then horizontal
+    arrays::rectarray images;
+    arrays::rectarray extrazones;
+
+    void encode();
+
+private:
+    void encode_lines();
+    void encode_separators();
+    void encode_zones(arrays::rectarray &zones, int base);
+};
+
+} // namespace layout
