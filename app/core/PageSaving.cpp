@@ -1,0 +1,90 @@
+#include "core/PageSaving.h"
+
+#include "core/FileSize.h"
+#include "core/Jpeg2000.h"
+#include "core/TiffCompression.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <scankit/Bitmap.h>
+#include <scankit/Files.h>
+#include <scankit/ImageError.h>
+#include <scankit/Images.h>
+#include <scankit/Operations.h>
+#include <scankit/WriteOptions.h>
+
+#include <memory>
+
+namespace quillow {
+
+namespace {
+
+struct KitImageDeleter {
+    void operator()(scankit::KitImage* image) const { scankit::FreeImage(image); }
+};
+using KitImage = std::unique_ptr<scankit::KitImage, KitImageDeleter>;
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("SaveScannedPage", text);
+}
+
+QString KitError()
+{
+    return QString::fromStdString(scankit::LastImageError());
+}
+
+// Empty when written, else why not.
+QString WriteJpeg2000Page(scankit::DibHandle image, const QString& finalPath)
+{
+    switch (WriteJpeg2000(scankit::ImageToBitmap(image), finalPath)) {
+    case 0:
+        return {};
+    case -1:
+        return Tr("the file cannot be created");
+    default:
+        return Tr("the JPEG-2000 encoder failed");
+    }
+}
+
+}  // namespace
+
+SavedPage SaveScannedPage(const QString& finalPath, const QString& workingPath, const PageSaveSettings& settings)
+{
+    scankit::SetJpegQuality(settings.jpegQuality);
+    ApplyTiffCompression(settings.tiffCompression);
+    const QString extension = u'.' + QFileInfo(finalPath).suffix().toUpper();
+    const bool jpeg2000 = extension == u".JP2";
+    const bool greyOnly = jpeg2000 || extension == u".JPG" || extension == u".JPEG";
+
+    KitImage image(scankit::OpenImageFile(QFile::encodeName(workingPath).toStdString()));
+    if (!image)
+        return {false, 0.0, KitError()};
+    if (greyOnly && scankit::ImagePixelType(image.get()) == scankit::PixelBlackWhite)
+        image.reset(scankit::BwToGray(image.get()));
+    if (!image)
+        return {false, 0.0, KitError()};
+
+    QString error;
+    if (jpeg2000)
+        error = WriteJpeg2000Page(image.get(), finalPath);
+    else if (!scankit::WriteImageFile(image.get(), QFile::encodeName(finalPath).toStdString()))
+        error = KitError();
+    if (!error.isEmpty())
+        return {false, 0.0, error};
+
+    const qint64 bytes = GetFileSize64(finalPath);
+    if (bytes < 0)
+        return {false, 0.0, Tr("the file is missing after writing")};
+    return {true, RoundedKilobytes(bytes), {}};
+}
+
+QString PageNotSavedMessage(const QString& finalPath, const QString& workingPath, const QString& error)
+{
+    return Tr("The page could not be saved as %1: %2.\nThe scanned page is kept in %3.")
+        .arg(finalPath, error, workingPath);
+}
+
+}  // namespace quillow

@@ -1,0 +1,28 @@
+#pragma once
+// Writing a scanned page's final file from its working copy.
+#include <QString>
+
+namespace quillow {
+
+struct PageSaveSettings {
+    int jpegQuality = 75;     // 1..100
+    int tiffCompression = 2;  // 0 none .. 4 JPEG, see TiffCompressionCodes
+};
+
+struct SavedPage {
+    bool written = false;
+    double kilobytes = 0.0;  // the final file's size, two decimals
+    QString error;           // why it was not written
+};
+
+// Reads the working copy and writes the final file in the format its
+// extension names: JPEG-2000 through WriteJpeg2000, every other format
+// through the kit. Two-level pages become grey for JPEG and JPEG-2000.
+// The working copy is never touched.
+SavedPage SaveScannedPage(const QString& finalPath, const QString& workingPath, const PageSaveSettings& settings);
+
+// The report of a page that could not be saved: what failed, and where the
+// scanned page still is.
+QString PageNotSavedMessage(const QString& finalPath, const QString& workingPath, const QString& error);
+
+}  // namespace quillow
