@@ -19,12 +19,13 @@
 namespace scankit {
 namespace {
 
+// Made once and never destroyed: Qt's input devices must not outlive it at exit.
 QApplication& App() {
   static int argc = 1;
   static char name[] = "scankit_device_qt_tests";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 // A click as the user makes it: through the application's event filters.
