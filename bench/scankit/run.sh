@@ -11,19 +11,22 @@ trap 'rm -rf "$work"' EXIT
 "$bench" --benchmark_min_time=0.5 --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 "$bench" --inputs "$work"
 
-# Milliseconds per run, best of 5, and the output size.
+# Best of 5: wall and CPU (user + system) milliseconds, and the output size.
+# The kit's side reports both too (Time and CPU): on a loaded machine compare
+# CPU with CPU.
 floor() {
   local name=$1 out=$2; shift 2
-  local best=999999
+  local best=999999 bestCpu=999999
   for _ in 1 2 3 4 5; do
-    local start end
+    local start end cpu
     start=$(date +%s%N)
-    "$@"
+    cpu=$( { /usr/bin/time -f '%U %S' "$@" 2>/dev/null; } 2>&1 | awk '{printf "%d", ($1 + $2) * 1000}')
     end=$(date +%s%N)
     local ms=$(( (end - start) / 1000000 ))
     (( ms < best )) && best=$ms
+    (( cpu < bestCpu )) && bestCpu=$cpu
   done
-  printf '%-28s %6d ms %10d bytes\n' "$name" "$best" "$(stat -c %s "$out")"
+  printf '%-28s %6d ms wall %6d ms cpu %10d bytes\n' "$name" "$best" "$bestCpu" "$(stat -c %s "$out")"
 }
 echo "--- codec tools on the same pages"
 floor "cjpeg grey q75" "$work/g.jpg" sh -c "cjpeg -quality 75 $work/page8.pgm > $work/g.jpg"

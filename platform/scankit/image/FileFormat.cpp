@@ -5,6 +5,7 @@
 #include "ImageErrorState.h"
 #include "KitImage.h"
 #include "PdfPages.h"
+#include "TiffFiles.h"
 #include "scankit/Files.h"
 
 namespace scankit {
@@ -43,15 +44,10 @@ int GetFileFormat(const std::string& path) {
 int GetFilePageCount(const std::string& path) {
   QuietLeptonica();
   switch (GetFileFormat(path)) {
-    case FormatTiff: {
-      std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-      l_int32 pages = 0;
-      if (!file || tiffGetCount(file.get(), &pages) != 0 || pages <= 0) {
-        SetImageError("Cannot read the TIFF file " + path);
-        return 0;
-      }
-      return pages;
-    }
+    case FormatTiff:
+      if (const int pages = TiffPageCount(path); pages > 0) return pages;
+      SetImageError("Cannot read the TIFF file " + path);
+      return 0;
     case FormatPdf:
       return PdfPageCount(path);
     case FormatBmp:

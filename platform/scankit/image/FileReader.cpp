@@ -1,6 +1,7 @@
 #include "ImageErrorState.h"
 #include "KitImage.h"
 #include "PdfPages.h"
+#include "TiffFiles.h"
 #include "scankit/Files.h"
 #include "scankit/ImageError.h"
 
@@ -9,10 +10,29 @@ namespace {
 
 thread_local int selectedPage = 0;
 
+// A 600 dpi A3 colour scan has 70 million pixels; a file claiming far more
+// is refused before anything is allocated for it.
+constexpr double kMaxPixels = 256e6;
+
+bool SizeIsReadable(const std::string& path, int format, int page) {
+  l_int32 w = 0, h = 0, bps = 0, spp = 0, cmap = 0, leptFormat = 0;
+  const bool read = format == FormatTiff ? TiffPageSize(path, page, w, h)
+                                         : pixReadHeader(path.c_str(), &leptFormat, &w, &h, &bps, &spp, &cmap) == 0;
+  if (!read) {
+    SetImageError("Cannot read page " + std::to_string(page) + " of " + path);
+    return false;
+  }
+  if (w <= 0 || h <= 0 || w > kMaxImageSide || h > kMaxImageSide || static_cast<double>(w) * h > kMaxPixels) {
+    SetImageError("The image in " + path + " is too large (" + std::to_string(w) + " x " + std::to_string(h) + ")");
+    return false;
+  }
+  return true;
+}
+
 PIX* ReadPage(const std::string& path, int page) {
   const int format = GetFileFormat(path);
   switch (format) {
-    case FormatTiff: return pixReadTiff(path.c_str(), page);
+    case FormatTiff: return SizeIsReadable(path, format, page) ? pixReadTiff(path.c_str(), page) : nullptr;
     case FormatPdf: return RenderPdfPage(path, page);
     case FormatDcx:
       SetImageError("DCX files cannot be read");
@@ -24,7 +44,7 @@ PIX* ReadPage(const std::string& path, int page) {
         return nullptr;
       }
       // Leptonica refuses damaged JPEG data rather than returning a part page.
-      return pixRead(path.c_str());
+      return SizeIsReadable(path, format, page) ? pixRead(path.c_str()) : nullptr;
   }
 }
 

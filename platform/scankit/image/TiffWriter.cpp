@@ -1,7 +1,5 @@
 #include "TiffWriter.h"
 
-#include <cstdarg>
-#include <cstdio>
 #include <vector>
 
 #include <tiffio.h>
@@ -9,6 +7,7 @@
 #include "CompressionRules.h"
 #include "ImageErrorState.h"
 #include "KitImage.h"
+#include "TiffFiles.h"
 
 namespace scankit {
 namespace {
@@ -27,14 +26,6 @@ TiffWriter::~TiffWriter() {
   if (tiff_) TIFFClose(tiff_);
 }
 
-int TiffWriter::OnError(TIFF*, void* self, const char* module, const char* format, va_list args) {
-  char text[512];
-  std::vsnprintf(text, sizeof text, format, args);
-  auto* writer = static_cast<TiffWriter*>(self);
-  writer->libraryError_ = std::string(module ? module : "libtiff") + ": " + text;
-  return 1;  // handled: keep libtiff's process-wide handler out of it
-}
-
 bool TiffWriter::Fail(const std::string& text) {
   failed_ = true;
   SetImageError(libraryError_.empty() ? text : text + " (" + libraryError_ + ")");
@@ -43,11 +34,7 @@ bool TiffWriter::Fail(const std::string& text) {
 
 bool TiffWriter::Open(const std::string& path) {
   path_ = path;
-  TIFFOpenOptions* opts = TIFFOpenOptionsAlloc();
-  TIFFOpenOptionsSetErrorHandlerExtR(opts, &TiffWriter::OnError, this);
-  TIFFOpenOptionsSetWarningHandlerExtR(opts, [](TIFF*, void*, const char*, const char*, va_list) { return 1; }, nullptr);
-  tiff_ = TIFFOpenExt(path.c_str(), "w", opts);
-  TIFFOpenOptionsFree(opts);
+  tiff_ = OpenTiff(path, "w", &libraryError_);
   if (!tiff_) return Fail("Cannot create the TIFF file " + path);
   return true;
 }

@@ -25,7 +25,6 @@ class TiffWriter final : public PageWriter {
 
  private:
   bool Fail(const std::string& text);
-  static int OnError(TIFF*, void* self, const char* module, const char* format, va_list args);
 
   TIFF* tiff_ = nullptr;
   std::string path_;

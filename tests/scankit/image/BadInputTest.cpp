@@ -62,7 +62,55 @@ void ReadEveryPage(const std::string& path) {
   }
 }
 
+std::string Le16(unsigned v) { return {static_cast<char>(v), static_cast<char>(v >> 8)}; }
+std::string Le32(unsigned v) { return Le16(v & 0xffff) + Le16(v >> 16); }
+std::string Be32(unsigned v) {
+  return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
+}
+
+// An uncompressed grey TIFF that claims width x height pixels but holds none.
+std::string TiffClaiming(unsigned width, unsigned height) {
+  struct Entry {
+    unsigned tag, type, value;
+  };
+  const Entry entries[] = {{256, 4, width}, {257, 4, height}, {258, 3, 8},      {259, 3, 1},
+                           {262, 3, 1},     {273, 4, 200},    {278, 4, height}, {279, 4, 0x7fffffff}};
+  std::string tiff = std::string("II*\0", 4) + Le32(8) + Le16(8);
+  for (const auto& e : entries) tiff += Le16(e.tag) + Le16(e.type) + Le32(1) + Le32(e.value);
+  return tiff + Le32(0) + std::string(64, '\0');
+}
+
+std::uint32_t Crc32(const std::string& bytes) {
+  std::uint32_t crc = 0xffffffff;
+  for (unsigned char b : bytes) {
+    crc ^= b;
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
+  }
+  return ~crc;
+}
+
+// A PNG whose header claims width x height grey pixels, with no image data.
+std::string PngClaiming(unsigned width, unsigned height) {
+  const std::string ihdr = "IHDR" + Be32(width) + Be32(height) + std::string("\x08\0\0\0\0", 5);
+  return std::string("\x89PNG\r\n\x1a\n", 8) + Be32(13) + ihdr + Be32(Crc32(ihdr)) + Be32(0) + "IEND" + Be32(Crc32("IEND"));
+}
+
 }  // namespace
+
+TEST(KitBadInput, FilesClaimingHugeImagesAreRefusedBeforeReading) {
+  TempDir dir;
+  const std::pair<const char*, std::string> files[] = {
+      {"huge.png", PngClaiming(40000, 40000)},
+      {"wide.png", PngClaiming(100000, 10)},
+      {"huge.tif", TiffClaiming(40000, 40000)},
+  };
+  for (const auto& [name, bytes] : files) {
+    SCOPED_TRACE(name);
+    WriteAll(dir.File(name), bytes);
+    EXPECT_EQ(OpenImageFile(dir.File(name)), nullptr);
+    EXPECT_NE(LastImageError().find("too large"), std::string::npos) << LastImageError();
+  }
+}
 
 TEST(KitBadInput, BrokenFilesAreRefusedWithAReason) {
   TempDir dir;
