@@ -70,14 +70,16 @@ DibHandle PageAssembler::BuildOneFrame(const Frame& frame) {
   DibHandle image = frame.lines > 0 ? NewImage(width, frame.lines, bits) : nullptr;
   if (!image) return Fail("The scanner's page could not be held as an image.");
   const int samples = bits == 24 ? 3 * width : width;
-  std::vector<std::uint8_t> row(bits == 1 ? size_t(width + 7) / 8 : size_t(samples));
+  // One- and eight-bit lines are already in the kit's layout (SANE's one-bit
+  // lines have 1 = black, first pixel in the top bit); 16-bit ones are cut.
+  std::vector<std::uint8_t> row(p.depth == 16 ? size_t(samples) : 0);
   for (int y = 0; y < frame.lines; ++y) {
     const std::uint8_t* line = frame.data.data() + size_t(y) * p.bytes_per_line;
-    if (bits == 1)  // SANE's one-bit lines already have 1 = black, first pixel in the top bit
-      std::copy_n(line, row.size(), row.begin());
-    else
+    if (p.depth == 16) {
       for (int i = 0; i < samples; ++i) row[i] = Sample(line, p.depth, i);
-    SetImageRow(image, y, row.data());
+      line = row.data();
+    }
+    SetImageRow(image, y, line);
   }
   return image;
 }
