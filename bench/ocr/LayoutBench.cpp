@@ -1,0 +1,123 @@
+// Labelling and page statistics on a generated 300 dpi A4 page of two columns.
+// Peak memory: run one benchmark per process (--benchmark_filter) and read peak_rss_MB;
+// rss_before_MB is the process before the first iteration (Qt, fonts and the page).
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QGuiApplication>
+
+#include "imgbase/components.h"
+#include "layout/char_stats.h"
+#include "page_generator.h"
+
+namespace {
+
+double peak_rss_mb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+const arrays::bytearray &page()
+{
+    static const arrays::bytearray grey = [] {
+        pagegen::PageSpec spec;
+        spec.columns = 2;
+        spec.rulings = true;
+        return pagegen::generate_page(spec).to_bytearray();
+    }();
+    return grey;
+}
+
+arrays::intarray ink_of(const arrays::bytearray &grey)
+{
+    arrays::intarray ink;
+    arrays::resize_like(ink, grey);
+    for (int64_t i = 0; i < grey.length(); i++)
+        ink.data[i] = grey.data[i] < 128;
+    return ink;
+}
+
+void report_memory(benchmark::State &state, double before)
+{
+    state.counters["rss_before_MB"] = before;
+    state.counters["peak_rss_MB"] = peak_rss_mb();
+}
+
+void BM_LabelComponents(benchmark::State &state)
+{
+    const arrays::intarray ink = ink_of(page());
+    const double before = peak_rss_mb();
+    for (auto _ : state) {
+        arrays::intarray labels = ink;
+        benchmark::DoNotOptimize(imgbase::label_components(labels));
+    }
+    report_memory(state, before);
+}
+
+void BM_BoundingBoxes(benchmark::State &state)
+{
+    arrays::intarray labels = ink_of(page());
+    imgbase::label_components(labels);
+    const double before = peak_rss_mb();
+    for (auto _ : state) {
+        arrays::rectarray boxes;
+        imgbase::label_bounding_boxes(boxes, labels);
+        benchmark::DoNotOptimize(boxes.data);
+    }
+    report_memory(state, before);
+}
+
+void BM_CharStats(benchmark::State &state)
+{
+    arrays::intarray labels = ink_of(page());
+    imgbase::label_components(labels);
+    arrays::rectarray boxes;
+    imgbase::label_bounding_boxes(boxes, labels);
+    const double before = peak_rss_mb();
+    for (auto _ : state) {
+        layout::CharStats stats;
+        stats.classify_components(boxes);
+        stats.compute_spacing();
+        benchmark::DoNotOptimize(stats.xheight);
+    }
+    state.counters["boxes"] = double(boxes.length());
+    report_memory(state, before);
+}
+
+// From the grey page to the statistics, as the segmenter's first steps do it.
+void BM_PageToStatistics(benchmark::State &state)
+{
+    const double before = peak_rss_mb();
+    for (auto _ : state) {
+        arrays::intarray labels = ink_of(page());
+        imgbase::label_components(labels);
+        arrays::rectarray boxes;
+        imgbase::label_bounding_boxes(boxes, labels);
+        layout::CharStats stats;
+        stats.classify_components(boxes);
+        stats.compute_spacing();
+        benchmark::DoNotOptimize(stats.xheight);
+    }
+    report_memory(state, before);
+}
+
+} // namespace
+
+BENCHMARK(BM_PageToStatistics)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LabelComponents)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoundingBoxes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CharStats)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    page();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
