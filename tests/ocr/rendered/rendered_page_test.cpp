@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include "imgbase/components.h"
 #include "layout/char_stats.h"
@@ -82,3 +87,40 @@ TEST(RenderedPage, XHeightMatchesTheFont)
         EXPECT_GT(stats.line_spacing, 0);
     }
 }
+
+#ifdef OCR_LAYOUT_TOOL
+namespace {
+QString run_tool(const QString &program, const QStringList &arguments, int expected_exit = 0)
+{
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), expected_exit) << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+} // namespace
+
+TEST(RenderedPage, CommandLineToolsWriteAndReadAPage)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString png = folder.filePath("page.png"), json = folder.filePath("truth.json");
+    run_tool(OCR_PAGEGEN_TOOL, {"--columns", "3", "--seed", "5", "--rulings", png, json});
+    QFile truth_file(json);
+    ASSERT_TRUE(truth_file.open(QIODevice::ReadOnly));
+    const QJsonObject truth = QJsonDocument::fromJson(truth_file.readAll()).object();
+    EXPECT_EQ(truth["columns"].toArray().size(), 3);
+    EXPECT_EQ(truth["rulings"].toArray().size(), 5);
+
+    const QStringList report = run_tool(OCR_LAYOUT_TOOL, {png}).split('\n');
+    EXPECT_TRUE(report.contains("page 2481 3507"));
+    const int lowercase = truth["lowercase_height"].toInt();
+    bool near = false;
+    for (int delta = -1; delta <= 1; delta++)
+        near |= report.contains(QString("xheight %1").arg(lowercase + delta));
+    EXPECT_TRUE(near) << report.join(" | ").toStdString();
+
+    run_tool(OCR_LAYOUT_TOOL, {folder.filePath("missing.png")}, 1);
+    run_tool(OCR_LAYOUT_TOOL, {}, 2);
+}
+#endif
