@@ -182,7 +182,23 @@ TEST_F(KitAcquisition, JamGivesNoImageAPendingErrorAndOneReport) {
   EXPECT_EQ(LastErrorCode(), 0);
 }
 
+TEST_F(KitAcquisition, WithoutSuppressionTheErrorIsAlsoShownWhenItHappens) {
+  SetAppTitle("Quillow Pro");
+  SuppressKitDialogs(false);
+  Open(kTestFlatbed);
+  SetResolution(10);
+  ASSERT_TRUE(SetDeviceOption("read-return-value", "SANE_STATUS_JAMMED"));
+  EXPECT_FALSE(Acquire());
+  ASSERT_EQ(front->errors.size(), 1u);
+  EXPECT_EQ(front->errors[0].first, "Quillow Pro");
+  ReportLastError("Unable to scan.");
+  ASSERT_EQ(front->errors.size(), 2u);
+  EXPECT_EQ(front->errors[1].first, "Unable to scan.");
+}
+
 TEST_F(KitAcquisition, JamOnALaterFeederSheetEndsTheTransferWithTheError) {
+  // The scripted feeder jams when the sheet is drawn in: met while the kit
+  // starts it ahead, reported when the caller asks for it.
   Open(kScripted);
   UseFeeder(true);
   ASSERT_TRUE(SetDeviceOption("jam-at-page", "2"));
@@ -210,11 +226,7 @@ TEST_F(KitAcquisition, CancelIsNoError) {
   EXPECT_EQ(LastErrorCode(), 0);
 
   Open(kTestFlatbed);
-  SetResolution(200);
-  ASSERT_TRUE(SetDeviceOption("read-limit", "1"));
-  ASSERT_TRUE(SetDeviceOption("read-limit-size", "1024"));
-  ASSERT_TRUE(SetDeviceOption("read-delay", "1"));
-  ASSERT_TRUE(SetDeviceOption("read-delay-duration", "200000"));  // a page takes seconds
+  SlowDownTestDevice();
   front->cancelEachPage = true;
   EXPECT_FALSE(Acquire());
   EXPECT_EQ(LastErrorCode(), 0);

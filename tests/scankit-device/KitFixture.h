@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace scankit {
 
@@ -18,6 +19,15 @@ class KitFixture : public ::testing::Test {
   void TearDown() override { ShutdownKit(); }
 
   static void Open(const std::string& name) { ASSERT_TRUE(OpenSource(name)) << LastErrorText(); }
+
+  // Makes the open test device take seconds for a page, so it can be
+  // cancelled while it runs.
+  static void SlowDownTestDevice() {
+    for (auto [option, value] : {std::pair{"resolution", "200"}, {"read-limit", "1"},
+                                 {"read-limit-size", "1024"}, {"read-delay", "1"},
+                                 {"read-delay-duration", "200000"}})
+      ASSERT_TRUE(SetDeviceOption(option, value)) << option;
+  }
 
   // An option's value as the device reports it; "" when it has no such option.
   static std::string Option(const std::string& name) {

@@ -93,14 +93,12 @@ TEST_F(KitQtFrontEnd, WaitKeepsTheWindowAliveBlocksInputAndCancelStopsThePage) {
   window.show();
 
   Open(kTestFlatbed);
-  SetResolution(200);
-  ASSERT_TRUE(SetDeviceOption("read-limit", "1"));
-  ASSERT_TRUE(SetDeviceOption("read-limit-size", "1024"));
-  ASSERT_TRUE(SetDeviceOption("read-delay", "1"));
-  ASSERT_TRUE(SetDeviceOption("read-delay-duration", "200000"));  // a page takes seconds
+  SlowDownTestDevice();
   SetIndicators(true);
   bool progressSeen = false;
+  DibHandle nested = nullptr;
   onTick = [&] {
+    if (ticks == 1) nested = AcquireImage(&window);  // a second scan while one runs
     if (ticks == 2) Click(button);  // the user tries the window behind
     auto* progress = FindTopLevel<QProgressDialog>("ScanProgressDialog");
     if (progress && ticks > 3 && !progressSeen) {
@@ -110,6 +108,7 @@ TEST_F(KitQtFrontEnd, WaitKeepsTheWindowAliveBlocksInputAndCancelStopsThePage) {
   };
   DibHandle image = AcquireImage(&window);
   EXPECT_EQ(image, nullptr);
+  EXPECT_EQ(nested, nullptr);
   FreeImage(image);
   EXPECT_TRUE(progressSeen);
   EXPECT_GT(ticks, 3);

@@ -30,10 +30,16 @@ bool OpenSource(const std::string& name) {
     kit.RaiseError(kErrorNoScannerLibrary, "The scanner library could not be started.");
     return false;
   }
-  if (kit.sources.empty()) kit.sources = MakeDisplayNames(kit.session.Devices());
   // SANE opens its first device for an empty name: only listed names open.
-  auto found = std::find_if(kit.sources.begin(), kit.sources.end(),
-                            [&](const SourceEntry& e) { return !name.empty() && e.displayName == name; });
+  auto find = [&] {
+    return std::find_if(kit.sources.begin(), kit.sources.end(),
+                        [&](const SourceEntry& e) { return !name.empty() && e.displayName == name; });
+  };
+  auto found = find();
+  if (found == kit.sources.end() && !name.empty()) {  // a scanner plugged in since the list was read
+    kit.sources = MakeDisplayNames(kit.session.Devices());
+    found = find();
+  }
   if (found == kit.sources.end()) {
     kit.RaiseError(kErrorUnknownSource, "No scanner named \"" + name + "\" was found.");
     return false;

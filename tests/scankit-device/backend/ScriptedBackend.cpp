@@ -1,6 +1,7 @@
 // A SANE backend for the tests: one scanner with the options SANE's own test
 // backend lacks (brightness, contrast, threshold, a duplex feeder, a paper
-// sensor) and script options that fill the feeder and jam a page. Loaded by
+// sensor) and script options that fill the feeder and jam a sheet as it is
+// drawn in. Loaded by
 // SANE's dll backend as "scripted" from a folder on LD_LIBRARY_PATH.
 //
 // The picture: the left half of each line is grey 64, the right half 192,
@@ -53,7 +54,6 @@ struct Scanner {
   std::vector<SANE_Byte> line;
   int lineIndex = 0;
   size_t lineOffset = 0;
-  bool jamThisPage = false;
 };
 
 Scanner* theScanner = nullptr;
@@ -304,8 +304,7 @@ SANE_Status sane_scripted_start(SANE_Handle handle) {
       --s.sheetsLeft;
     }
   }
-  ++s.pagesStarted;
-  s.jamThisPage = s.jamAtPage > 0 && s.pagesStarted == s.jamAtPage;
+  if (++s.pagesStarted == s.jamAtPage) return SANE_STATUS_JAMMED;
   s.parameters = ComputeParameters(s);
   s.lineIndex = 0;
   s.scanning = true;
@@ -317,7 +316,6 @@ SANE_Status sane_scripted_read(SANE_Handle handle, SANE_Byte* data, SANE_Int max
   auto& s = *static_cast<Scanner*>(handle);
   *length = 0;
   if (!s.scanning) return SANE_STATUS_CANCELLED;
-  if (s.jamThisPage && s.lineIndex >= s.parameters.lines / 2) return SANE_STATUS_JAMMED;
   if (s.lineIndex >= s.parameters.lines) {
     s.scanning = false;
     return SANE_STATUS_EOF;
