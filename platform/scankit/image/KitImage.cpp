@@ -141,11 +141,6 @@ int ImagePixelType(DibHandle image) {
 int ImageResolutionX(DibHandle image) { return image ? pixGetXRes(image->pix) : 0; }
 int ImageResolutionY(DibHandle image) { return image ? pixGetYRes(image->pix) : 0; }
 
-DibHandle CopyImage(DibHandle image) {
-  PIX* pix = PixOf(image);
-  return pix ? WrapPix(pixCopy(nullptr, pix)) : nullptr;
-}
-
 PIX* NormalizeToKitDepth(PIX* pix) {
   if (!pix) return nullptr;
   PIX* out = nullptr;

@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <memory>
+#include <vector>
+
+#include <leptonica/arrayaccess.h>
 
 #include "ImageErrorState.h"
 #include "KitImage.h"
@@ -36,17 +39,20 @@ bool IsBlankPage(DibHandle image, double inkFraction) {
   const int dpi = pixGetXRes(pix) > 0 ? pixGetXRes(pix) : 300;
   const int tile = std::max(8, dpi / 4);
   const int x0 = w * 3 / 100, y0 = h * 3 / 100, x1 = w - x0, y1 = h - y0;
-  l_int32 table[256];
-  for (int i = 0; i < 256; ++i) table[i] = __builtin_popcount(i);
-  for (int ty = y0; ty < y1; ty += tile) {
-    for (int tx = x0; tx < x1; tx += tile) {
-      const int tw = std::min(tile, x1 - tx), th = std::min(tile, y1 - ty);
-      BOX* box = boxCreate(tx, ty, tw, th);
-      l_int32 count = 0;
-      pixCountPixelsInRect(ink.get(), box, &count, table);
-      boxDestroy(&box);
-      if (count > inkFraction * tw * th) return false;
+  const int wpl = pixGetWpl(ink.get());
+  const l_uint32* data = pixGetData(ink.get());
+  // Dark pixels per tile of the band of rows being counted.
+  std::vector<int> counts((x1 - x0 + tile - 1) / tile + 1);
+  for (int bandTop = y0; bandTop < y1; bandTop += tile) {
+    const int bandBottom = std::min(bandTop + tile, y1);
+    std::fill(counts.begin(), counts.end(), 0);
+    for (int y = bandTop; y < bandBottom; ++y) {
+      const l_uint32* line = data + static_cast<size_t>(y) * wpl;
+      for (int x = x0; x < x1; ++x)
+        if (GET_DATA_BIT(line, x)) ++counts[(x - x0) / tile];
     }
+    for (int tx = x0, i = 0; tx < x1; tx += tile, ++i)
+      if (counts[i] > inkFraction * std::min(tile, x1 - tx) * (bandBottom - bandTop)) return false;
   }
   return true;
 }

@@ -70,20 +70,15 @@ TEST(KitImageHandle, NullHandlesAreHarmless) {
   EXPECT_EQ(ImageBitsPerPixel(nullptr), 0);
   EXPECT_EQ(ImagePixelType(nullptr), -1);
   EXPECT_TRUE(GetImageRow(nullptr, 0).empty());
-  EXPECT_EQ(CopyImage(nullptr), nullptr);
   SetImageResolution(nullptr, 300, 300);
   FreeImage(nullptr);
 }
 
-TEST(KitImageHandle, ResolutionAndPixelsSurviveACopy) {
+TEST(KitImageHandle, KeepsItsResolution) {
   DibHandle image = NewImage(2, 2, 8);
+  EXPECT_EQ(ImageResolutionX(image), 0);
   SetImageResolution(image, 300, 150);
-  const std::uint8_t row[] = {9, 200};
-  SetImageRow(image, 1, row);
-  DibHandle copy = CopyImage(image);
+  EXPECT_EQ(ImageResolutionX(image), 300);
+  EXPECT_EQ(ImageResolutionY(image), 150);
   FreeImage(image);
-  EXPECT_EQ(ImageResolutionX(copy), 300);
-  EXPECT_EQ(ImageResolutionY(copy), 150);
-  EXPECT_EQ(GetImageRow(copy, 1), (std::vector<std::uint8_t>{9, 200}));
-  FreeImage(copy);
 }

@@ -25,7 +25,4 @@ int ImageResolutionY(DibHandle image);
 // of range.
 std::vector<std::uint8_t> GetImageRow(DibHandle image, int row);
 
-// A deep copy, owned by the caller; nullptr for a null handle.
-DibHandle CopyImage(DibHandle image);
-
 }  // namespace scankit
