@@ -249,8 +249,9 @@ TEST(ColorEncodeLayout, RandomPagesAndBoxes)
 {
     // Bounded fuzz: random ink, random boxes (many off the page); every value must be one
     // the format defines, and the decoder must read it.
-    std::mt19937 random(1216);
-    for (int round = 0; round < 150; round++) {
+    const fixtures::FuzzPlan plan = fixtures::fuzz_plan(1216, 150);
+    std::mt19937 random(plan.seed);
+    for (int round = 0; round < plan.rounds; round++) {
         std::uniform_int_distribution<int> size(1, 48), coordinate(-20, 70), count(0, 8), columns(0, 34);
         const int w = size(random), h = size(random);
         ColorEncodeLayout encoder;

@@ -160,11 +160,12 @@ TEST(Components, EdgeCases)
 
 TEST(Components, MatchesReferenceOnRandomImages)
 {
-    std::mt19937 random(20261216);
+    const fixtures::FuzzPlan plan = fixtures::fuzz_plan(20261216, 400);
+    std::mt19937 random(plan.seed);
     // A zero height would make a one-dimensional array: sizes start at 1.
     std::uniform_int_distribution<int> size(1, 40);
     const double densities[] = {0.05, 0.3, 0.5, 0.7, 0.95};
-    for (int round = 0; round < 400; round++) {
+    for (int round = 0; round < plan.rounds; round++) {
         const int w = size(random), h = size(random);
         const bool four = round % 2 == 1;
         intarray image = random_image(random, w, h, densities[round % 5]);

@@ -1,6 +1,7 @@
 #pragma once
 // Test fixtures: images from ASCII art ('#' ink, '.' background), one string per row.
 // This is the only place that turns rows into the engine's column-major layout.
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +29,21 @@ inline std::string thrown_text(const std::function<void()> &f)
         return e.what();
     }
     return "(nothing thrown)";
+}
+
+// Randomised tests run a bounded number of rounds from a fixed seed; OCR_FUZZ_SEED and
+// OCR_FUZZ_ROUNDS turn them into a longer fuzz run by hand.
+struct FuzzPlan {
+    unsigned seed;
+    int rounds;
+};
+
+inline FuzzPlan fuzz_plan(unsigned default_seed, int default_rounds)
+{
+    const char *seed = std::getenv("OCR_FUZZ_SEED");
+    const char *rounds = std::getenv("OCR_FUZZ_ROUNDS");
+    return {seed ? unsigned(std::strtoul(seed, nullptr, 10)) : default_seed,
+            rounds ? std::atoi(rounds) : default_rounds};
 }
 
 } // namespace fixtures
