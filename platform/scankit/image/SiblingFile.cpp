@@ -23,8 +23,11 @@ std::string CreateSiblingFile(const std::string& target) {
 
 bool MoveOverTarget(const std::string& sibling, const std::string& target) {
   std::error_code error;
-  // mkstemp made it private; image files are as readable as any other.
-  std::filesystem::permissions(sibling, std::filesystem::perms(0644), error);
+  // mkstemp made it private: a replaced file keeps its permissions, a new
+  // one is as readable as any other.
+  const auto existing = std::filesystem::status(target, error);
+  const auto perms = !error && std::filesystem::is_regular_file(existing) ? existing.permissions() : std::filesystem::perms(0644);
+  std::filesystem::permissions(sibling, perms, error);
   std::filesystem::rename(sibling, target, error);
   if (!error) return true;
   DiscardSiblingFile(sibling);

@@ -123,6 +123,18 @@ TEST(KitFileRoundTrip, TheFormatFollowsTheContentNotTheName) {
   FreeImage(page);
 }
 
+TEST(KitFileRoundTrip, AReplacedFileKeepsItsPermissions) {
+  namespace fs = std::filesystem;
+  TempDir dir;
+  DibHandle page = MakePage(8, 8, 8);
+  ASSERT_TRUE(WriteImageFile(page, dir.File("new.png")));
+  EXPECT_EQ(fs::status(dir.File("new.png")).permissions(), fs::perms(0644));
+  fs::permissions(dir.File("new.png"), fs::perms(0600));
+  ASSERT_TRUE(WriteImageFile(page, dir.File("new.png")));
+  EXPECT_EQ(fs::status(dir.File("new.png")).permissions(), fs::perms(0600));
+  FreeImage(page);
+}
+
 TEST(KitFileRoundTrip, WriteBmpFileIgnoresTheExtension) {
   TempDir dir;
   DibHandle page = MakePage(20, 20, 24);
