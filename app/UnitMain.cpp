@@ -6,6 +6,7 @@
 #include "UnitAbout.h"
 #include "UnitRecognize.h"
 #include "UnitSettings.h"
+#include "core/MainSettings.h"
 #include "core/ShellOpen.h"
 #include "core/StartupSwitches.h"
 #include "core/WebAddresses.h"
@@ -35,6 +36,11 @@ Tfrm_Main::Tfrm_Main(QWidget* parent) : QMainWindow(parent)
     CreateControls();
     ConnectHandlers();
     RetranslateUi();
+    edt_FNTemplate->setText(FileNameTemplate);
+    // Stands in for a fixed design-time folder that has no meaning here.
+    edt_Destination->setText(DefaultDestination());
+    SetUpKitLog();
+    DemoFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/demo");
     resize(970, 608 + menuBar()->sizeHint().height() + sb_Main->sizeHint().height());
     setMinimumSize(956, 646);
     setAcceptDrops(true);
@@ -130,11 +136,11 @@ void Tfrm_Main::FormShow()
         // The rest of this step is left undone, but the scanner is never left open.
         CloseScannerSource();
     }
+    // The first show is the window's first activation; later activations (a
+    // return from another program) must not bring the settings window again.
+    QTimer::singleShot(0, this, &Tfrm_Main::FormActivate);
     if (DemoRequested(arguments_))
         RunDemo();
-    startupDone_ = true;
-    if (isActiveWindow())
-        FormActivate();
 }
 
 void Tfrm_Main::AskForDriver()
@@ -161,17 +167,8 @@ void Tfrm_Main::AskForDriver()
     ToolButtonScan->setEnabled(false);
 }
 
-bool Tfrm_Main::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate && startupDone_)
-        FormActivate();
-    return QMainWindow::event(event);
-}
-
 void Tfrm_Main::FormActivate()
 {
-    // Once per run: Qt activates the window on every switch back from another
-    // program, which must not bring the settings window up again and again.
     if (!FirstRun || firstRunSettingsShown_)
         return;
     firstRunSettingsShown_ = true;

@@ -101,8 +101,10 @@ public:
     bool OverrideResetPaper = true;
     int JPEGCompression = 75;
     int TIFFCompression = 2;
-    QString FileNameTemplate;
-    int PrinterIndex = -1;
+    QString FileNameTemplate = QStringLiteral("Quillow_<D>_<###>");
+    int PrinterIndex = -1;  // in the platform's printer list; -1 the default printer
+    // The sample pages of the "demo" switch, beside the program.
+    QString DemoFolder;
 
     // --- controls (objectName = member name) ---
     QMenuBar* ActionMainMenuBar1 = nullptr;
@@ -215,7 +217,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -243,7 +244,6 @@ private:
     void StoreRecentFolders();
 
     bool shown_ = false;
-    bool startupDone_ = false;
     bool firstRunSettingsShown_ = false;
     QStringList arguments_;
     QAction* dropDownAction_ = nullptr;

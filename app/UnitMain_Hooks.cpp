@@ -29,21 +29,3 @@ void Tfrm_Main::BuildPresetsMenu() {}
 void Tfrm_Main::StartUpdater() {}
 // Importing image files.
 void Tfrm_Main::ImportImageFiles(const QStringList&) {}
-// Settings store.
-void Tfrm_Main::LoadSettings() {}
-void Tfrm_Main::SaveSettings() {}
-void Tfrm_Main::Action_FolderSelectAccept() {}
-void Tfrm_Main::edt_DestinationRightButtonClick() {}
-void Tfrm_Main::edt_DestinationClick() {}
-void Tfrm_Main::RecentFolderChosen(QAction*) {}
-QStringList Tfrm_Main::RecentFolders() const { return {}; }
-bool Tfrm_Main::StoredLanguageExists() const { return true; }
-bool Tfrm_Main::StoredUpdateFlag() const { return false; }
-void Tfrm_Main::ApplyStoredLanguage() {}
-void Tfrm_Main::ApplyStoredTrackBarPositions() {}
-void Tfrm_Main::Action_PrintSetupExecute() {}
-// Scanner kit.
-void Tfrm_Main::FillSourceList() {}
-void Tfrm_Main::CloseScannerSource() {}
-void Tfrm_Main::ShutdownScannerKit() {}
-void Tfrm_Main::RunDemo() {}

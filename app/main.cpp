@@ -4,6 +4,8 @@
 #include "QuillowApplication.h"
 #include "UnitMain.h"
 
+#include "scankit/QtFrontEnd.h"
+
 #include <QByteArray>
 
 #include <cstdio>
@@ -40,6 +42,7 @@ int main(int argc, char* argv[])
     QtMessageHandler previous = qInstallMessageHandler(PlainFatalMessages);
     QuillowApplication app(argc, argv);
     qInstallMessageHandler(previous);
+    scankit::InstallQtFrontEnd();
 
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();

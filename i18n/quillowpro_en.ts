@@ -14,6 +14,34 @@
         <source>File exists</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The scanned image has a name which coincides with one of files in the destination folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What action should be executed with new file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically rename new file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace existing file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip this image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_Main</name>

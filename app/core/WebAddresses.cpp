@@ -1,5 +1,7 @@
 #include "WebAddresses.h"
 
+#include "SettingsKey.h"
+
 namespace {
 
 struct PageAddress {
@@ -37,5 +39,6 @@ QString DefaultWebAddress(WebPage page)
 
 QString WebAddress(WebPage page)
 {
-    return DefaultWebAddress(page);
+    const QString stored = SettingsKey().String(WebAddressSettingName(page)).value_or(QString());
+    return stored.isEmpty() ? DefaultWebAddress(page) : stored;
 }

@@ -3,6 +3,8 @@
 #include "Forms.h"
 #include "QuillowApplication.h"
 #include "UnitMain.h"
+#include "core/SettingsKey.h"
+#include "registry/Registry.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -43,10 +45,23 @@ void EnsureApplication()
     new QuillowApplication(argc, argv);
 }
 
+void ResetSettings(bool firstRun)
+{
+    EnsureApplication();
+    {
+        registry::Registry reg;
+        reg.DeleteKey(SettingsKey::Path());
+    }
+    registry::Store::user().flush();
+    if (!firstRun)
+        SettingsKey().SetString(QStringLiteral("Lang"), QStringLiteral("English"));
+}
+
 void StartProgram(const QStringList& arguments)
 {
     EnsureApplication();
     CreateForms(arguments);
+    frm_Main->DemoFolder = QString::fromUtf8(QUILLOW_DEMO_DIR);
     frm_Main->show();
     QElapsedTimer timer;
     timer.start();

@@ -5,6 +5,13 @@
 #include <QStringList>
 
 #include <functional>
+#include <ostream>
+
+// Readable test failures for Qt strings.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 class QWidget;
 
@@ -13,6 +20,10 @@ void EnsureApplication();
 
 // The private folder that stands in for the user's home, config and data folders.
 QString TestHome();
+
+// Empties the program's settings key and stores "Lang" (so that the start is no
+// first run) unless told otherwise.
+void ResetSettings(bool firstRun = false);
 
 // Creates every window with the given arguments, shows the main window and
 // waits until its first-show work has run.
