@@ -42,7 +42,7 @@ TEST(KitPageAssembler, ThreeChannelFramesInAnyOrderMakeOneColourImage) {
 
 TEST(KitPageAssembler, SixteenBitSamplesKeepTheirHighByte) {
   std::uint16_t samples[] = {0x1234, 0xfe01};
-  std::vector<std::uint8_t> data(4);
+  FrameBytes data(4);
   std::memcpy(data.data(), samples, 4);
   PageAssembler page;
   ASSERT_TRUE(page.AddFrame(Frame(SANE_FRAME_GRAY, 16, 2, 4, 1), data));
@@ -79,7 +79,7 @@ TEST(KitPageAssembler, FramesThatCannotMakeAPageAreRefused) {
     SCOPED_TRACE(c.what);
     PageAssembler page;
     bool accepted = true;
-    for (const auto& p : c.frames) accepted = accepted && page.AddFrame(p, std::vector<std::uint8_t>(64));
+    for (const auto& p : c.frames) accepted = accepted && page.AddFrame(p, FrameBytes(64));
     EXPECT_FALSE(accepted);
     EXPECT_FALSE(page.Error().empty());
   }

@@ -37,7 +37,7 @@ bool PageAssembler::Reject(const std::string& text) {
   return false;
 }
 
-bool PageAssembler::AddFrame(const SANE_Parameters& p, std::vector<std::uint8_t> data) {
+bool PageAssembler::AddFrame(const SANE_Parameters& p, FrameBytes data) {
   const bool channel = ChannelIndex(p.format) >= 0;
   if (p.format != SANE_FRAME_GRAY && p.format != SANE_FRAME_RGB && !channel)
     return Reject("The scanner sent a kind of frame the kit cannot read.");

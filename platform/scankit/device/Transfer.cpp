@@ -13,29 +13,33 @@ constexpr SANE_Int kReadChunk = 256 * 1024;
 
 struct FrameRead {
   SANE_Status status = SANE_STATUS_GOOD;
-  std::vector<std::uint8_t> data;
+  FrameBytes data;
 };
 
-// Reads a started frame to its end.
+// Reads a started frame to its end, straight into the frame's buffer.
 FrameRead ReadFrame(SaneDevice& device, const SANE_Parameters& p, PageJob& job) {
   FrameRead frame;
   const long long expected = p.lines > 0 ? static_cast<long long>(p.lines) * p.bytes_per_line : -1;
-  if (expected > 0) frame.data.reserve(size_t(expected));
-  std::vector<std::uint8_t> chunk(kReadChunk);
+  frame.data.resize(expected > 0 ? size_t(expected) : size_t(kReadChunk));
+  size_t used = 0;
   for (;;) {
     if (job.CancelRequested()) {
       frame.status = SANE_STATUS_CANCELLED;
       return frame;
     }
+    if (frame.data.size() - used < size_t(kReadChunk)) frame.data.resize(frame.data.size() + kReadChunk);
     SANE_Int length = 0;
-    SANE_Status status = device.Sane().Read(device.Handle(), chunk.data(), kReadChunk, &length);
-    frame.data.insert(frame.data.end(), chunk.begin(), chunk.begin() + std::max<SANE_Int>(length, 0));
-    if (status == SANE_STATUS_EOF) return frame;
+    SANE_Status status = device.Sane().Read(device.Handle(), frame.data.data() + used, kReadChunk, &length);
+    used += size_t(std::max<SANE_Int>(length, 0));
+    if (status == SANE_STATUS_EOF) {
+      frame.data.resize(used);
+      return frame;
+    }
     if (status != SANE_STATUS_GOOD) {
       frame.status = status;
       return frame;
     }
-    if (expected > 0) job.SetPercent(int(std::min<long long>(99, 100LL * frame.data.size() / expected)));
+    if (expected > 0) job.SetPercent(int(std::min<long long>(99, 100LL * used / expected)));
   }
 }
 
