@@ -18,30 +18,32 @@ void require_two_dimensional(const arrays::intarray &image)
         arrays::fail("narray: bad rank");
 }
 
-// One column against the previous one. `cur` carries the set of the run above.
+// One column against the previous one. `cur` carries the set of the run above and is always
+// a root when read: every union is followed by a find. So a neighbour already holding `cur`
+// needs no union, and the pixel is written once, with the set it ends up in.
 void label_column(UnionFind &forest, int *column, const int *previous, int h, bool four_connected, int &next)
 {
     int cur = 0;
-    const int first_d = four_connected ? 0 : -1, last_d = four_connected ? 0 : 1;
+    const int reach = four_connected ? 0 : 1;
     for (int y = 0; y < h; y++) {
-        const int pix = column[y];
-        for (int d = first_d; d <= last_d; d++) {
-            const int ny = y + d;
-            const int nb = (previous && ny >= 0 && ny < h) ? previous[ny] : 0;
-            if (pix == 0) {
-                cur = 0;
-                continue;
-            }
-            if (cur == 0) {
-                forest.make_set(next);
-                cur = next++;
-            }
-            if (nb != 0) {
-                forest.union_sets(cur, nb);
-                cur = forest.find_set(cur);
-            }
-            column[y] = cur;
+        if (column[y] == 0) {
+            cur = 0;
+            continue;
         }
+        if (cur == 0) {
+            forest.make_set(next);
+            cur = next++;
+        }
+        if (previous) {
+            for (int ny = std::max(y - reach, 0); ny <= std::min(y + reach, h - 1); ny++) {
+                const int nb = previous[ny];
+                if (nb != 0 && nb != cur) {
+                    forest.union_sets(cur, nb);
+                    cur = forest.find_set(cur);
+                }
+            }
+        }
+        column[y] = cur;
     }
 }
 
@@ -50,12 +52,24 @@ void label_column(UnionFind &forest, int *column, const int *previous, int h, bo
 int label_components(arrays::intarray &image, bool four_connected)
 {
     const int w = image.dims[0], h = image.dims[1];
-    // A set starts only at the top of a vertical run: at most (h + 1) / 2 per column.
-    const int64_t set_bound = int64_t(w) * (h + 1) / 2 + 1;
+    // A set starts only at the top of a vertical run, so the runs counted while the image is
+    // made two-level size the forest exactly: nothing allocates while labelling, and a text
+    // page needs a small fraction of the worst case of (h + 1) / 2 runs a column.
+    int64_t runs = 0;
+    int above = 0;
+    for (int64_t i = 0, y = 0; i < image.length(); i++, y++) {
+        if (y == h) { // next column
+            y = 0;
+            above = 0;
+        }
+        const int ink = image.data[i] != 0;
+        image.data[i] = ink;
+        runs += ink & !above;
+        above = ink;
+    }
+    const int64_t set_bound = runs + 1;
     if (set_bound > 0x7fffffff)
         arrays::fail("narray: image too large");
-    for (int &v : image)
-        v = v != 0;
     require_two_dimensional(image);
     if (h == 0 && image.length() > 0)
         arrays::fail("trying to find a set that hasn't been created yet");
@@ -141,11 +155,17 @@ void label_bounding_boxes(arrays::rectarray &boxes, const arrays::intarray &labe
     const int w = labels.dims[0], h = labels.dims[1];
     for (int x = 0; x < w; x++) {
         const int *column = labels.data + int64_t(x) * h;
-        for (int y = 0; y < h; y++) {
+        for (int y = 0; y < h;) {
             const int v = column[y];
             if (v < 0) // outside the contract: refuse instead of writing before the list
                 arrays::fail("narray: index out of range");
+            int end = y + 1;
+            while (end < h && column[end] == v)
+                end++;
+            // A run's two ends extend the box as far as all of its pixels would.
             boxes.data[v].include(x, y);
+            boxes.data[v].include(x, end - 1);
+            y = end;
         }
     }
 }

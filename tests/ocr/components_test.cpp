@@ -158,7 +158,7 @@ TEST(Components, EdgeCases)
     EXPECT_EQ(values(2, 0), 2);
 }
 
-TEST(Components, MatchesReferenceOnRandomImages)
+TEST(Components, LabelsAndBoxesMatchReferenceOnRandomImages)
 {
     const fixtures::FuzzPlan plan = fixtures::fuzz_plan(20261216, 400);
     std::mt19937 random(plan.seed);
@@ -188,6 +188,19 @@ TEST(Components, MatchesReferenceOnRandomImages)
         // Same numbers as the plain rules.
         for (int64_t i = 0; i < image.length(); i++)
             ASSERT_EQ(image.data[i], expected_numbers.data[i]) << "round " << round;
+
+        // Boxes as a per-pixel walk gives them.
+        arrays::rectarray boxes, expected_boxes;
+        imgbase::label_bounding_boxes(boxes, image);
+        if (result > 1) {
+            expected_boxes.resize(result);
+            for (int x = 0; x < w; x++)
+                for (int y = 0; y < h; y++)
+                    expected_boxes[image(x, y)].include(x, y);
+        }
+        ASSERT_EQ(boxes.length(), expected_boxes.length());
+        for (int64_t i = 0; i < boxes.length(); i++)
+            ASSERT_EQ(boxes[i], expected_boxes[i]) << "round " << round;
     }
 }
 
