@@ -49,8 +49,10 @@ void BM_LabelComponents(benchmark::State &state)
 {
     const arrays::intarray ink = ink_of(page());
     const double before = peak_rss_mb();
+    arrays::intarray labels;
     for (auto _ : state) {
-        arrays::intarray labels = ink;
+        // Refilled in place: the time of fresh pages is PageToStatistics's.
+        arrays::narray_assign(labels, ink);
         benchmark::DoNotOptimize(imgbase::label_components(labels));
     }
     report_memory(state, before);
