@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace instance::protocol {
+
+// One request line from the later start, one reply line when it is handled.
+inline const QByteArray activate = "ACTIVATE\n";
+inline const QByteArray scan = "SCAN\n";
+inline const QByteArray done = "DONE\n";
+// Longer requests are not ours.
+constexpr qsizetype maxRequest = 16;
+
+} // namespace instance::protocol
