@@ -41,6 +41,24 @@ std::unique_ptr<poppler::document> LoadPdf(const std::string& path) {
   return doc;
 }
 
+// A page without colour becomes grey: a third of the memory, and what a
+// scanned document page is.
+PIX* GreyWhenColourless(PIX* pix) {
+  const int w = pixGetWidth(pix), h = pixGetHeight(pix), wpl = pixGetWpl(pix);
+  const l_uint32* data = pixGetData(pix);
+  for (int y = 0; y < h; ++y) {
+    const l_uint32* line = data + static_cast<size_t>(y) * wpl;
+    for (int x = 0; x < w; ++x) {
+      const l_uint32 p = line[x] >> 8;
+      if ((p >> 16) != (p & 0xff) || ((p >> 8) & 0xff) != (p & 0xff)) return pix;
+    }
+  }
+  PIX* grey = pixConvertRGBToLuminance(pix);
+  if (!grey) return pix;
+  pixDestroy(&pix);
+  return grey;
+}
+
 PIX* PixFromArgb(const poppler::image& image) {
   const int w = image.width(), h = image.height();
   PIX* pix = pixCreate(w, h, 32);
@@ -92,8 +110,9 @@ PIX* RenderPdfPage(const std::string& path, int page) {
     return nullptr;
   }
   PIX* pix = PixFromArgb(image);
-  if (pix) pixSetResolution(pix, static_cast<int>(dpi + 0.5), static_cast<int>(dpi + 0.5));
-  return pix;
+  if (!pix) return nullptr;
+  pixSetResolution(pix, static_cast<int>(dpi + 0.5), static_cast<int>(dpi + 0.5));
+  return GreyWhenColourless(pix);
 }
 
 }  // namespace scankit

@@ -9,8 +9,9 @@ namespace scankit {
 
 // 0 when the file is no readable PDF.
 int PdfPageCount(const std::string& path);
-// The page rendered at up to 300 dpi (less for huge pages) as a 32-bit PIX;
-// nullptr with the thread's error set when it cannot.
+// The page rendered at up to 300 dpi (less for huge pages): 8-bit grey when
+// it has no colour, else 32-bit. nullptr with the thread's error set when it
+// cannot.
 PIX* RenderPdfPage(const std::string& path, int page);
 
 }  // namespace scankit

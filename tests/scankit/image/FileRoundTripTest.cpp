@@ -50,8 +50,8 @@ TEST(KitFileRoundTrip, EveryFormatAndCompressionIsReadBackAndAcceptedByOutsideTo
       {"page.tif", 24, 1, FormatTiff, 24, 0, "tiffinfo -D", "Compression Scheme: None"},
       {"page.TIF", 24, 5, FormatTiff, 24, 0, "tiffinfo -D", "Compression Scheme: LZW"},
       {"page.tif", 24, 7, FormatTiff, 24, 8, "tiffinfo -D", "Compression Scheme: JPEG"},
-      {"page.pdf", 1, 0, FormatPdf, 24, -1, "pdfimages -list", "image      61    47  gray    1   1  ccitt"},
-      {"page.pdf", 8, 0, FormatPdf, 24, -1, "pdfimages -list", "image      61    47  gray    1   8  jpeg"},
+      {"page.pdf", 1, 0, FormatPdf, 8, -1, "pdfimages -list", "image      61    47  gray    1   1  ccitt"},
+      {"page.pdf", 8, 0, FormatPdf, 8, -1, "pdfimages -list", "image      61    47  gray    1   8  jpeg"},
       {"page.pdf", 24, 0, FormatPdf, 24, -1, "pdfimages -list", "image      61    47  rgb     3   8  jpeg"},
   };
   TempDir dir;
@@ -101,11 +101,10 @@ TEST(KitFileRoundTrip, APdfPageShowsTheImageTheRightWayRound) {
     ASSERT_NE(back, nullptr);
     // Rendered at 300 dpi: the black box (x, y from 20 to 40 at 72 dpi) and
     // the white margin must be where they were, black not turned white.
-    const auto boxRow = GetImageRow(back, 30 * 300 / 72);
-    const auto marginRow = GetImageRow(back, 2);
-    const size_t boxX = 30 * 300 / 72 * 3, marginX = 2 * 3;
-    EXPECT_LT(boxRow[boxX], 40);
-    EXPECT_GT(marginRow[marginX], 215);
+    EXPECT_LT(PixelGrey(back, 30 * 300 / 72, 30 * 300 / 72), 60);  // the colour box is dark blue
+    EXPECT_GT(PixelGrey(back, 2, 2), 215);
+    // Pages without colour come back grey.
+    EXPECT_EQ(ImageBitsPerPixel(back), bits == 24 ? 24 : 8);
     FreeImage(back);
     FreeImage(page);
   }

@@ -30,7 +30,8 @@ int GetFilePageCount(const std::string& path);
 // that call then goes back to page 0.
 void SelectFilePage(int page);
 // Reads a BMP, JPEG, GIF or PNG file, a TIFF page or a PDF page (rendered at
-// 300 dpi). Returns nullptr, with LastImageError set, when it cannot.
+// 300 dpi, grey when the page has no colour). Returns nullptr, with
+// LastImageError set, when it cannot.
 DibHandle OpenImageFile(const std::string& path);
 
 // Writes the image in the format its extension names (.bmp, .jpg, .jpeg,
