@@ -36,8 +36,6 @@ struct SourceSettings {
 // Applies every setting given, in an order where later ones cannot undo
 // earlier ones (the mode may change the geometry, the source the area).
 void ApplySettings(SaneDevice& device, const SourceSettings& settings);
-// The area of a paper-size code on this bed; nullopt for an unknown code.
-std::optional<Area> PaperArea(int paperCode, const Area& bed);
 
 struct KitState {
   SaneSession session;

@@ -1,4 +1,4 @@
-#include "KitState.h"
+#include "PaperSizes.h"
 
 #include <algorithm>
 #include <map>

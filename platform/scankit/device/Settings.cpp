@@ -1,6 +1,7 @@
 #include "scankit/Settings.h"
 
 #include "KitState.h"
+#include "PaperSizes.h"
 
 #include <sane/saneopts.h>
 
