@@ -1,10 +1,11 @@
 // Labelling and page statistics on a generated 300 dpi A4 page of two columns.
-// Peak memory: run one benchmark per process (--benchmark_filter) and read peak_rss_MB;
-// rss_before_MB is the process before the first iteration (Qt, fonts and the page).
+// Peak memory: run one benchmark per process (--benchmark_filter) and compare its
+// peak_rss_MB with the baseline printed first (Qt, fonts and the generated page).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <QGuiApplication>
+#include <cstdio>
 
 #include "imgbase/components.h"
 #include "layout/char_stats.h"
@@ -39,36 +40,33 @@ arrays::intarray ink_of(const arrays::bytearray &grey)
     return ink;
 }
 
-void report_memory(benchmark::State &state, double before)
+void report_memory(benchmark::State &state)
 {
-    state.counters["rss_before_MB"] = before;
     state.counters["peak_rss_MB"] = peak_rss_mb();
 }
 
 void BM_LabelComponents(benchmark::State &state)
 {
     const arrays::intarray ink = ink_of(page());
-    const double before = peak_rss_mb();
     arrays::intarray labels;
     for (auto _ : state) {
         // Refilled in place: the time of fresh pages is PageToStatistics's.
         arrays::narray_assign(labels, ink);
         benchmark::DoNotOptimize(imgbase::label_components(labels));
     }
-    report_memory(state, before);
+    report_memory(state);
 }
 
 void BM_BoundingBoxes(benchmark::State &state)
 {
     arrays::intarray labels = ink_of(page());
     imgbase::label_components(labels);
-    const double before = peak_rss_mb();
     for (auto _ : state) {
         arrays::rectarray boxes;
         imgbase::label_bounding_boxes(boxes, labels);
         benchmark::DoNotOptimize(boxes.data);
     }
-    report_memory(state, before);
+    report_memory(state);
 }
 
 void BM_CharStats(benchmark::State &state)
@@ -77,7 +75,6 @@ void BM_CharStats(benchmark::State &state)
     imgbase::label_components(labels);
     arrays::rectarray boxes;
     imgbase::label_bounding_boxes(boxes, labels);
-    const double before = peak_rss_mb();
     for (auto _ : state) {
         layout::CharStats stats;
         stats.classify_components(boxes);
@@ -85,13 +82,12 @@ void BM_CharStats(benchmark::State &state)
         benchmark::DoNotOptimize(stats.xheight);
     }
     state.counters["boxes"] = double(boxes.length());
-    report_memory(state, before);
+    report_memory(state);
 }
 
 // From the grey page to the statistics, as the segmenter's first steps do it.
 void BM_PageToStatistics(benchmark::State &state)
 {
-    const double before = peak_rss_mb();
     for (auto _ : state) {
         arrays::intarray labels = ink_of(page());
         imgbase::label_components(labels);
@@ -102,7 +98,7 @@ void BM_PageToStatistics(benchmark::State &state)
         stats.compute_spacing();
         benchmark::DoNotOptimize(stats.xheight);
     }
-    report_memory(state, before);
+    report_memory(state);
 }
 
 } // namespace
@@ -118,6 +114,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     page();
+    std::fprintf(stderr, "baseline_rss_MB %.1f\n", peak_rss_mb());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
