@@ -28,7 +28,7 @@ class QStatusBar;
 class QToolBar;
 class QToolButton;
 class QWidget;
-class QDoubleSpinBox;
+class SpinEdit64;
 class QGraphicsView;
 
 class Tfrm_Main : public QMainWindow {
@@ -140,7 +140,7 @@ public:
     QLabel* lbl_Template = nullptr;
     QLineEdit* edt_FNTemplate = nullptr;
     QLabel* lbl_Sequence = nullptr;
-    QDoubleSpinBox* JvSpinEdit1 = nullptr;
+    SpinEdit64* JvSpinEdit1 = nullptr;
     QLabel* lbl_Format = nullptr;
     QComboBox* cmb_Format = nullptr;
     QToolButton* SpeedButton1 = nullptr;

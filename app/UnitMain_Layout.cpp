@@ -1,10 +1,11 @@
 // The main window's controls, commands, menus and tool bars, and their texts.
 #include "UnitMain.h"
 
+#include "SpinEdit64.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGraphicsView>
 #include <QGridLayout>
@@ -260,9 +261,8 @@ QWidget* Tfrm_Main::CreateLeftPanel()
     file->addWidget(lbl_Template, 0, 0);
     file->addWidget(edt_FNTemplate, 0, 1, 1, 2);
     lbl_Sequence = Named(new QLabel, "lbl_Sequence");
-    JvSpinEdit1 = Named(new QDoubleSpinBox, "JvSpinEdit1");
-    JvSpinEdit1->setDecimals(0);
-    JvSpinEdit1->setRange(1, 99999999999.0);
+    JvSpinEdit1 = Named(new SpinEdit64, "JvSpinEdit1");
+    JvSpinEdit1->setRange(1, 99999999999);
     JvSpinEdit1->setValue(1);
     file->addWidget(lbl_Sequence, 1, 0);
     file->addWidget(JvSpinEdit1, 1, 1, 1, 2);

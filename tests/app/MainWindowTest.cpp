@@ -4,6 +4,7 @@
 #include "Forms.h"
 #include "ImageItem.h"
 #include "QuillowApplication.h"
+#include "SpinEdit64.h"
 #include "UnitMain.h"
 #include "core/ShellOpen.h"
 
@@ -197,6 +198,37 @@ TEST(ExceptionDisplay, AnExceptionInAHandlerIsShownAndTheProgramGoesOn)
     QTest::qWait(20);
     QuillowApplication::SetExceptionDisplay(previous);
     EXPECT_EQ(shown, (QStringList{"Scanner went away", QString()}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SpinEdit64, HoldsElevenDigitNumbersAndStopsAtItsEnds)
+{
+    EnsureApplication();
+    SpinEdit64 spin;
+    spin.setRange(1, 99999999999);
+    QList<qint64> changes;
+    QObject::connect(&spin, &SpinEdit64::valueChanged, [&](qint64 v) { changes << v; });
+    spin.setValue(99999999998);
+    spin.stepBy(5);
+    EXPECT_EQ(spin.value(), 99999999999);
+    EXPECT_EQ(spin.text(), QStringLiteral("99999999999"));
+    spin.stepBy(1);
+    spin.setValue(0);
+    EXPECT_EQ(spin.value(), 1);
+    EXPECT_EQ(changes, (QList<qint64>{99999999998, 99999999999, 1}));
+
+    QString text = QStringLiteral("100000000000");
+    int pos = 0;
+    EXPECT_EQ(spin.validate(text, pos), QValidator::Invalid);
+    text = QStringLiteral("12a");
+    EXPECT_EQ(spin.validate(text, pos), QValidator::Invalid);
+    text = QStringLiteral("0");
+    EXPECT_EQ(spin.validate(text, pos), QValidator::Intermediate);
+    QTest::keyClicks(&spin, QStringLiteral("4"));  // appended to "1"
+    EXPECT_EQ(spin.value(), 14);
 }
 
 }  // namespace
