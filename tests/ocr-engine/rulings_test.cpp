@@ -2,9 +2,10 @@
 
 #include "box_fixtures.h"
 
-#include "ExtractRulings.h"
+#include "layout/rulings.h"
 
 using arrays::rectangle;
+using namespace layout;
 using arrays::rectarray;
 
 TEST(ExtractRulings, ShapesTable)

@@ -4,10 +4,11 @@
 
 #include <cmath>
 
-#include "TextlineRASTBasic.h"
+#include "layout/textline_rast_basic.h"
 #include "imgbase/arrays/quicksort.h"
 
 using arrays::rectangle;
+using namespace layout;
 using arrays::rectarray;
 
 namespace {

@@ -4,9 +4,10 @@
 
 #include <random>
 
-#include "WhitespaceCover.h"
+#include "layout/whitespace_cover.h"
 
 using arrays::rectangle;
+using namespace layout;
 using arrays::rectarray;
 
 namespace {

@@ -1,6 +1,8 @@
-#include "ExtractRulings.h"
+#include "layout/rulings.h"
 
 #include <algorithm>
+
+namespace layout {
 
 using arrays::rectangle;
 
@@ -83,3 +85,5 @@ void compute_column_boxes(arrays::rectarray &columns, arrays::rectarray &lines, 
     }
     columns.push(current);
 }
+
+} // namespace layout

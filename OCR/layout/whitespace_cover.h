@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "StatePool.h"
+#include "layout/state_pool.h"
 #include "imgbase/arrays/heap.h"
 #include "imgbase/arrays/narray.h"
 #include "imgbase/arrays/rectangle.h"
+
+namespace layout {
 
 class WhitespaceCover {
 public:
@@ -23,6 +25,11 @@ public:
     bool greedy = false;
     arrays::rectangle page;
     int score_mode = 2;
+    // Work limit: the search also ends after this many states were taken
+    // from the queue. Text pages need about 50 per box; the limit only
+    // bounds the time spent on noise and halftones. Negative: 100 per
+    // obstacle plus 100000.
+    long long max_pops = -1;
 
     WhitespaceCover(int x0, int y0, int x1, int y1);
 
@@ -60,8 +67,16 @@ private:
     // Keeps the obstacles of `candidates` that touch or cut `s.bounds`,
     // then shrinks the bounds to their inner edges and scores the state.
     void update(WState &s, const std::vector<std::uint32_t> &candidates);
+    // Sets the score from the bounds.
+    void score(WState &s) const;
+    // An empty index list, reusing the storage of released states.
+    std::vector<std::uint32_t> take_list();
+    void give_back(std::vector<std::uint32_t> &list);
+    std::vector<std::vector<std::uint32_t>> spare_lists;
     bool obstacles_on_boundary(const WState &s) const;
     bool acceptable(const WState &s) const;
     std::uint32_t choose_pivot(const WState &s) const;
     void split(StateId id, const arrays::rectangle &pivot);
 };
+
+} // namespace layout

@@ -1,9 +1,11 @@
-#include "WhitespaceCover.h"
+#include "layout/whitespace_cover.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+
+namespace layout {
 
 using arrays::rectangle;
 
@@ -40,9 +42,29 @@ void WhitespaceCover::compute(arrays::rectarray &out, arrays::rectarray &boxes)
     }
 }
 
+std::vector<std::uint32_t> WhitespaceCover::take_list()
+{
+    if (spare_lists.empty())
+        return {};
+    std::vector<std::uint32_t> list = std::move(spare_lists.back());
+    spare_lists.pop_back();
+    return list;
+}
+
+void WhitespaceCover::give_back(std::vector<std::uint32_t> &list)
+{
+    // Keep a bounded stock of small lists; large ones go back to the system
+    // so that memory follows the live states.
+    if (list.capacity() > 0 && list.capacity() <= 4096 && spare_lists.size() < 4096) {
+        list.clear();
+        spare_lists.push_back(std::move(list));
+    }
+    std::vector<std::uint32_t>().swap(list);
+}
+
 void WhitespaceCover::release(StateId id)
 {
-    std::vector<std::uint32_t>().swap(pool[id].obstacle_ids);
+    give_back(pool[id].obstacle_ids);
     pool.release(id);
 }
 
@@ -53,7 +75,7 @@ void WhitespaceCover::insert(StateId id)
     // first one reaches the front. It still goes into the queue, whose tie
     // order depends on every item, but without its obstacle list.
     if (s.score < min_score)
-        std::vector<std::uint32_t>().swap(s.obstacle_ids);
+        give_back(s.obstacle_ids);
     queue.insert(id, double(s.score));
     counters_.peak_queue = std::max<std::int64_t>(counters_.peak_queue, queue.length());
 }
@@ -83,7 +105,8 @@ void WhitespaceCover::search()
     update(pool[root], all);
     insert(root);
 
-    while (queue.length() > 0) {
+    const long long pop_limit = max_pops >= 0 ? max_pops : 100LL * (long long)obstacles.size() + 100000;
+    while (queue.length() > 0 && counters_.pops < pop_limit) {
         StateId id = queue.extract_max();
         counters_.pops++;
         WState &s = pool[id];
@@ -118,7 +141,7 @@ void WhitespaceCover::search()
                     continue;
                 }
             }
-            std::vector<std::uint32_t>().swap(s.obstacle_ids);
+            give_back(s.obstacle_ids);
             results.push_back(id);
             if (int(results.size()) >= max_rects)
                 break;
@@ -152,6 +175,11 @@ void WhitespaceCover::update(WState &s, const std::vector<std::uint32_t> &candid
         s.bounds.x1 = nx1;
         s.bounds.y1 = ny1;
     }
+    score(s);
+}
+
+void WhitespaceCover::score(WState &s) const
+{
     std::int64_t w = std::max(0, s.bounds.width());
     std::int64_t h = std::max(0, s.bounds.height());
     switch (score_mode) {
@@ -214,20 +242,46 @@ void WhitespaceCover::split(StateId id, const rectangle &pivot)
 {
     counters_.splits++;
     const rectangle o = pivot;
+    StateId children[4];
+    WState *parts[4];
+    for (int k = 0; k < 4; k++)
+        children[k] = pool.acquire();
+    const WState &s = pool[id];
+    rectangle before[4];
+    int nx0[4], ny0[4], nx1[4], ny1[4];
     for (int k = 0; k < 4; k++) {
-        StateId c = pool.acquire();
-        WState &t = pool[c];
-        const WState &s = pool[id];
-        t.seen = s.seen;
-        t.bounds = s.bounds;
-        switch (k) {
-        case 0: t.bounds.x0 = o.x1; break;
-        case 1: t.bounds.x1 = o.x0; break;
-        case 2: t.bounds.y0 = o.y1; break;
-        default: t.bounds.y1 = o.y0; break;
+        parts[k] = &pool[children[k]];
+        parts[k]->seen = s.seen;
+        parts[k]->obstacle_ids = take_list();
+        before[k] = s.bounds;
+        nx0[k] = ny0[k] = INT_MAX;
+        nx1[k] = ny1[k] = INT_MIN;
+    }
+    before[0].x0 = o.x1;
+    before[1].x1 = o.x0;
+    before[2].y0 = o.y1;
+    before[3].y1 = o.y0;
+    // The four parts filter the parent's list in one pass, each keeping the
+    // obstacles that touch its rectangle, as update does for one state.
+    for (std::uint32_t i : s.obstacle_ids) {
+        const rectangle &b = obstacles[i];
+        for (int k = 0; k < 4; k++) {
+            if (!touches(b, before[k]))
+                continue;
+            parts[k]->obstacle_ids.push_back(i);
+            nx0[k] = std::min(nx0[k], b.x1);
+            ny0[k] = std::min(ny0[k], b.y1);
+            nx1[k] = std::max(nx1[k], b.x0);
+            ny1[k] = std::max(ny1[k], b.y0);
         }
-        update(t, s.obstacle_ids);
-        insert(c);
+    }
+    for (int k = 0; k < 4; k++) {
+        WState &t = *parts[k];
+        t.bounds = t.obstacle_ids.empty() ? rectangle() : rectangle(nx0[k], ny0[k], nx1[k], ny1[k]);
+        score(t);
+        insert(children[k]);
     }
     release(id);
 }
+
+} // namespace layout

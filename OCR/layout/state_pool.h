@@ -8,6 +8,8 @@
 #include <deque>
 #include <vector>
 
+namespace layout {
+
 // std::deque keeps references stable while states are added.
 template <class State>
 class StatePool {
@@ -35,3 +37,5 @@ private:
     std::deque<State> states_;
     std::vector<Id> free_;
 };
+
+} // namespace layout

@@ -1,50 +1,10 @@
-#include "TextlineRASTBasic.h"
+#include "layout/textline_rast_basic.h"
 
 #include <algorithm>
 
+namespace layout {
+
 using arrays::rectangle;
-
-interval operator+(const interval &a, const interval &b)
-{
-    return interval(a.lo + b.lo, a.hi + b.hi);
-}
-
-interval operator-(const interval &a, const interval &b)
-{
-    return interval(a.lo - b.hi, a.hi - b.lo);
-}
-
-interval operator-(const interval &a, double v)
-{
-    return interval(a.lo - v, a.hi - v);
-}
-
-interval operator*(const interval &a, double v)
-{
-    if (v == 0.0 || (a.lo == 0.0 && a.hi == 0.0))
-        return interval(0.0, 0.0);
-    double p = a.lo * v, q = a.hi * v;
-    return interval(std::min(p, q), std::max(p, q));
-}
-
-interval abs(const interval &a)
-{
-    if (a.lo >= 0.0)
-        return a;
-    if (a.hi <= 0.0)
-        return interval(-a.hi, -a.lo);
-    return interval(0.0, std::max(-a.lo, a.hi));
-}
-
-interval max(const interval &a, const interval &b)
-{
-    return interval(std::max(a.lo, b.lo), std::max(a.hi, b.hi));
-}
-
-double width(const interval &a)
-{
-    return a.hi - a.lo;
-}
 
 interval &vecni::operator[](int i)
 {
@@ -74,14 +34,6 @@ vecni vecni::split(int index, int half) const
     return result;
 }
 
-interval sqinfluence(const interval &a, double epsilon)
-{
-    if (!(a.lo >= 0.0))
-        arrays::fail("sqinfluence: assert(a.lo>=0)");
-    double e2 = epsilon * epsilon;
-    return interval(std::max(0.0, 1.0 - a.hi * a.hi / e2), std::max(0.0, 1.0 - a.lo * a.lo / e2));
-}
-
 CTextlineRASTBasic::CTextlineRASTBasic()
 {
     set_defaults();
@@ -105,6 +57,7 @@ void CTextlineRASTBasic::set_defaults()
     initial_box[0] = interval(0.0, 6000.0);
     initial_box[1] = interval(-0.05, 0.05);
     initial_box[2] = interval(0.0, 20.0);
+    max_box_evaluations = -1;
     generation = 0;
 }
 
@@ -127,11 +80,14 @@ void CTextlineRASTBasic::evaluate(TLStateBasic &s, const std::vector<int> &candi
     s.quality = interval(0.0, 0.0);
     bool reached_descender = false;
     const vecni &p = s.params;
+    // Candidate indices come from the box list itself: no per-access checks.
+    const rectangle *box = boxes.data;
+    const bool *taken = used.data;
     for (int i : candidates) {
-        if (used[i])
+        if (taken[i])
             continue;
         counters_.box_evaluations++;
-        const rectangle &b = boxes[i];
+        const rectangle &b = box[i];
         const int xc = (b.x0 + b.x1) / 2;
         interval y = p.v[0] + p.v[1] * double(xc);
         interval contribution(0.0, 0.0);
@@ -275,7 +231,8 @@ bool CTextlineRASTBasic::cut_at_gap(StateId id)
 
 void CTextlineRASTBasic::run_search()
 {
-    while (int(results.size()) < max_results && queue.length() > 0) {
+    while (int(results.size()) < max_results && queue.length() > 0 &&
+           (max_box_evaluations < 0 || counters_.box_evaluations < max_box_evaluations)) {
         StateId id = queue.extract_max();
         TLStateBasic &s = pool[id];
         if (s.generation != generation) {
@@ -318,3 +275,5 @@ void CTextlineRASTBasic::accept_line(StateId id)
         used[i] = true;
     keep_result(id);
 }
+
+} // namespace layout

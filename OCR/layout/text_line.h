@@ -3,6 +3,8 @@
 
 #include "imgbase/arrays/rectangle.h"
 
+namespace layout {
+
 struct TextLine {
     float baseline_offset = 0.0f; // baseline y at x = 0
     float slope = 0.0f;
@@ -10,3 +12,5 @@ struct TextLine {
     int xheight = 0;
     arrays::rectangle bbox;
 };
+
+} // namespace layout

@@ -5,6 +5,8 @@
 #include "imgbase/arrays/narray.h"
 #include "imgbase/arrays/rectangle.h"
 
+namespace layout {
+
 class ExtractRulings {
 public:
     // Appends each box to one of the three lists by its shape; the lists are
@@ -17,3 +19,5 @@ public:
 // consecutive lines form one column until an obstacle separates a line from
 // the lines before it.
 void compute_column_boxes(arrays::rectarray &columns, arrays::rectarray &lines, arrays::rectarray &obstacles);
+
+} // namespace layout

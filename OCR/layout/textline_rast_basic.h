@@ -6,13 +6,17 @@
 // by an upper bound of the quality any line inside can reach.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
-#include "StatePool.h"
+#include "layout/state_pool.h"
+#include "imgbase/arrays/error.h"
 #include "imgbase/arrays/heap.h"
 #include "imgbase/arrays/narray.h"
 #include "imgbase/arrays/rectangle.h"
+
+namespace layout {
 
 struct interval {
     double lo = 0.0;
@@ -22,13 +26,55 @@ struct interval {
     interval(double lo_, double hi_) : lo(lo_), hi(hi_) {}
 };
 
-interval operator+(const interval &a, const interval &b);
-interval operator-(const interval &a, const interval &b);
-interval operator-(const interval &a, double v);
-interval operator*(const interval &a, double v);
-interval abs(const interval &a);
-interval max(const interval &a, const interval &b);
-double width(const interval &a);
+inline interval operator+(const interval &a, const interval &b)
+{
+    return interval(a.lo + b.lo, a.hi + b.hi);
+}
+
+inline interval operator-(const interval &a, const interval &b)
+{
+    return interval(a.lo - b.hi, a.hi - b.lo);
+}
+
+inline interval operator-(const interval &a, double v)
+{
+    return interval(a.lo - v, a.hi - v);
+}
+
+inline interval operator*(const interval &a, double v)
+{
+    if (v == 0.0 || (a.lo == 0.0 && a.hi == 0.0))
+        return interval(0.0, 0.0);
+    double p = a.lo * v, q = a.hi * v;
+    return interval(std::min(p, q), std::max(p, q));
+}
+
+inline interval abs(const interval &a)
+{
+    if (a.lo >= 0.0)
+        return a;
+    if (a.hi <= 0.0)
+        return interval(-a.hi, -a.lo);
+    return interval(0.0, std::max(-a.lo, a.hi));
+}
+
+inline interval max(const interval &a, const interval &b)
+{
+    return interval(std::max(a.lo, b.lo), std::max(a.hi, b.hi));
+}
+
+inline double width(const interval &a)
+{
+    return a.hi - a.lo;
+}
+
+inline interval sqinfluence(const interval &a, double epsilon)
+{
+    if (!(a.lo >= 0.0))
+        arrays::fail("sqinfluence: assert(a.lo>=0)");
+    double e2 = epsilon * epsilon;
+    return interval(std::max(0.0, 1.0 - a.hi * a.hi / e2), std::max(0.0, 1.0 - a.lo * a.lo / e2));
+}
 
 // Parameter box: offset, slope, descender depth.
 struct vecni {
@@ -60,6 +106,10 @@ public:
     int max_results;
     double split_weights[3];
     vecni initial_box;
+    // Work limit: the search also ends once this many box evaluations were
+    // made (negative: no limit). Keeps noise pages, where almost any two
+    // boxes make a candidate line, from running for minutes.
+    long long max_box_evaluations;
 
     arrays::rectarray boxes;
     arrays::rectarray obstacles;
@@ -118,4 +168,5 @@ private:
     void insert_child(const vecni &params, const std::vector<int> &matches);
 };
 
-interval sqinfluence(const interval &a, double epsilon);
+
+} // namespace layout

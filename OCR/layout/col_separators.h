@@ -1,0 +1,25 @@
+// Column separators: tall empty rectangles with text running up to both sides.
+#pragma once
+
+#include "layout/char_stats.h"
+#include "imgbase/arrays/narray.h"
+#include "imgbase/arrays/rectangle.h"
+
+namespace layout {
+
+class ColSeparators {
+public:
+    float min_gutter_aspect = 3.0f;
+    int gap_floor = 10;
+    int gap_ceiling = 25;
+    float width_factor = 1.0f;
+    int min_chars_one_side = 6;
+    int min_chars_each_side = 3;
+
+    // Appends every whitespace rectangle that qualifies as a gutter, in order.
+    void find_candidates(arrays::rectarray &candidates, arrays::rectarray &whitespace, CharStats &stats);
+    // Replaces separators by the candidates that survive, tallest first.
+    void suppress_overlaps(arrays::rectarray &separators, arrays::rectarray &candidates);
+};
+
+} // namespace layout

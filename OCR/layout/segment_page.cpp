@@ -1,0 +1,230 @@
+#include "layout/segment_page.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <string>
+
+#include "imgbase/arrays/autodel.h"
+#include "imgbase/components.h"
+#include "layout/char_stats.h"
+#include "layout/col_separators.h"
+#include "layout/color_encode_layout.h"
+#include "layout/global_params.h"
+#include "layout/reading_order.h"
+#include "layout/rulings.h"
+#include "layout/textline_rast.h"
+#include "layout/whitespace_cover.h"
+
+namespace layout {
+
+using arrays::autodel;
+using arrays::bytearray;
+using arrays::intarray;
+using arrays::rectangle;
+using arrays::rectarray;
+
+namespace {
+
+void append(rectarray &to, const rectarray &from)
+{
+    for (const rectangle &r : from)
+        to.push(r);
+}
+
+rectarray clipped_to(const rectarray &boxes, int width, int height)
+{
+    rectarray out;
+    const rectangle page(0, 0, width, height);
+    for (const rectangle &b : boxes)
+        out.push(b.intersection(page));
+    return out;
+}
+
+// gap_factor x-heights, saturated instead of overflowing.
+int max_gap_of(int gap_factor, int xheight)
+{
+    long long gap = static_cast<long long>(gap_factor) * xheight;
+    return int(std::clamp<long long>(gap, INT_MIN, INT_MAX));
+}
+
+void print_layout(const arrays::narray<TextLine> &lines, const rectarray &columns)
+{
+    // One write, so that pages segmented in parallel do not interleave.
+    std::string text;
+    char buffer[200];
+    for (const TextLine &l : lines) {
+        std::snprintf(buffer, sizeof buffer, "%d %d %d %d ", l.bbox.x0, l.bbox.y0, l.bbox.x1, l.bbox.y1);
+        text += buffer;
+        std::snprintf(buffer, sizeof buffer, "%.3f %f %.2f %d\n", l.baseline_offset, l.slope, l.descender_depth,
+                      l.xheight);
+        text += buffer;
+    }
+    for (const rectangle &c : columns) {
+        std::snprintf(buffer, sizeof buffer, "%d %d %d %d\n", c.x0, c.y0, c.x1, c.y1);
+        text += buffer;
+    }
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+void binarize_page(bytearray &page)
+{
+    const int64_t n = page.length();
+    if (n == 0)
+        return;
+    unsigned char lo = page.data[0], hi = page.data[0];
+    for (int64_t i = 1; i < n; i++) {
+        lo = std::min(lo, page.data[i]);
+        hi = std::max(hi, page.data[i]);
+    }
+    const float t = (float(lo) + float(hi)) * 0.5f;
+    // A page is taken as mostly bright when most pixels lie above the
+    // threshold, so that dark scans without pure black still find their text.
+    int64_t bright = 0;
+    for (int64_t i = 0; i < n; i++)
+        bright += float(page.data[i]) > t;
+    const bool mostly_bright = bright > n / 2;
+    for (int64_t i = 0; i < n; i++) {
+        const float v = page.data[i];
+        const bool ink = mostly_bright ? v <= t : v >= t;
+        page.data[i] = ink ? 255 : 0;
+    }
+}
+
+SegmentPageByRAST::SegmentPageByRAST()
+{
+    max_results = ParamRef(this, "max_results", 1000, "maximum number of results");
+    gap_factor = ParamRef(this, "gap_factor", 10, "size of gap in xheights");
+    use_four_line_model = ParamRef(this, "use_four_line_model", 0, "use four line text model");
+    all_pixels = ParamRef(this, "all_pixels", 0, "label all pixels in the segmentation");
+}
+
+void SegmentPageByRAST::label_page(intarray &out, bytearray &page)
+{
+    rectarray none;
+    label_page_with_obstacles(out, page, none);
+}
+
+void SegmentPageByRAST::label_page_with_obstacles(intarray &out, bytearray &page, rectarray &extra_obstacles)
+{
+    log_global_param(debug_segm, "%s", debug_segm.value);
+    if (page.rank() != 2 && page.length() != 0)
+        arrays::fail("narray: bad rank");
+    const int width = page.dim(0), height = page.dim(1);
+
+    bytearray binary;
+    arrays::narray_assign(binary, page);
+    binarize_page(binary);
+
+    rectarray boxes;
+    {
+        intarray labels;
+        arrays::resize_like(labels, binary);
+        for (int64_t i = 0; i < binary.length(); i++)
+            labels.data[i] = binary.data[i];
+        if (labels.length() > 0) {
+            imgbase::label_components(labels, false);
+            imgbase::label_bounding_boxes(boxes, labels);
+        }
+    }
+    if (boxes.length() == 0) {
+        out.resize(width, height);
+        for (int &v : out)
+            v = 0xffffff;
+        return;
+    }
+
+    autodel<CharStats> stats(new CharStats);
+    stats->classify_components(boxes);
+    stats->compute_spacing();
+
+    rectarray whitespace;
+    {
+        autodel<WhitespaceCover> cover(new WhitespaceCover(0, 0, width, height));
+        cover->compute(whitespace, stats->char_boxes);
+    }
+
+    rectarray separators;
+    {
+        autodel<ColSeparators> finder(new ColSeparators);
+        rectarray candidates;
+        finder->find_candidates(candidates, whitespace, *stats);
+        finder->suppress_overlaps(separators, candidates);
+    }
+
+    const rectarray extra = clipped_to(extra_obstacles, width, height);
+    rectarray horizontal, vertical, images;
+    {
+        autodel<ExtractRulings> rulings(new ExtractRulings);
+        rectarray extra_copy = extra;
+        rulings->extract(horizontal, vertical, images, extra_copy, stats->xheight);
+        rulings->extract(horizontal, vertical, images, stats->large_boxes, stats->xheight);
+    }
+
+    rectarray obstacles;
+    append(obstacles, separators);
+    append(obstacles, extra);
+    append(obstacles, vertical);
+
+    arrays::narray<TextLine> lines;
+    if (layout::pget(use_four_line_model) == 0) {
+        autodel<CTextlineRAST> finder(new CTextlineRAST);
+        finder->min_line_length = 30.0f;
+        finder->max_gap = max_gap_of(layout::pget(gap_factor), stats->xheight);
+        finder->min_quality = 2.0;
+        finder->min_boxes = 2;
+        finder->max_results = layout::pget(max_results);
+        finder->extract_lines(lines, obstacles, stats);
+    }
+
+    {
+        autodel<ReadingOrderByTopologicalSort> order(new ReadingOrderByTopologicalSort);
+        order->sort_lines(lines, separators, horizontal, vertical, *stats);
+    }
+
+    rectarray line_boxes;
+    for (const TextLine &l : lines)
+        line_boxes.push(l.bbox);
+
+    rectarray columns;
+    {
+        rectarray column_obstacles;
+        append(column_obstacles, vertical);
+        append(column_obstacles, separators);
+        compute_column_boxes(columns, line_boxes, column_obstacles);
+    }
+
+    {
+        const bool label_all = layout::pget(all_pixels) != 0;
+        trace("info", "all = %d\n", int(label_all));
+        autodel<ColorEncodeLayout> encoder(new ColorEncodeLayout);
+        encoder->all_pixels = label_all;
+        encoder->input.take(binary);
+        encoder->textlines = line_boxes;
+        encoder->textcolumns = columns;
+        encoder->separators = separators;
+        append(encoder->rulings, vertical);
+        append(encoder->rulings, horizontal);
+        encoder->images = images;
+        encoder->encode();
+        out.take(encoder->output);
+    }
+
+    log_global_param(debug_layout, "%d", debug_layout.value);
+    if (debug_layout.value != 0)
+        print_layout(lines, columns);
+
+    for (int &v : out)
+        if (v == 0)
+            v = 0xffff00;
+}
+
+ISegmentPage *create_rast_segmenter()
+{
+    return new SegmentPageByRAST;
+}
+
+} // namespace layout

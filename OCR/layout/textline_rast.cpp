@@ -1,0 +1,129 @@
+#include "layout/textline_rast.h"
+
+#include <algorithm>
+
+#include "imgbase/arrays/quicksort.h"
+
+namespace layout {
+
+using arrays::rectangle;
+
+namespace {
+
+// Share of the box's area inside r, -1 for a box without area.
+double overlap(const rectangle &box, const rectangle &r)
+{
+    const std::int64_t area = box.area();
+    if (area == 0)
+        return -1.0;
+    return double(box.intersection(r).area()) / double(area);
+}
+
+rectangle unite(const rectangle &a, const rectangle &b)
+{
+    if (a.empty())
+        return b;
+    return rectangle(std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1));
+}
+
+} // namespace
+
+CTextlineRAST::CTextlineRAST()
+{
+    set_defaults();
+}
+
+void CTextlineRAST::set_defaults()
+{
+    CTextlineRASTBasic::set_defaults();
+    absorb_overlap = 0.9f;
+    tall_box_factor = 3.1f;
+    absorb_margin = 30;
+    min_xheight = 5;
+}
+
+void CTextlineRAST::extract_lines(arrays::narray<TextLine> &out, arrays::rectarray &page_obstacles,
+                                  arrays::autodel<CharStats> &stats_holder)
+{
+    CharStats &stats = *stats_holder;
+    arrays::rectarray &chars = stats.char_boxes;
+    if (chars.length() <= 1)
+        return;
+    absorb_margin = std::min(absorb_margin, int(stats.word_spacing * 1.5));
+    lines.clear();
+    boxes.clear();
+    dots.clear();
+    for (int i = 0; i < chars.length(); i++) {
+        bool on_obstacle = false;
+        for (int k = 0; k < page_obstacles.length() && !on_obstacle; k++)
+            on_obstacle = overlap(chars[i], page_obstacles[k]) > 0.5;
+        if (!on_obstacle)
+            boxes.push(chars[i]);
+    }
+    for (int i = 0; i < stats.dots.length(); i++)
+        dots.push(stats.dots[i]);
+    dots_used.resize(dots.length());
+    for (int i = 0; i < dots_used.length(); i++)
+        dots_used[i] = false;
+    for (int k = 0; k < page_obstacles.length(); k++)
+        obstacles.push(page_obstacles[k]);
+    // Lines whose baseline lies above 6000 pixels would be out of reach on
+    // tall pages; the range grows with the page.
+    initial_box[0].hi = std::max(initial_box[0].hi, double(stats.img_height));
+    arrays::sort_by_x0(boxes);
+    // Text pages take about 1000 box evaluations per box.
+    max_box_evaluations = 4000LL * boxes.length() + 10000000;
+
+    prepare_search();
+    run_search();
+    out = lines;
+}
+
+void CTextlineRAST::accept_line(StateId id)
+{
+    const std::vector<int> &matches = state(id).matches;
+    arrays::rectarray matched;
+    for (int i : matches) {
+        used[i] = true;
+        matched.push(boxes[i]);
+    }
+    const int xh = CharStats::estimate_xheight(matched);
+    if (xh <= min_xheight) {
+        release(id);
+        return;
+    }
+    const vecni &p = state(id).params;
+    TextLine line;
+    line.baseline_offset = float((p.v[0].lo + p.v[0].hi) * 0.5);
+    line.slope = float((p.v[1].lo + p.v[1].hi) * 0.5);
+    line.descender_depth = float((p.v[2].lo + p.v[2].hi) * 0.5);
+    line.xheight = xh;
+
+    rectangle bbox;
+    for (int i : matches) {
+        const rectangle &b = boxes[i];
+        if (float(xh) * tall_box_factor < float(b.y1 - b.y0)) {
+            used[i] = false;
+            continue;
+        }
+        bbox = unite(bbox, b);
+    }
+    const rectangle grown(bbox.x0 - absorb_margin, bbox.y0 - 3, bbox.x1 + absorb_margin, bbox.y1 + 3);
+    for (int i = 0; i < boxes.length(); i++) {
+        if (!used[i] && overlap(boxes[i], grown) > double(absorb_overlap)) {
+            bbox = unite(bbox, boxes[i]);
+            used[i] = true;
+        }
+    }
+    for (int i = 0; i < dots.length(); i++) {
+        if (!dots_used[i] && overlap(dots[i], grown) > double(absorb_overlap)) {
+            bbox = unite(bbox, dots[i]);
+            dots_used[i] = true;
+        }
+    }
+    line.bbox = bbox;
+    lines.push(line);
+    keep_result(id);
+}
+
+} // namespace layout

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <set>
+#include <string>
+
+#include "imgbase/arrays/autodel.h"
+#include "layout/segment_page.h"
+
+using namespace layout;
+using arrays::bytearray;
+using arrays::intarray;
+
+namespace {
+
+bytearray page_of(int w, int h, unsigned char value)
+{
+    bytearray page(w, h);
+    for (unsigned char &v : page)
+        v = value;
+    return page;
+}
+
+intarray segment(bytearray &page)
+{
+    arrays::autodel<ISegmentPage> segmenter(create_rast_segmenter());
+    intarray out;
+    segmenter->label_page(out, page);
+    return out;
+}
+
+// Every label image has the page's shape and no element left at 0.
+void expect_well_formed(const intarray &out, const bytearray &page)
+{
+    ASSERT_EQ(out.dim(0), page.dim(0));
+    ASSERT_EQ(out.dim(1), page.dim(1));
+    for (int v : out)
+        ASSERT_NE(v, 0);
+}
+
+std::string thrown_text(bytearray &page)
+{
+    try {
+        segment(page);
+    } catch (const std::exception &e) {
+        return e.what();
+    }
+    return "";
+}
+
+} // namespace
+
+TEST(Binarize, Table)
+{
+    struct Case {
+        const char *name;
+        std::vector<unsigned char> pixels;
+        std::vector<unsigned char> ink;
+    } cases[] = {
+        {"uniform 0 is ink everywhere", {0, 0, 0, 0}, {255, 255, 255, 255}},
+        {"uniform 200 is ink everywhere", {200, 200, 200, 200}, {255, 255, 255, 255}},
+        {"near-white page: the darker pixels", {255, 254, 255, 255, 254, 255}, {0, 255, 0, 0, 255, 0}},
+        {"white page with black text", {255, 0, 255, 255, 30, 255}, {0, 255, 0, 0, 255, 0}},
+        // Without a pure black pixel the page is still dark; its bright text is the ink.
+        {"dark page with bright text", {20, 240, 20, 20, 250, 20}, {0, 255, 0, 0, 255, 0}},
+    };
+    for (const Case &c : cases) {
+        bytearray page(int(c.pixels.size()), 1);
+        std::copy(c.pixels.begin(), c.pixels.end(), page.begin());
+        binarize_page(page);
+        EXPECT_EQ(std::vector<unsigned char>(page.begin(), page.end()), c.ink) << c.name;
+    }
+}
+
+TEST(Segmenter, DegeneratePagesFinishWithAWellFormedLabelImage)
+{
+    std::mt19937 rng(11);
+    struct Case {
+        const char *name;
+        bytearray page;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"blank", page_of(600, 800, 255)});
+    cases.push_back({"black", page_of(300, 200, 0)});
+    bytearray dot = page_of(600, 800, 255);
+    dot(300, 400) = 0;
+    cases.push_back({"one dot", dot});
+    bytearray noise = page_of(300, 400, 255);
+    for (unsigned char &v : noise)
+        v = (rng() % 5 == 0) ? 0 : 255;
+    cases.push_back({"noise", noise});
+    // Dots the size of small letters, so that they count as characters.
+    bytearray halftone = page_of(400, 500, 255);
+    for (int x = 0; x < 400; x++)
+        for (int y = 0; y < 500; y++)
+            if (x % 10 < 6 && y % 10 < 6)
+                halftone(x, y) = 0;
+    cases.push_back({"halftone dots", halftone});
+    cases.push_back({"no pixels", bytearray()});
+    for (Case &c : cases) {
+        bytearray original = c.page;
+        intarray out = segment(c.page);
+        EXPECT_NO_FATAL_FAILURE(expect_well_formed(out, c.page)) << c.name;
+        EXPECT_TRUE(std::equal(original.begin(), original.end(), c.page.begin())) << c.name << ": page changed";
+    }
+}
+
+TEST(Segmenter, UniformAndDotPages)
+{
+    // A page of one value is ink everywhere: one large component, an image zone in no column.
+    bytearray blank = page_of(200, 300, 255);
+    for (int v : segment(blank))
+        ASSERT_EQ(v, 0x00fe00 | 0xfe0000 | 1);
+    bytearray dot = page_of(200, 300, 255);
+    dot(50, 60) = 0;
+    intarray out = segment(dot);
+    // Without character sizes to compare with, the dot counts as a large component.
+    EXPECT_EQ(out(50, 60), 0x00fe00 | 0xfe0000 | 1);
+    EXPECT_EQ(out(51, 60), 0xffffff);
+}
+
+TEST(Segmenter, BadParameterTextIsReportedWhenRead)
+{
+    ::setenv("segrast_max_results", "x", 1);
+    bytearray page = page_of(100, 100, 255);
+    for (int x = 10; x < 90; x += 12)
+        for (int y = 40; y < 50; y++)
+            for (int dx = 0; dx < 8; dx++)
+                page(x + dx, y) = 0;
+    EXPECT_EQ(thrown_text(page), "pgetf: max_results=x: bad number format");
+    ::unsetenv("segrast_max_results");
+}
+
+TEST(Segmenter, ComponentName)
+{
+    arrays::autodel<ISegmentPage> segmenter(create_rast_segmenter());
+    EXPECT_STREQ(segmenter->component_name(), "segrast");
+}
