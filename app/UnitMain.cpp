@@ -70,6 +70,8 @@ void Tfrm_Main::ConnectHandlers()
     connect(edt_DestinationButton, &QAction::triggered, this, &Tfrm_Main::edt_DestinationRightButtonClick);
     connect(JvPopupMenu1, &QMenu::triggered, this, &Tfrm_Main::RecentFolderChosen);
     edt_Destination->installEventFilter(this);
+    ConnectSourceHandlers();
+    ConnectPreviewHandlers();
 }
 
 bool Tfrm_Main::eventFilter(QObject* watched, QEvent* event)

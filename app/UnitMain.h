@@ -11,6 +11,8 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include "core/ScanArea.h"
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -30,6 +32,11 @@ class QToolButton;
 class QWidget;
 class SpinEdit64;
 class QGraphicsView;
+class QGraphicsScene;
+class QGraphicsPixmapItem;
+class QGraphicsRectItem;
+class TVXGraphicRuler;
+class TSelectionFrameLayer;
 
 class Tfrm_Main : public QMainWindow {
     Q_OBJECT
@@ -76,12 +83,67 @@ public:
     void cmb_SizeSelect();
     void cmb_FormatChange(QObject* sender);
     void SetUnits(int units);
-    void FitPreview(bool setSelection);
+    // Fits the bitmap into the view; with setSelection the scan area becomes
+    // (x, y, x + width, y + height), or the whole bitmap when all four are 0.
+    void FitPreview(bool setSelection, int x = 0, int y = 0, int width = 0, int height = 0);
     void UpdateRulers(int dpi);
     void BuildPresetsMenu();
     void StartUpdater();
     void ImportImageFiles(const QStringList& files);
     void LoadPreviewBitmap(const QString& file);
+
+    // --- scanner source and capabilities (UnitMain_Source.cpp) ---
+    void ProbeCapabilitySupport();
+    void TrackBar1Change();
+    void TrackBar2Change();
+    void TrackBar3Change();
+    void edt_BrightnessValueChange();
+    void edt_ContrastValueChange();
+    void edt_ThresholdValueChange();
+    bool CanSetResolution = false;
+    bool CanSetBrightness = false;
+    bool CanSetContrast = false;
+    bool CanSetThreshold = false;
+    bool CanEnableFeeder = false;
+    bool CanTestFeederLoaded = false;
+    bool CanAutoFeed = false;
+    bool CanSetIndicators = false;
+    bool CanHideUI = false;
+    bool CanAutoScan = false;
+    bool CanDuplex = false;
+    bool SourceHasFeeder = false;
+    bool FeederAssumed = false;  // a quirk source: feeder taken as present and loaded
+
+    // --- preview scan and scan area (UnitMain_Preview.cpp) ---
+    void SetFullPageRegion();
+    void cb_SizeClick();
+    void sbtn_OrientationClick();
+    int PaperSizeCode() const;
+    // A scan, preview or copy is running; none of them may start another.
+    bool ScannerBusy = false;
+
+    // --- preview pane (UnitMain_PreviewPane.cpp) ---
+    // The scan area frame's resizing handler; program changes pass drag state
+    // None with Shift held.
+    void ClampSelection(QObject* sender, const quillow::ScanRect& oldLocation,
+                        quillow::ScanRect& newLocation, quillow::DragState dragState,
+                        Qt::KeyboardModifiers shift);
+    // The scan area in preview-bitmap pixels, and setting it on both layers.
+    quillow::ScanRect ScanArea() const;
+    void SetScanArea(const quillow::ScanRect& area);
+    void SetPreviewBitmap(const QImage& bitmap);
+    QImage PreviewBitmap() const;
+    double PreviewScale() const;
+    void Action_ZoomInExecute();
+    void Action_ZoomOutExecute();
+    void I32_PreviewMouseMove(const QPoint& position);
+    void I32_PreviewScroll();
+    void I32_PreviewResize();
+    void JvSplitter1Moved();
+    QGraphicsScene* PreviewScene = nullptr;
+    QGraphicsPixmapItem* PreviewPixmap = nullptr;
+    QGraphicsRectItem* ScanAreaLayer = nullptr;
+    TSelectionFrameLayer* SelectionFrameLayer = nullptr;
 
     // --- fields shared by several topics ---
     QString StatusText;
@@ -157,8 +219,8 @@ public:
     QWidget* pnl_Preview = nullptr;
     QToolBar* tb_Preview = nullptr;
     QWidget* pnl_PreviewContainer = nullptr;
-    QWidget* VXGraphicRuler1 = nullptr;  // ruler widgets are set in by the ruler topic
-    QWidget* VXGraphicRuler2 = nullptr;
+    TVXGraphicRuler* VXGraphicRuler1 = nullptr;
+    TVXGraphicRuler* VXGraphicRuler2 = nullptr;
     QGraphicsView* I32_Preview = nullptr;
 
     QWidget* pnl_Right = nullptr;
@@ -235,6 +297,10 @@ private:
     void RunDemo();
     void CloseScannerSource();
     void ShutdownScannerKit();
+    void ConnectSourceHandlers();
+    void ConnectPreviewHandlers();
+    void CreatePreviewLayers();
+    void ResetPreviewBitmap(int width, int height);
     // Single reads of the settings store made by the first show.
     bool StoredLanguageExists() const;
     bool StoredUpdateFlag() const;

@@ -2,6 +2,7 @@
 #include "UnitMain.h"
 
 #include "SpinEdit64.h"
+#include "TVXGraphicRuler.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -325,9 +326,10 @@ QWidget* Tfrm_Main::CreatePreviewPanel()
     auto* grid = new QGridLayout(pnl_PreviewContainer);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
-    VXGraphicRuler1 = Named(new QWidget, "VXGraphicRuler1");
+    VXGraphicRuler1 = Named(new TVXGraphicRuler, "VXGraphicRuler1");
     VXGraphicRuler1->setFixedHeight(21);
-    VXGraphicRuler2 = Named(new QWidget, "VXGraphicRuler2");
+    VXGraphicRuler2 = Named(new TVXGraphicRuler, "VXGraphicRuler2");
+    VXGraphicRuler2->SetKind(rkLeft);
     VXGraphicRuler2->setFixedWidth(21);
     I32_Preview = Named(new QGraphicsView, "I32_Preview");
     grid->addWidget(VXGraphicRuler1, 0, 0, 1, 2);

@@ -3,21 +3,11 @@
 #include <cmath>
 #include <limits>
 
-#include <QApplication>
-
 #include <gtest/gtest.h>
 
-namespace {
+#include "PreviewTestSupport.h"
 
-// One QApplication for the binary.
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "ruler_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
+namespace {
 
 // Columns of a horizontal ruler's bitmap whose pixel at row y has the colour.
 std::vector<int> ColumnsWithColour(const QImage& image, int y, const QColor& colour)
@@ -31,7 +21,7 @@ std::vector<int> ColumnsWithColour(const QImage& image, int y, const QColor& col
 
 class RulerTest : public ::testing::Test {
 protected:
-    void SetUp() override { App(); }
+    void SetUp() override { EnsureApplication(); }
 };
 
 TEST_F(RulerTest, DefaultsAfterConstruction)
