@@ -1,9 +1,11 @@
 // Entry of Quillow Pro: one instance per user session; a second start hands its
 // request to the running one and ends.
 #include "Forms.h"
+#include "HandOver.h"
 #include "QuillowApplication.h"
 #include "UnitMain.h"
 
+#include "instance/SingleInstance.h"
 #include "scankit/QtFrontEnd.h"
 
 #include <QByteArray>
@@ -42,13 +44,20 @@ int main(int argc, char* argv[])
     QtMessageHandler previous = qInstallMessageHandler(PlainFatalMessages);
     QuillowApplication app(argc, argv);
     qInstallMessageHandler(previous);
-    scankit::InstallQtFrontEnd();
 
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
+    instance::SingleInstance single;
+    if (single.claim() == instance::SingleInstance::Role::Second) {
+        single.handOver(arguments);
+        return 0;
+    }
+    scankit::InstallQtFrontEnd();
+    MainWindowHandOver handOver;
     try {
         CreateForms(arguments);
         frm_Main->show();
+        single.listen(handOver);
         QuillowApplication::exec();
     } catch (const std::exception& error) {
         QuillowApplication::ShowException(QString::fromLocal8Bit(error.what()));

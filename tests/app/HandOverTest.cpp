@@ -1,0 +1,97 @@
+// Two real program processes: a later start hands over to the running one and
+// ends; after a crash the next start runs as the first again.
+#include "instance/SingleInstance.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class HandOverTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* sub : {"config", "data", "runtime"})
+            QDir(home.path()).mkpath(QString::fromLatin1(sub));
+        QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+    }
+    void TearDown() override
+    {
+        for (QProcess* process : {&first, &restarted}) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
+    }
+
+    void Start(QProcess& process, const QStringList& arguments = {})
+    {
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QString::fromUtf8(QUILLOW_PROGRAM), arguments);
+        ASSERT_TRUE(process.waitForStarted(5000));
+    }
+
+    // The running program listens once its main window is shown.
+    bool WaitUntilListening()
+    {
+        const QString socket =
+            instance::SingleInstance(home.filePath(QStringLiteral("runtime/quillow-pro"))).socketPath();
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 15000) {
+            if (QFile::exists(socket))
+                return true;
+            QThread::msleep(20);
+        }
+        return false;
+    }
+
+    QTemporaryDir home;
+    QProcessEnvironment environment;
+    QProcess first;
+    QProcess restarted;
+};
+
+TEST_F(HandOverTest, ALaterStartHandsOverAndEndsWhileTheFirstRunsOn)
+{
+    Start(first, {QStringLiteral("-scan")});  // a first start ignores "-scan"
+    ASSERT_TRUE(WaitUntilListening());
+    for (const QStringList& arguments : {QStringList{}, QStringList{"-scan"}, QStringList{"x", "-scan"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        QProcess later;
+        Start(later, arguments);
+        ASSERT_TRUE(later.waitForFinished(15000));
+        EXPECT_EQ(later.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(later.exitCode(), 0);
+        EXPECT_EQ(first.state(), QProcess::Running);
+    }
+}
+
+TEST_F(HandOverTest, AfterACrashTheNextStartRunsAsTheFirst)
+{
+    Start(first);
+    ASSERT_TRUE(WaitUntilListening());
+    first.kill();
+    ASSERT_TRUE(first.waitForFinished(5000));
+
+    Start(restarted);
+    ASSERT_TRUE(WaitUntilListening());
+    QThread::msleep(200);
+    EXPECT_EQ(restarted.state(), QProcess::Running);
+}
+
+}  // namespace
