@@ -11,6 +11,7 @@
 #include "layout/col_separators.h"
 #include "layout/color_encode_layout.h"
 #include "layout/global_params.h"
+#include "layout/huge_pages.h"
 #include "layout/reading_order.h"
 #include "layout/rulings.h"
 #include "layout/textline_rast.h"
@@ -116,6 +117,8 @@ void SegmentPageByRAST::label_page_with_obstacles(intarray &out, bytearray &page
     const int width = page.dim(0), height = page.dim(1);
 
     bytearray binary;
+    arrays::resize_like(binary, page);
+    prefer_huge_pages(binary.data, size_t(binary.length()));
     arrays::narray_assign(binary, page);
     binarize_page(binary);
 
@@ -123,6 +126,7 @@ void SegmentPageByRAST::label_page_with_obstacles(intarray &out, bytearray &page
     {
         intarray labels;
         arrays::resize_like(labels, binary);
+        prefer_huge_pages(labels.data, size_t(labels.length()) * sizeof(int));
         for (int64_t i = 0; i < binary.length(); i++)
             labels.data[i] = binary.data[i];
         if (labels.length() > 0) {
@@ -203,6 +207,9 @@ void SegmentPageByRAST::label_page_with_obstacles(intarray &out, bytearray &page
         autodel<ColorEncodeLayout> encoder(new ColorEncodeLayout);
         encoder->all_pixels = label_all;
         encoder->input.take(binary);
+        // Sized here so that the encoder fills a buffer that takes huge pages.
+        arrays::resize_like(encoder->output, encoder->input);
+        prefer_huge_pages(encoder->output.data, size_t(encoder->output.length()) * sizeof(int));
         encoder->textlines = line_boxes;
         encoder->textcolumns = columns;
         encoder->separators = separators;
