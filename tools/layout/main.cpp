@@ -1,22 +1,27 @@
 // ocrlayout: runs the layout engine on an image file and prints the component boxes and
-// the page statistics.
+// the page statistics; with --segment, runs the whole segmenter instead, writes its label
+// image as a colour PNG and prints the text columns and lines it found.
 //
 //   ocrlayout [--boxes] IMAGE
+//   ocrlayout --segment LABELS.png IMAGE
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "imgbase/arrays/autodel.h"
 #include "imgbase/arrays/error.h"
 #include "imgbase/arrays/narray-util.h"
 #include "imgbase/components.h"
 #include "layout/char_stats.h"
+#include "layout/segment_page.h"
 #include "page_image.h"
+#include "segmentation_report.h"
 
 namespace {
 
 int usage()
 {
-    std::fputs("usage: ocrlayout [--boxes] IMAGE\n", stderr);
+    std::fputs("usage: ocrlayout [--boxes] IMAGE\n       ocrlayout --segment LABELS.png IMAGE\n", stderr);
     return 2;
 }
 
@@ -36,15 +41,27 @@ void print_boxes(const char *kind, const arrays::rectarray &boxes)
         std::printf("%s %d %d %d %d\n", kind, r.x0, r.y0, r.x1, r.y1);
 }
 
+int segment(arrays::bytearray &page, const std::string &label_path)
+{
+    arrays::autodel<layout::ISegmentPage> segmenter(layout::create_rast_segmenter());
+    arrays::intarray labels;
+    segmenter->label_page(labels, page);
+    write_label_png(label_path, labels);
+    print_text_summary(stdout, labels);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     bool boxes = false;
-    std::string path;
+    std::string path, label_path;
     for (int i = 1; i < argc; i++) {
         if (std::strcmp(argv[i], "--boxes") == 0)
             boxes = true;
+        else if (std::strcmp(argv[i], "--segment") == 0 && i + 1 < argc && label_path.empty())
+            label_path = argv[++i];
         else if (path.empty() && argv[i][0] != '-')
             path = argv[i];
         else
@@ -54,6 +71,8 @@ int main(int argc, char **argv)
         return usage();
     try {
         arrays::bytearray page = read_grey_page(path);
+        if (!label_path.empty())
+            return segment(page, label_path);
         arrays::intarray labels = ink_of(page);
         const int next_label = imgbase::label_components(labels);
         arrays::rectarray component_boxes;

@@ -112,3 +112,48 @@ TEST_F(EnginePages, ColumnsLinesAndReadingOrder)
                 << "lines " << expected[k - 1] << " and " << expected[k];
     }
 }
+
+#if defined(OCR_PAGEGEN_TOOL) && defined(OCR_LAYOUT_TOOL)
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+std::string output_of(const std::string &command)
+{
+    std::string text;
+    if (std::FILE *pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            text.append(buffer, n);
+        ::pclose(pipe);
+    }
+    return text;
+}
+
+} // namespace
+
+// The driver writes the label image as a PNG that outside tools read, and
+// summarises columns and lines.
+TEST(LayoutDriver, SegmentWritesLabelPngAndSummary)
+{
+    char dir_template[] = "/tmp/ocr-engine-driver-XXXXXX";
+    ASSERT_NE(::mkdtemp(dir_template), nullptr);
+    const std::string dir = dir_template;
+    ASSERT_EQ(std::system((std::string(OCR_PAGEGEN_TOOL) + " --columns 2 " + dir + "/page.png " + dir +
+                           "/truth.json 2>/dev/null").c_str()),
+              0);
+    const std::string summary =
+        output_of(std::string(OCR_LAYOUT_TOOL) + " --segment " + dir + "/labels.png " + dir + "/page.png");
+    EXPECT_EQ(summary.rfind("columns 2\ncolumn 1 ", 0), 0u) << summary.substr(0, 200);
+    EXPECT_NE(summary.find("\ncolumn 2 "), std::string::npos);
+    EXPECT_NE(summary.find("\nline 2 "), std::string::npos);
+    const std::string identify = output_of("identify -format '%m %w %h' " + dir + "/labels.png");
+    const std::string page = output_of("identify -format '%w %h' " + dir + "/page.png");
+    EXPECT_EQ(identify, "PNG " + page);
+    std::filesystem::remove_all(dir);
+}
+#endif
