@@ -2,6 +2,7 @@
 
 #include "core/FileSize.h"
 #include "core/Jpeg2000.h"
+#include "core/KitImagePtr.h"
 #include "core/TiffCompression.h"
 
 #include <QCoreApplication>
@@ -15,16 +16,10 @@
 #include <scankit/Operations.h>
 #include <scankit/WriteOptions.h>
 
-#include <memory>
 
 namespace quillow {
 
 namespace {
-
-struct KitImageDeleter {
-    void operator()(scankit::KitImage* image) const { scankit::FreeImage(image); }
-};
-using KitImage = std::unique_ptr<scankit::KitImage, KitImageDeleter>;
 
 QString Tr(const char* text)
 {
@@ -59,7 +54,7 @@ SavedPage SaveScannedPage(const QString& finalPath, const QString& workingPath, 
     const bool jpeg2000 = extension == u".JP2";
     const bool greyOnly = jpeg2000 || extension == u".JPG" || extension == u".JPEG";
 
-    KitImage image(scankit::OpenImageFile(QFile::encodeName(workingPath).toStdString()));
+    KitImagePtr image(scankit::OpenImageFile(QFile::encodeName(workingPath).toStdString()));
     if (!image)
         return {false, 0.0, KitError()};
     if (greyOnly && scankit::ImagePixelType(image.get()) == scankit::PixelBlackWhite)

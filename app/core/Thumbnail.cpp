@@ -1,0 +1,31 @@
+#include "core/Thumbnail.h"
+
+#include "core/KitImagePtr.h"
+#include "core/PageFiles.h"
+
+#include <QFile>
+
+#include <scankit/Bitmap.h>
+#include <scankit/Files.h>
+#include <scankit/Images.h>
+#include <scankit/Operations.h>
+
+
+namespace quillow {
+
+Thumbnail MakeThumbnail(const QString& workingPath)
+{
+    const KitImagePtr page(scankit::OpenImageFile(QFile::encodeName(workingPath).toStdString()));
+    if (!page)
+        return {};
+    const QSize pageSize(scankit::ImageWidth(page.get()), scankit::ImageHeight(page.get()));
+    const KitImagePtr fitted(scankit::FitInto(page.get(), kThumbnailSide, kThumbnailSide));
+    if (!fitted)
+        return {{}, pageSize};
+    const QPoint origin = ThumbnailWindowOrigin(scankit::ImageWidth(fitted.get()), scankit::ImageHeight(fitted.get()));
+    const KitImagePtr square(
+        scankit::CropOrPad(fitted.get(), origin.x(), origin.y(), kThumbnailSide, kThumbnailSide, -1));
+    return {scankit::ImageToBitmap(square.get()), pageSize};
+}
+
+}  // namespace quillow
