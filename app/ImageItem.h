@@ -20,3 +20,16 @@ inline QString WorkingCopyOf(const QListWidgetItem* item)
 {
     return SubItem(item, 0);
 }
+
+// The item's thumbnail in Tfrm_Main::il_Files (not its position in the list).
+constexpr int kImageIndexRole = kSubItemRole + 4;
+
+inline int ImageIndexOf(const QListWidgetItem* item)
+{
+    return item->data(kImageIndexRole).toInt();
+}
+
+inline QString FinalPathOf(const QListWidgetItem* item)
+{
+    return SubItem(item, 3);
+}

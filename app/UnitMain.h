@@ -8,7 +8,10 @@
 //   UnitMain_Hooks.cpp    handlers that other topics fill in (scan, preview, page list,
 //                         presets, ...); move a handler out into its own
 //                         UnitMain_<topic>.cpp when you implement it
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QStringList>
 
 #include "core/ScanArea.h"
@@ -145,6 +148,31 @@ public:
     QGraphicsRectItem* ScanAreaLayer = nullptr;
     TSelectionFrameLayer* SelectionFrameLayer = nullptr;
 
+    // --- output naming and saving (UnitMain_Naming.cpp) ---
+    // Final file of the next page ("" to skip it, "-1" when cancelled or the
+    // name is refused), or with working a free working-copy path ("" when refused).
+    QString MakeOutputFileName(bool working);
+    bool IsFileNameTemplateValid() const;
+    // The final file's size in kilobytes; -1 after reporting a page that
+    // could not be written (its working copy is kept).
+    double SaveScannedPage(const QString& finalPath, const QString& workingPath);
+    void ApplyTiffCompression();
+
+    // --- page list (UnitMain_PageList.cpp) ---
+    void NewImageItem(const QString& workingPath, const QString& caption, const QString& finalPath,
+                      double kilobytes);
+    void RefreshImageItem(const QString& workingPath, const QString& caption, int position);
+    void Action_PreviewExecute();
+    void Action_RenameExecute();
+    void Action_DeleteExecute();
+    void Action_SelectAllExecute();
+    void lv_ImagesEditing();
+    void lv_ImagesEditEnded();
+    // The caption editor closed with `text` for the item at `position`.
+    void lv_ImagesEdited(int position, const QString& text);
+    void lv_ImagesSelectItem();
+    void lv_ImagesChange();
+
     // --- fields shared by several topics ---
     QString StatusText;
     bool StatusIsError = false;
@@ -167,6 +195,8 @@ public:
     int PrinterIndex = -1;  // in the platform's printer list; -1 the default printer
     // The sample pages of the "demo" switch, beside the program.
     QString DemoFolder;
+    // The page list's thumbnails; appended, never removed (ImageIndexOf).
+    QList<QPixmap> il_Files;
 
     // --- controls (objectName = member name) ---
     QMenuBar* ActionMainMenuBar1 = nullptr;
@@ -290,6 +320,7 @@ private:
     QWidget* CreatePreviewPanel();
     QWidget* CreateRightPanel();
     void ConnectHandlers();
+    void ConnectPageList();
     void RetranslateUi();
     void SetUpKitLog();
     void FillSourceList();
@@ -313,4 +344,8 @@ private:
     bool firstRunSettingsShown_ = false;
     QStringList arguments_;
     QAction* dropDownAction_ = nullptr;
+    // Shortcuts of Delete and Scan while a caption is being edited.
+    QList<QKeySequence> deleteShortcuts_;
+    QList<QKeySequence> scanShortcuts_;
+    bool editingCaption_ = false;
 };

@@ -1,6 +1,6 @@
+#include "AppTestSupport.h"
 #include "UnitFileName.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,16 +13,6 @@
 using quillow::FileExistsChoice;
 
 namespace {
-
-int argc = 1;
-char arg0[] = "app_pagelist_tests";
-char* argv[] = {arg0, nullptr};
-
-QApplication& App()
-{
-    static QApplication app(argc, argv);
-    return app;
-}
 
 // Acts on the dialog once it is shown modally.
 void WhenShown(Tfrm_FileName& dialog, std::function<void()> act)
@@ -40,7 +30,7 @@ QRadioButton* Radio(Tfrm_FileName& dialog, int index)
 
 TEST(FileNameDialog, PreselectsTheLastChoiceAndStoresTheNewOneOnOk)
 {
-    App();
+    EnsureApplication();
     Tfrm_FileName dialog;
     EXPECT_EQ(dialog.windowTitle(), "File exists");
     for (const FileExistsChoice last : {FileExistsChoice::Rename, FileExistsChoice::Replace, FileExistsChoice::Skip}) {
@@ -59,7 +49,7 @@ TEST(FileNameDialog, PreselectsTheLastChoiceAndStoresTheNewOneOnOk)
 
 TEST(FileNameDialog, CancelKeepsTheChoice)
 {
-    App();
+    EnsureApplication();
     Tfrm_FileName dialog;
     FileExistsChoice choice = FileExistsChoice::Skip;
     WhenShown(dialog, [&] {
@@ -72,7 +62,7 @@ TEST(FileNameDialog, CancelKeepsTheChoice)
 
 TEST(FileNameDialog, TextsAndLayout)
 {
-    App();
+    EnsureApplication();
     Tfrm_FileName dialog;
     EXPECT_EQ(dialog.size(), QSize(338, 236));
     EXPECT_EQ(Radio(dialog, 0)->text(), "Automatically rename new file");

@@ -1,0 +1,65 @@
+// Naming a page's files and writing its final file, over the core's rules.
+#include "Forms.h"
+#include "UnitFileName.h"
+#include "UnitMain.h"
+#include "core/FileNameTemplate.h"
+#include "core/OutputFileName.h"
+#include "core/PageSaving.h"
+#include "core/TiffCompression.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include <paths/TemporaryFolder.h>
+
+using quillow::FinalFileName;
+
+QString Tfrm_Main::MakeOutputFileName(bool working)
+{
+    const QString fileNameTemplate = edt_FNTemplate->text();
+    const QDateTime now = QDateTime::currentDateTime();
+    const auto sequence = qint64(JvSpinEdit1->value());
+    if (working) {
+        return quillow::MakeWorkingCopyName(fileNameTemplate, sequence, now, paths::TempFolder());
+    }
+    quillow::NamingState state{sequence, quillow::FileExistsChoice(FileExistsChoice)};
+    const FinalFileName name = quillow::MakeFinalFileName(
+        {fileNameTemplate, edt_Destination->text(), cmb_Format->currentText(), now}, state,
+        [](quillow::FileExistsChoice& choice) { return frm_FileName->Ask(choice); });
+    JvSpinEdit1->setValue(double(state.sequence));
+    FileExistsChoice = int(state.fileExistsChoice);
+    switch (name.outcome) {
+    case FinalFileName::Outcome::Path:
+        return name.path;
+    case FinalFileName::Outcome::Skip:
+        return {};
+    case FinalFileName::Outcome::Cancel:
+    case FinalFileName::Outcome::Refused:
+        break;
+    }
+    return QStringLiteral("-1");
+}
+
+bool Tfrm_Main::IsFileNameTemplateValid() const
+{
+    return quillow::IsFileNameTemplateValid(edt_FNTemplate->text());
+}
+
+void Tfrm_Main::ApplyTiffCompression()
+{
+    quillow::ApplyTiffCompression(TIFFCompression);
+}
+
+double Tfrm_Main::SaveScannedPage(const QString& finalPath, const QString& workingPath)
+{
+    const quillow::SavedPage saved = quillow::SaveScannedPage(finalPath, workingPath, {JPEGCompression, TIFFCompression});
+    if (saved.written)
+        return saved.kilobytes;
+    const QString message = quillow::PageNotSavedMessage(finalPath, workingPath, saved.error);
+    SetStatusText(message.section(u'\n', 0, 0), true);
+    QMessageBox::critical(this, windowTitle(), message);
+    return -1.0;
+}
