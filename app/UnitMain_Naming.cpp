@@ -1,5 +1,6 @@
 // Naming a page's files and writing its final file, over the core's rules.
 #include "Forms.h"
+#include "SpinEdit64.h"
 #include "UnitFileName.h"
 #include "UnitMain.h"
 #include "core/FileNameTemplate.h"
@@ -9,7 +10,6 @@
 
 #include <QComboBox>
 #include <QDateTime>
-#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -21,7 +21,7 @@ QString Tfrm_Main::MakeOutputFileName(bool working)
 {
     const QString fileNameTemplate = edt_FNTemplate->text();
     const QDateTime now = QDateTime::currentDateTime();
-    const auto sequence = qint64(JvSpinEdit1->value());
+    const qint64 sequence = JvSpinEdit1->value();
     if (working) {
         return quillow::MakeWorkingCopyName(fileNameTemplate, sequence, now, paths::TempFolder());
     }
@@ -29,7 +29,7 @@ QString Tfrm_Main::MakeOutputFileName(bool working)
     const FinalFileName name = quillow::MakeFinalFileName(
         {fileNameTemplate, edt_Destination->text(), cmb_Format->currentText(), now}, state,
         [](quillow::FileExistsChoice& choice) { return frm_FileName->Ask(choice); });
-    JvSpinEdit1->setValue(double(state.sequence));
+    JvSpinEdit1->setValue(state.sequence);
     FileExistsChoice = int(state.fileExistsChoice);
     switch (name.outcome) {
     case FinalFileName::Outcome::Path:

@@ -1,11 +1,11 @@
 #include "AppTestSupport.h"
 #include "Forms.h"
+#include "SpinEdit64.h"
 #include "PageFixtures.h"
 #include "UnitFileName.h"
 #include "UnitMain.h"
 
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
