@@ -25,6 +25,8 @@
 #include "core/SettingsKey.h"
 #include "scankit/Files.h"
 #include "scankit/PageContent.h"
+#include "scankit/Settings.h"
+#include "scankit/Sources.h"
 
 using quillow::DragState;
 using quillow::ScanRect;
@@ -130,6 +132,23 @@ TEST_F(MainWindowPreviewTest, SourceCapabilitiesSetBarsResolutionAndBitmap)
     EXPECT_FALSE(frm_Main->CanSetBrightness);
     EXPECT_FALSE(frm_Main->CanDuplex);
     EXPECT_EQ(frm_Main->TrackBar1->minimum(), -7);
+}
+
+TEST_F(MainWindowPreviewTest, FullPageRegionOnlyWhenThePaperIsReset)
+{
+    ChooseSource(kScriptedScanner);
+    ASSERT_TRUE(scankit::OpenSource(frm_Main->cmb_Sources->currentText().toStdString()));
+    double left = 0, top = 0, right = 0, bottom = 0;
+    for (bool reset : {false, true}) {
+        scankit::SetRegion(1, 1, 2, 3);
+        frm_Main->OverrideResetPaper = reset;
+        frm_Main->SetFullPageRegion();
+        ASSERT_TRUE(scankit::GetRegion(left, top, right, bottom));
+        EXPECT_NEAR(left, reset ? 0 : 1, 0.01) << reset;
+        EXPECT_NEAR(right, reset ? 8.5 : 2, 0.01) << reset;
+        EXPECT_NEAR(bottom, reset ? 297 / 25.4 : 3, 0.01) << reset;
+    }
+    scankit::CloseSource();
 }
 
 TEST_F(MainWindowPreviewTest, ModeShowsThresholdOrBrightnessAndContrast)
