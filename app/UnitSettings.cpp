@@ -1,5 +1,8 @@
 #include "UnitSettings.h"
 
+#include "core/Languages.h"
+#include "core/SettingsKey.h"
+
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -19,6 +22,9 @@ Tfrm_Settings::Tfrm_Settings(QWidget* parent) : TranslatedDialog(parent)
 int Tfrm_Settings::ShowOnPage(int page)
 {
     PageControl1->setCurrentIndex(page);
+    // Storing the language at every showing ends the first run, whatever button
+    // closes the window.
+    SettingsKey().SetString(QStringLiteral("Lang"), TranslationDispatcher::Instance().Language());
     return exec();
 }
 

@@ -75,6 +75,13 @@ TEST_F(LifecycleTest, AFirstRunShowsTheSettingsWindowOnceOnItsFirstPage)
     // Coming back from another program is no new first-run prompt.
     frm_Main->FormActivate();
     EXPECT_EQ(shown, 1);
+    // Showing the settings window stored the language, even though it was cancelled.
+    EXPECT_EQ(SettingsKey().String(QStringLiteral("Lang")), QStringLiteral("English"));
+    StopProgram();
+    StartProgram();
+    QTest::qWait(100);
+    EXPECT_FALSE(frm_Main->FirstRun);
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(LifecycleTest, ClosingDeletesTheWorkingCopiesButKeepsTheFinalFiles)
