@@ -71,28 +71,36 @@ void print_layout(const arrays::narray<TextLine> &lines, const rectarray &column
 
 } // namespace
 
-void binarize_page(bytearray &page)
+void binarize_page(bytearray &out, const bytearray &page)
 {
     const int64_t n = page.length();
+    if (&out != &page)
+        arrays::resize_like(out, page);
     if (n == 0)
         return;
-    unsigned char lo = page.data[0], hi = page.data[0];
+    const unsigned char *in = page.data;
+    unsigned char lo = in[0], hi = in[0];
     for (int64_t i = 1; i < n; i++) {
-        lo = std::min(lo, page.data[i]);
-        hi = std::max(hi, page.data[i]);
+        lo = std::min(lo, in[i]);
+        hi = std::max(hi, in[i]);
     }
     const float t = (float(lo) + float(hi)) * 0.5f;
     // A page is taken as mostly bright when most pixels lie above the
     // threshold, so that dark scans without pure black still find their text.
     int64_t bright = 0;
     for (int64_t i = 0; i < n; i++)
-        bright += float(page.data[i]) > t;
+        bright += float(in[i]) > t;
     const bool mostly_bright = bright > n / 2;
+    unsigned char *o = out.data;
     for (int64_t i = 0; i < n; i++) {
-        const float v = page.data[i];
-        const bool ink = mostly_bright ? v <= t : v >= t;
-        page.data[i] = ink ? 255 : 0;
+        const float v = in[i];
+        o[i] = (mostly_bright ? v <= t : v >= t) ? 255 : 0;
     }
+}
+
+void binarize_page(bytearray &page)
+{
+    binarize_page(page, page);
 }
 
 SegmentPageByRAST::SegmentPageByRAST()
@@ -119,8 +127,7 @@ void SegmentPageByRAST::label_page_with_obstacles(intarray &out, bytearray &page
     bytearray binary;
     arrays::resize_like(binary, page);
     prefer_huge_pages(binary.data, size_t(binary.length()));
-    arrays::narray_assign(binary, page);
-    binarize_page(binary);
+    binarize_page(binary, page);
 
     rectarray boxes;
     {

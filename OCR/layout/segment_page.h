@@ -35,5 +35,7 @@ ISegmentPage *create_rast_segmenter();
 
 // 255 for ink, 0 for background, in place.
 void binarize_page(arrays::bytearray &page);
+// The same into out, which takes the page's shape.
+void binarize_page(arrays::bytearray &out, const arrays::bytearray &page);
 
 } // namespace layout

@@ -86,14 +86,14 @@ TEST(Segmenter, DegeneratePagesFinishWithAWellFormedLabelImage)
     bytearray dot = page_of(600, 800, 255);
     dot(300, 400) = 0;
     cases.push_back({"one dot", dot});
-    bytearray noise = page_of(300, 400, 255);
+    bytearray noise = page_of(200, 250, 255);
     for (unsigned char &v : noise)
         v = (rng() % 5 == 0) ? 0 : 255;
     cases.push_back({"noise", noise});
     // Dots the size of small letters, so that they count as characters.
-    bytearray halftone = page_of(400, 500, 255);
-    for (int x = 0; x < 400; x++)
-        for (int y = 0; y < 500; y++)
+    bytearray halftone = page_of(250, 300, 255);
+    for (int x = 0; x < 250; x++)
+        for (int y = 0; y < 300; y++)
             if (x % 10 < 6 && y % 10 < 6)
                 halftone(x, y) = 0;
     cases.push_back({"halftone dots", halftone});

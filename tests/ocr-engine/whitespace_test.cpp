@@ -97,9 +97,12 @@ TEST(WhitespaceCover, PagesWithMoreThan32767BoxesAreCovered)
         for (int y = 0; y < 1100; y += 8)
             boxes.push(rectangle(x, y, x + 3, y + 3));
     ASSERT_GT(boxes.length(), 32767);
-    // A wide empty band below the dots is found.
-    auto result = cover(2000, 1600, boxes);
-    ASSERT_FALSE(result.empty());
-    EXPECT_EQ(result[0], rectangle(0, 1099, 2000, 1600));
+    // The wide empty band below the dots is the first result.
+    WhitespaceCover wc(0, 0, 2000, 1600);
+    wc.max_rects = 1;
+    rectarray out;
+    wc.compute(out, boxes);
+    ASSERT_EQ(out.length(), 1);
+    EXPECT_EQ(out[0], rectangle(0, 1099, 2000, 1600));
 }
 

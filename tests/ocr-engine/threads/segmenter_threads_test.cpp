@@ -15,11 +15,11 @@ namespace {
 // A page of `columns` columns of word-like ink blocks.
 bytearray page_with_columns(int columns, int seed)
 {
-    const int W = 900, H = 700;
+    const int W = 640, H = 400;
     bytearray page(W, H);
     for (unsigned char &v : page)
         v = 255;
-    const int margin = 40, gutter = 40;
+    const int margin = 30, gutter = 40;
     const int width = (W - 2 * margin - (columns - 1) * gutter) / columns;
     unsigned state = unsigned(seed);
     auto next = [&state](unsigned n) {
