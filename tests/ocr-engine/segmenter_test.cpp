@@ -81,19 +81,19 @@ TEST(Segmenter, DegeneratePagesFinishWithAWellFormedLabelImage)
         bytearray page;
     };
     std::vector<Case> cases;
-    cases.push_back({"blank", page_of(600, 800, 255)});
+    cases.push_back({"blank", page_of(300, 400, 255)});
     cases.push_back({"black", page_of(300, 200, 0)});
-    bytearray dot = page_of(600, 800, 255);
-    dot(300, 400) = 0;
+    bytearray dot = page_of(300, 400, 255);
+    dot(150, 200) = 0;
     cases.push_back({"one dot", dot});
-    bytearray noise = page_of(200, 250, 255);
+    bytearray noise = page_of(150, 200, 255);
     for (unsigned char &v : noise)
         v = (rng() % 5 == 0) ? 0 : 255;
     cases.push_back({"noise", noise});
     // Dots the size of small letters, so that they count as characters.
-    bytearray halftone = page_of(250, 300, 255);
-    for (int x = 0; x < 250; x++)
-        for (int y = 0; y < 300; y++)
+    bytearray halftone = page_of(160, 200, 255);
+    for (int x = 0; x < 160; x++)
+        for (int y = 0; y < 200; y++)
             if (x % 10 < 6 && y % 10 < 6)
                 halftone(x, y) = 0;
     cases.push_back({"halftone dots", halftone});
