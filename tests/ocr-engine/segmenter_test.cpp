@@ -132,6 +132,25 @@ TEST(Segmenter, BadParameterTextIsReportedWhenRead)
     ::unsetenv("segrast_max_results");
 }
 
+TEST(Segmenter, FourLineModelSearchesNoLines)
+{
+    bytearray page = page_of(300, 200, 255);
+    for (int row = 0; row < 4; row++)
+        for (int x = 20; x + 12 < 280; x += 18)
+            for (int y = 30 + 40 * row; y < 44 + 40 * row; y++)
+                for (int dx = 0; dx < 12; dx++)
+                    page(x + dx, y) = 0;
+    intarray with_lines = segment(page);
+    EXPECT_EQ(with_lines(20, 30) >> 16, 1);
+    ::setenv("segrast_use_four_line_model", "1", 1);
+    intarray out = segment(page);
+    ::unsetenv("segrast_use_four_line_model");
+    for (int v : out) {
+        const int column = v >> 16, base = v & 0xff00;
+        ASSERT_TRUE(v == 0xffffff || v == 0xffff80 || v == 0xffff00 || (column == 0xfe && base >= 0xfa00)) << v;
+    }
+}
+
 TEST(Segmenter, ComponentName)
 {
     arrays::autodel<ISegmentPage> segmenter(create_rast_segmenter());

@@ -151,6 +151,16 @@ TEST(LayoutDriver, SegmentWritesLabelPngAndSummary)
     EXPECT_EQ(summary.rfind("columns 2\ncolumn 1 ", 0), 0u) << summary.substr(0, 200);
     EXPECT_NE(summary.find("\ncolumn 2 "), std::string::npos);
     EXPECT_NE(summary.find("\nline 2 "), std::string::npos);
+    // With debug_layout the line boxes and fits, then the column boxes, come first.
+    const std::string debug = output_of("debug_layout=1 " + std::string(OCR_LAYOUT_TOOL) + " --segment " + dir +
+                                        "/labels.png " + dir + "/page.png");
+    int x0, y0, x1, y1, xheight;
+    float offset, slope, depth;
+    EXPECT_EQ(std::sscanf(debug.c_str(), "%d %d %d %d %f %f %f %d\n", &x0, &y0, &x1, &y1, &offset, &slope, &depth,
+                          &xheight),
+              8)
+        << debug.substr(0, 200);
+    EXPECT_NE(debug.find("columns 2\n"), std::string::npos);
     const std::string identify = output_of("identify -format '%m %w %h' " + dir + "/labels.png");
     const std::string page = output_of("identify -format '%w %h' " + dir + "/page.png");
     EXPECT_EQ(identify, "PNG " + page);
