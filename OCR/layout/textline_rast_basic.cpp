@@ -83,6 +83,7 @@ void CTextlineRASTBasic::evaluate(TLStateBasic &s, const std::vector<int> &candi
     // Candidate indices come from the box list itself: no per-access checks.
     const rectangle *box = boxes.data;
     const bool *taken = used.data;
+    const double radius2 = influence_radius * influence_radius;
     for (int i : candidates) {
         if (taken[i])
             continue;
@@ -92,8 +93,14 @@ void CTextlineRASTBasic::evaluate(TLStateBasic &s, const std::vector<int> &candi
         interval y = p.v[0] + p.v[1] * double(xc);
         interval contribution(0.0, 0.0);
         if (!(b.y1 < y.lo)) {
-            interval base = sqinfluence(abs(y - double(b.y0)), influence_radius);
-            interval desc = sqinfluence(abs(y - p.v[2] - double(b.y0)), influence_radius) * 0.75;
+            const interval base_distance = abs(y - double(b.y0));
+            const interval desc_distance = abs(y - p.v[2] - double(b.y0));
+            // A box at least one radius from both bands contributes exactly
+            // nothing; skip the divisions.
+            if (base_distance.lo * base_distance.lo >= radius2 && desc_distance.lo * desc_distance.lo >= radius2)
+                continue;
+            interval base = sqinfluence(base_distance, influence_radius);
+            interval desc = sqinfluence(desc_distance, influence_radius) * 0.75;
             contribution = max(base, desc);
             if (desc.hi > 0.0)
                 reached_descender = true;
