@@ -14,6 +14,9 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 #include "core/ScanArea.h"
 
 class QAction;
@@ -35,6 +38,14 @@ class QToolButton;
 class QWidget;
 class SpinEdit64;
 class QGraphicsView;
+class QPrinter;
+namespace quillow {
+struct ScanChoices;
+class ScanDevice;
+}
+namespace scankit {
+struct KitImage;
+}
 class QGraphicsScene;
 class QGraphicsPixmapItem;
 class QGraphicsRectItem;
@@ -172,6 +183,22 @@ public:
     void lv_ImagesEdited(int position, const QString& text);
     void lv_ImagesSelectItem();
     void lv_ImagesChange();
+
+    // --- scan loop and copy to printer (UnitMain_Scan.cpp, UnitMain_Copy.cpp) ---
+    void ScanPages();
+    void CopyToPrinter();
+    void ReadPrinterMetrics();
+    void PrintBitmapFile(const QString& path, int width, int height);
+    // The source, settings and scan area as a scan or copy starting now sends them.
+    quillow::ScanChoices CurrentScanChoices() const;
+    bool FeederScan = false;
+    // Printable area of the copy printer in device pixels.
+    int PrinterWidth = 0;
+    int PrinterHeight = 0;
+    // The printer of one copy job; unset, the chosen printer at its own resolution.
+    std::function<std::unique_ptr<QPrinter>()> MakeCopyPrinter;
+    // The scanner scans and copies are set up through; null, the kit itself.
+    quillow::ScanDevice* ScanDeviceOverride = nullptr;
 
     // --- fields shared by several topics ---
     QString StatusText;
@@ -312,6 +339,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The page loop of a scan, and one acquired page written and listed;
+    // false when the page could not be saved.
+    void AcquirePages();
+    bool AddScannedPage(scankit::KitImage* image, const QString& finalPath, const QString& workingPath);
     void CreateControls();
     void CreateActions();
     void CreateMenus();

@@ -4,11 +4,6 @@
 
 #include <QStringList>
 
-// Scan loop.
-void Tfrm_Main::Scan1Click() {}
-void Tfrm_Main::ToolButtonScanClick() {}
-// Copy to printer.
-void Tfrm_Main::Copy1Click() {}
 // Output format choice.
 void Tfrm_Main::cmb_FormatChange(QObject*) {}
 // Presets.
