@@ -18,7 +18,9 @@ class HandOverTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* sub : {"config", "data", "runtime"})
+        // The default destination exists, so that a handed-over scan runs
+        // to its end without asking to create it.
+        for (const char* sub : {"config", "data", "runtime", "Pictures/Quillow Pro"})
             QDir(home.path()).mkpath(QString::fromLatin1(sub));
         QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
