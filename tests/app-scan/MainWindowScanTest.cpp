@@ -26,6 +26,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -178,6 +179,61 @@ TEST_F(MainWindowScanTest, NoEntryStartsAnotherRunWhileOneIsGoing)
     // The drop-down still repeats a scan: the refused copy changed nothing.
     EXPECT_EQ(w->pm_Scan->defaultAction(), w->Scan1);
     ExpectIdle();
+}
+
+TEST_F(MainWindowScanTest, FileExistsAnswersCanStopTheFeederScan)
+{
+    struct Case {
+        const char* name;
+        int choice;  // radio item of the file-exists dialog; -1 Cancel
+        qint64 sequence;
+        bool reported;
+    };
+    const Case cases[] = {
+        // Cancel gives the number back and keeps the pages saved before.
+        {"cancel", -1, 2, false},
+        // Replace on a name taken by a folder: the page cannot be written,
+        // is reported with its working copy, and the scan stops there.
+        {"replace fails", 1, 3, true},
+    };
+    for (const Case& c : cases) {
+        if (&c != cases) {
+            StopScanProgram();
+            QDir(destination_.path()).removeRecursively();
+            QDir().mkpath(destination_.path());
+        }
+        Start(kTestDevice);
+        w->cb_ADF->setChecked(true);
+        ASSERT_TRUE(QDir(destination_.path()).mkdir(Numbered(2)));
+        QStringList boxes;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                boxes << box->text();
+                box->accept();
+            } else if (modal && c.choice < 0) {
+                modal->findChild<QPushButton*>(QStringLiteral("btn_Cancel"))->click();
+            } else if (modal) {
+                modal->findChild<QRadioButton*>(QStringLiteral("RadioGroup1_%1").arg(c.choice))->click();
+                modal->findChild<QPushButton*>(QStringLiteral("btn_OK"))->click();
+            }
+        });
+        answer.start(10);
+        w->Scan1Click();
+        answer.stop();
+        EXPECT_EQ(FilesIn(destination_.path()), QStringList{Numbered(1)}) << c.name;
+        EXPECT_EQ(w->lv_Images->count(), 1) << c.name;
+        EXPECT_EQ(w->JvSpinEdit1->value(), c.sequence) << c.name;
+        ASSERT_EQ(boxes.size(), c.reported ? 1 : 0) << c.name;
+        // The message names the page's working copy, which is still there.
+        if (c.reported) {
+            const QStringList temp = QDir(paths::TempFolder()).entryList(QDir::Files);
+            const auto kept = std::find_if(temp.begin(), temp.end(), [&](const QString& f) { return boxes[0].contains(f); });
+            EXPECT_NE(kept, temp.end()) << boxes[0].toStdString();
+        }
+        ExpectIdle();
+    }
 }
 
 TEST_F(MainWindowScanTest, HandOverButtonStartsAScan)
