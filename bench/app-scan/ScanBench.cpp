@@ -69,7 +69,7 @@ void ProgramTenA4FeederPages(benchmark::State& state)
     }
     if (pages != 10)
         state.SkipWithError(("pages: " + std::to_string(pages)).c_str());
-    state.counters["ms_per_page"] =
+    state.counters["time_per_page"] =
         benchmark::Counter(double(state.iterations()) * 10, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     for (int i = 0; i < frm_Main->lv_Images->count(); ++i)
         QFile::remove(WorkingCopyOf(frm_Main->lv_Images->item(i)));
@@ -89,7 +89,7 @@ void ScanimageTenA4FeederPagesAsJpeg(benchmark::State& state)
     }
     if (QDir(destination.path()).entryList(QDir::Files).size() != 10)
         state.SkipWithError("scanimage did not write ten pages");
-    state.counters["ms_per_page"] =
+    state.counters["time_per_page"] =
         benchmark::Counter(double(state.iterations()) * 10, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
