@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "core/ScanArea.h"
+#include "core/ScanSetup.h"
 
 class QAction;
 class QCheckBox;
@@ -40,7 +41,6 @@ class SpinEdit64;
 class QGraphicsView;
 class QPrinter;
 namespace quillow {
-struct ScanChoices;
 class ScanDevice;
 }
 namespace scankit {
@@ -114,19 +114,7 @@ public:
     void edt_BrightnessValueChange();
     void edt_ContrastValueChange();
     void edt_ThresholdValueChange();
-    bool CanSetResolution = false;
-    bool CanSetBrightness = false;
-    bool CanSetContrast = false;
-    bool CanSetThreshold = false;
-    bool CanEnableFeeder = false;
-    bool CanTestFeederLoaded = false;
-    bool CanAutoFeed = false;
-    bool CanSetIndicators = false;
-    bool CanHideUI = false;
-    bool CanAutoScan = false;
-    bool CanDuplex = false;
-    bool SourceHasFeeder = false;
-    bool FeederAssumed = false;  // a quirk source: feeder taken as present and loaded
+    quillow::SourceSupport Support;  // what the chosen source was found to support
 
     // --- preview scan and scan area (UnitMain_Preview.cpp) ---
     void SetFullPageRegion();

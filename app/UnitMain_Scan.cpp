@@ -30,25 +30,6 @@ namespace {
 // Share of ink below which a feeder page counts as blank.
 constexpr double kBlankPageInk = 0.02;
 
-quillow::SourceSupport SupportOf(const Tfrm_Main& w)
-{
-    quillow::SourceSupport s;
-    s.CanSetResolution = w.CanSetResolution;
-    s.CanSetBrightness = w.CanSetBrightness;
-    s.CanSetContrast = w.CanSetContrast;
-    s.CanSetThreshold = w.CanSetThreshold;
-    s.CanEnableFeeder = w.CanEnableFeeder;
-    s.CanTestFeederLoaded = w.CanTestFeederLoaded;
-    s.CanAutoFeed = w.CanAutoFeed;
-    s.CanAutoScan = w.CanAutoScan;
-    s.CanDuplex = w.CanDuplex;
-    s.CanHideUI = w.CanHideUI;
-    s.CanSetIndicators = w.CanSetIndicators;
-    s.SourceHasFeeder = w.SourceHasFeeder;
-    s.FeederAssumed = w.FeederAssumed;
-    return s;
-}
-
 }  // namespace
 
 quillow::ScanChoices Tfrm_Main::CurrentScanChoices() const
@@ -147,7 +128,7 @@ void Tfrm_Main::ScanPages()
 
     quillow::KitScanDevice kit([this] { SetFullPageRegion(); });
     quillow::ScanDevice& device = ScanDeviceOverride ? *ScanDeviceOverride : kit;
-    const quillow::ScanSetupResult setup = quillow::SetUpScanSource(device, CurrentScanChoices(), SupportOf(*this));
+    const quillow::ScanSetupResult setup = quillow::SetUpScanSource(device, CurrentScanChoices(), Support);
     FeederScan = setup.feederScan;
     switch (setup.outcome) {
     case quillow::ScanSetupResult::Outcome::FeederEmpty:

@@ -86,13 +86,13 @@ void Tfrm_Main::ConnectSourceHandlers()
 
 void Tfrm_Main::ProbeCapabilitySupport()
 {
-    CanEnableFeeder = Supports(scankit::CAP_FEEDERENABLED);
-    CanTestFeederLoaded = Supports(scankit::CAP_FEEDERLOADED);
-    CanAutoFeed = Supports(scankit::CAP_AUTOFEED);
-    CanSetIndicators = Supports(scankit::CAP_INDICATORS);
-    CanHideUI = Supports(scankit::CAP_UICONTROLLABLE);
-    CanAutoScan = Supports(scankit::CAP_AUTOSCAN);
-    CanDuplex = Supports(scankit::CAP_DUPLEX);
+    Support.CanEnableFeeder = Supports(scankit::CAP_FEEDERENABLED);
+    Support.CanTestFeederLoaded = Supports(scankit::CAP_FEEDERLOADED);
+    Support.CanAutoFeed = Supports(scankit::CAP_AUTOFEED);
+    Support.CanSetIndicators = Supports(scankit::CAP_INDICATORS);
+    Support.CanHideUI = Supports(scankit::CAP_UICONTROLLABLE);
+    Support.CanAutoScan = Supports(scankit::CAP_AUTOSCAN);
+    Support.CanDuplex = Supports(scankit::CAP_DUPLEX);
 }
 
 void Tfrm_Main::OpenSourceAndReadCapabilities()
@@ -104,7 +104,7 @@ void Tfrm_Main::OpenSourceAndReadCapabilities()
 
         double resolution = 100.0;
         scankit::CapContainer* resolutions = scankit::GetCapContainer(scankit::ICAP_XRESOLUTION);
-        CanSetResolution = resolutions != nullptr;
+        Support.CanSetResolution = resolutions != nullptr;
         if (resolutions) {
             if (auto nearest = quillow::NearestResolution(ContainerItems(resolutions), PreviewResolution))
                 resolution = *nearest;
@@ -115,12 +115,12 @@ void Tfrm_Main::OpenSourceAndReadCapabilities()
                                        resolution);
         PreviewDpi = size.dpi;
 
-        CanSetBrightness = ApplyBarRange(scankit::ICAP_BRIGHTNESS, TrackBar1, 0);
-        CanSetThreshold = ApplyBarRange(scankit::ICAP_THRESHOLD, TrackBar3, 128);
-        CanSetContrast = ApplyBarRange(scankit::ICAP_CONTRAST, TrackBar2, 0);
+        Support.CanSetBrightness = ApplyBarRange(scankit::ICAP_BRIGHTNESS, TrackBar1, 0);
+        Support.CanSetThreshold = ApplyBarRange(scankit::ICAP_THRESHOLD, TrackBar3, 128);
+        Support.CanSetContrast = ApplyBarRange(scankit::ICAP_CONTRAST, TrackBar2, 0);
 
-        FeederAssumed = quillow::IsFeederQuirkName(name);
-        SourceHasFeeder = FeederAssumed || scankit::HasFeeder();
+        Support.FeederAssumed = quillow::IsFeederQuirkName(name);
+        Support.SourceHasFeeder = Support.FeederAssumed || scankit::HasFeeder();
     }
     ResetPreviewBitmap(size.width, size.height);
 }

@@ -105,13 +105,13 @@ TEST_F(MainWindowPreviewTest, SourceCapabilitiesSetBarsResolutionAndBitmap)
     frm_Main->PreviewResolution = 120;  // the scripted scanner offers 75, 100, 150, 300, 600
     ChooseSource(kScriptedScanner);
     EXPECT_EQ(frm_Main->PreviewDpi, 100);
-    EXPECT_TRUE(frm_Main->CanSetResolution);
-    EXPECT_TRUE(frm_Main->CanSetBrightness);
-    EXPECT_TRUE(frm_Main->CanSetContrast);
-    EXPECT_TRUE(frm_Main->CanSetThreshold);
-    EXPECT_TRUE(frm_Main->CanDuplex);
-    EXPECT_TRUE(frm_Main->SourceHasFeeder);
-    EXPECT_FALSE(frm_Main->FeederAssumed);
+    EXPECT_TRUE(frm_Main->Support.CanSetResolution);
+    EXPECT_TRUE(frm_Main->Support.CanSetBrightness);
+    EXPECT_TRUE(frm_Main->Support.CanSetContrast);
+    EXPECT_TRUE(frm_Main->Support.CanSetThreshold);
+    EXPECT_TRUE(frm_Main->Support.CanDuplex);
+    EXPECT_TRUE(frm_Main->Support.SourceHasFeeder);
+    EXPECT_FALSE(frm_Main->Support.FeederAssumed);
     // 215.9 x 297 mm at 100 dpi, rounded.
     EXPECT_EQ(Bitmap(), QSize(850, 1169));
     EXPECT_EQ(frm_Main->PreviewBitmap().pixelColor(10, 10), QColor(Qt::white));
@@ -129,8 +129,8 @@ TEST_F(MainWindowPreviewTest, SourceCapabilitiesSetBarsResolutionAndBitmap)
     // SANE's test device has no brightness: the bar keeps its range.
     frm_Main->TrackBar1->setRange(-7, 7);
     ChooseSource(TestDeviceName());
-    EXPECT_FALSE(frm_Main->CanSetBrightness);
-    EXPECT_FALSE(frm_Main->CanDuplex);
+    EXPECT_FALSE(frm_Main->Support.CanSetBrightness);
+    EXPECT_FALSE(frm_Main->Support.CanDuplex);
     EXPECT_EQ(frm_Main->TrackBar1->minimum(), -7);
 }
 

@@ -113,7 +113,7 @@ TEST_F(MainWindowScanTest, FlatbedScanWithDuplexTickedEndsAfterOnePage)
     Start(kTestDevice);
     w->cb_Duplex->setChecked(true);
     w->cb_ADF->setChecked(true);
-    w->SourceHasFeeder = false;  // as for a source without a feeder
+    w->Support.SourceHasFeeder = false;  // as for a source without a feeder
     w->Scan1Click();
     EXPECT_EQ(FilesIn(destination_.path()), QStringList{Numbered(1)});
     EXPECT_EQ(w->JvSpinEdit1->value(), 2);
@@ -320,7 +320,7 @@ TEST_F(MainWindowScanTest, EmptyFeederStopsUnlessTheScanShouldGoOnAnyway)
         {true, "Scanning ...", false, 1},
     };
     Start(kScriptedDevice);
-    ASSERT_TRUE(w->CanTestFeederLoaded);
+    ASSERT_TRUE(w->Support.CanTestFeederLoaded);
     ScriptedKitDevice empty({{"feeder-sheets", "0"}});
     w->ScanDeviceOverride = &empty;
     w->cb_ADF->setChecked(true);
