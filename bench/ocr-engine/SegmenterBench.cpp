@@ -39,10 +39,10 @@ const Page &page(int columns)
     static std::map<int, Page> pages;
     auto it = pages.find(columns);
     if (it == pages.end()) {
-        pagegen::PageSpec spec;
-        spec.columns = columns;
+        pagegen::PageRecipe recipe;
+        recipe.columns = columns;
         Page p;
-        p.generated = pagegen::generate_page(spec);
+        p.generated = pagegen::generate_page(recipe);
         p.grey = p.generated.to_bytearray();
         it = pages.emplace(columns, std::move(p)).first;
     }

@@ -23,10 +23,10 @@ double peak_rss_mb()
 const arrays::bytearray &page()
 {
     static const arrays::bytearray grey = [] {
-        pagegen::PageSpec spec;
-        spec.columns = 2;
-        spec.rulings = true;
-        return pagegen::generate_page(spec).to_bytearray();
+        pagegen::PageRecipe recipe;
+        recipe.columns = 2;
+        recipe.rulings = true;
+        return pagegen::generate_page(recipe).to_bytearray();
     }();
     return grey;
 }

@@ -14,30 +14,30 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    pagegen::PageSpec spec;
+    pagegen::PageRecipe recipe;
     std::string outputs[2];
     int output_count = 0;
     for (int i = 1; i < argc; i++) {
         const bool has_value = i + 1 < argc;
         if (std::strcmp(argv[i], "--columns") == 0 && has_value)
-            spec.columns = std::atoi(argv[++i]);
+            recipe.columns = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--seed") == 0 && has_value)
-            spec.seed = unsigned(std::strtoul(argv[++i], nullptr, 10));
+            recipe.seed = unsigned(std::strtoul(argv[++i], nullptr, 10));
         else if (std::strcmp(argv[i], "--points") == 0 && has_value)
-            spec.font_points = std::atof(argv[++i]);
+            recipe.font_points = std::atof(argv[++i]);
         else if (std::strcmp(argv[i], "--rulings") == 0)
-            spec.rulings = true;
+            recipe.rulings = true;
         else if (argv[i][0] != '-' && output_count < 2)
             outputs[output_count++] = argv[i];
         else
             output_count = 3;
     }
-    if (output_count != 2 || spec.columns < 1 || spec.columns > 3) {
+    if (output_count != 2 || recipe.columns < 1 || recipe.columns > 3) {
         std::fputs("usage: ocrpagegen [--columns 1-3] [--seed S] [--points P] [--rulings] PAGE.png TRUTH.json\n",
                    stderr);
         return 2;
     }
-    const pagegen::GeneratedPage page = pagegen::generate_page(spec);
+    const pagegen::GeneratedPage page = pagegen::generate_page(recipe);
     QFile truth(QString::fromStdString(outputs[1]));
     if (!page.image.save(QString::fromStdString(outputs[0])) || !truth.open(QIODevice::WriteOnly) ||
         truth.write(page.truth().toJson()) < 0) {

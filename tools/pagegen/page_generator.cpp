@@ -81,25 +81,25 @@ struct Geometry {
 
 } // namespace
 
-GeneratedPage generate_page(const PageSpec &spec)
+GeneratedPage generate_page(const PageRecipe &recipe)
 {
-    const int width = int(std::lround(spec.width_inches * spec.dpi));
-    const int height = int(std::lround(spec.height_inches * spec.dpi));
+    const int width = int(std::lround(recipe.width_inches * recipe.dpi));
+    const int height = int(std::lround(recipe.height_inches * recipe.dpi));
     GeneratedPage page;
     page.image = QImage(width, height, QImage::Format_Grayscale8);
     page.image.fill(255);
 
-    QFont font(spec.font_family);
-    font.setPixelSize(int(std::lround(spec.font_points * spec.dpi / 72.0)));
+    QFont font(recipe.font_family);
+    font.setPixelSize(int(std::lround(recipe.font_points * recipe.dpi / 72.0)));
     font.setStyleStrategy(QFont::NoAntialias);
     const QFontMetrics metrics(font);
     page.xheight_pixels = QFontMetricsF(font).xHeight();
     page.lowercase_height_pixels = rendered_lowercase_height(font);
 
-    const int columns = std::clamp(spec.columns, 1, 3);
+    const int columns = std::clamp(recipe.columns, 1, 3);
     Geometry g;
-    g.margin = spec.dpi;
-    g.gutter = int(0.35 * spec.dpi);
+    g.margin = recipe.dpi;
+    g.gutter = int(0.35 * recipe.dpi);
     g.column_width = (width - 2 * g.margin - (columns - 1) * g.gutter) / columns;
     g.line_step = int(std::lround(1.3 * font.pixelSize()));
 
@@ -119,10 +119,10 @@ GeneratedPage generate_page(const PageSpec &spec)
     std::vector<PlacedLine> placed;
     for (int c = 0; c < columns; c++) {
         const int x0 = g.margin + c * (g.column_width + g.gutter);
-        WordSource words(spec.seed * 7919u + unsigned(c));
+        WordSource words(recipe.seed * 7919u + unsigned(c));
         for (int slot = 0; slot < slot_count; slot++) {
             const int baseline = first_baseline + slot * g.line_step;
-            if (spec.rulings && slot == slot_count / 3) {
+            if (recipe.rulings && slot == slot_count / 3) {
                 // A rule in a slot of its own, at mid x-height.
                 const QRect rule(x0, baseline - metrics.xHeight() / 2 - 2, g.column_width, 4);
                 painter.fillRect(rule, Qt::black);
@@ -138,7 +138,7 @@ GeneratedPage generate_page(const PageSpec &spec)
             painter.drawText(x0, baseline, text);
             placed.push_back({c, baseline, text});
         }
-        if (spec.rulings && c + 1 < columns) {
+        if (recipe.rulings && c + 1 < columns) {
             const QRect rule(x0 + g.column_width + g.gutter / 2 - 2, g.margin, 4, height - 2 * g.margin);
             painter.fillRect(rule, Qt::black);
             page.rulings.push_back(rule);

@@ -11,7 +11,7 @@
 
 namespace pagegen {
 
-struct PageSpec {
+struct PageRecipe {
     int columns = 1;             // 1 to 3
     unsigned seed = 1;           // picks where in the text each column starts
     int dpi = 300;
@@ -44,6 +44,6 @@ struct GeneratedPage {
 };
 
 // Needs a QGuiApplication (the offscreen platform will do) for the fonts.
-GeneratedPage generate_page(const PageSpec &spec);
+GeneratedPage generate_page(const PageRecipe &recipe);
 
 } // namespace pagegen

@@ -46,13 +46,13 @@ TEST_F(EnginePages, ColumnsLinesAndReadingOrder)
     const Case cases[] = {{1, false}, {2, false}, {3, false}, {1, true}, {2, true}, {3, true}};
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.columns << " columns" << (c.rulings ? " with rulings" : ""));
-        pagegen::PageSpec spec;
-        spec.columns = c.columns;
-        spec.rulings = c.rulings;
-        spec.width_inches = 2.0 + 1.6 * c.columns;
-        spec.height_inches = 4.5;
-        spec.seed = unsigned(7 + c.columns);
-        const pagegen::GeneratedPage page = pagegen::generate_page(spec);
+        pagegen::PageRecipe recipe;
+        recipe.columns = c.columns;
+        recipe.rulings = c.rulings;
+        recipe.width_inches = 2.0 + 1.6 * c.columns;
+        recipe.height_inches = 4.5;
+        recipe.seed = unsigned(7 + c.columns);
+        const pagegen::GeneratedPage page = pagegen::generate_page(recipe);
         arrays::bytearray grey = page.to_bytearray();
         arrays::autodel<layout::ISegmentPage> segmenter(layout::create_rast_segmenter());
         arrays::intarray labels;

@@ -44,11 +44,11 @@ TEST(RenderedPage, GroundTruthIsConsistent)
 {
     ensure_application();
     for (int columns = 1; columns <= 3; columns++) {
-        pagegen::PageSpec spec;
-        spec.columns = columns;
-        spec.seed = unsigned(columns);
-        spec.rulings = columns > 1;
-        const pagegen::GeneratedPage page = pagegen::generate_page(spec);
+        pagegen::PageRecipe recipe;
+        recipe.columns = columns;
+        recipe.seed = unsigned(columns);
+        recipe.rulings = columns > 1;
+        const pagegen::GeneratedPage page = pagegen::generate_page(recipe);
         EXPECT_EQ(page.image.width(), 2481);
         EXPECT_EQ(page.image.height(), 3507);
         ASSERT_EQ(int(page.columns.size()), columns);
@@ -60,7 +60,7 @@ TEST(RenderedPage, GroundTruthIsConsistent)
             EXPECT_FALSE(line.text.isEmpty());
         }
         // one rule per column and one per gutter
-        EXPECT_EQ(int(page.rulings.size()), spec.rulings ? 2 * columns - 1 : 0);
+        EXPECT_EQ(int(page.rulings.size()), recipe.rulings ? 2 * columns - 1 : 0);
         const arrays::bytearray grey = page.to_bytearray();
         const pagegen::LineTruth &first = page.lines.front();
         EXPECT_EQ(grey(first.box.left() - 1, first.box.top()), 255);
@@ -75,10 +75,10 @@ TEST(RenderedPage, XHeightMatchesTheFont)
 {
     ensure_application();
     for (double points : {9.0, 10.0, 12.0}) {
-        pagegen::PageSpec spec;
-        spec.columns = 2;
-        spec.font_points = points;
-        const pagegen::GeneratedPage page = pagegen::generate_page(spec);
+        pagegen::PageRecipe recipe;
+        recipe.columns = 2;
+        recipe.font_points = points;
+        const pagegen::GeneratedPage page = pagegen::generate_page(recipe);
         const layout::CharStats stats = statistics_of(page);
         EXPECT_NEAR(stats.xheight, page.lowercase_height_pixels, 1) << points << " pt";
         // The lower-case letters overshoot the metric x-height by about a pixel.
