@@ -152,14 +152,15 @@ public:
     // name is refused), or with working a free working-copy path ("" when refused).
     QString MakeOutputFileName(bool working);
     bool IsFileNameTemplateValid() const;
-    // The final file's size in kilobytes; -1 after reporting a page that
-    // could not be written (its working copy is kept).
-    double SaveScannedPage(const QString& finalPath, const QString& workingPath);
+    // Writes the page's final file; the size in kilobytes, or -1 after
+    // reporting a page that could not be written (its working copy is kept).
+    double SaveScannedPage(const QString& finalPath, const QString& workingPath, scankit::KitImage* page);
     void ApplyTiffCompression();
 
     // --- page list (UnitMain_PageList.cpp) ---
+    // The thumbnail comes from the page in memory, the same pixels as its working copy.
     void NewImageItem(const QString& workingPath, const QString& caption, const QString& finalPath,
-                      double kilobytes);
+                      double kilobytes, scankit::KitImage* page);
     void RefreshImageItem(const QString& workingPath, const QString& caption, int position);
     void Action_PreviewExecute();
     void Action_RenameExecute();

@@ -53,9 +53,9 @@ void Tfrm_Main::ApplyTiffCompression()
     quillow::ApplyTiffCompression(TIFFCompression);
 }
 
-double Tfrm_Main::SaveScannedPage(const QString& finalPath, const QString& workingPath)
+double Tfrm_Main::SaveScannedPage(const QString& finalPath, const QString& workingPath, scankit::KitImage* page)
 {
-    const quillow::SavedPage saved = quillow::SaveScannedPage(finalPath, workingPath, {JPEGCompression, TIFFCompression});
+    const quillow::SavedPage saved = quillow::SaveScannedPage(finalPath, page, {JPEGCompression, TIFFCompression});
     if (saved.written)
         return saved.kilobytes;
     const QString message = quillow::PageNotSavedMessage(finalPath, workingPath, saved.error);

@@ -100,9 +100,9 @@ void Tfrm_Main::ConnectPageList()
 }
 
 void Tfrm_Main::NewImageItem(const QString& workingPath, const QString& caption, const QString& finalPath,
-                             double kilobytes)
+                             double kilobytes, scankit::KitImage* page)
 {
-    const quillow::Thumbnail thumbnail = quillow::MakeThumbnail(workingPath);
+    const quillow::Thumbnail thumbnail = quillow::MakeThumbnail(page);
     il_Files.append(QPixmap::fromImage(thumbnail.image));
     auto* item = new QListWidgetItem(caption);
     item->setFlags(item->flags() | Qt::ItemIsEditable);

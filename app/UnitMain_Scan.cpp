@@ -8,6 +8,7 @@
 #include "core/ScanSetup.h"
 #include "scankit/Acquisition.h"
 #include "scankit/Files.h"
+#include "scankit/ImageError.h"
 #include "scankit/Images.h"
 #include "scankit/Log.h"
 #include "scankit/PageContent.h"
@@ -15,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -112,13 +114,12 @@ void Tfrm_Main::ScanPages()
     SetStatusText(tr("Scanning ..."), false);
     ToolButtonScan->setEnabled(false);
     ToolButtonPreview->setEnabled(false);
-    bool loaded = true;
     bool errorReported = false;
     const auto finish = qScopeGuard([&] {
         scankit::CloseSource();
         // After a reported error the status keeps "Scanning ..." under the
-        // kit's message; the no-paper text stays red.
-        if (!errorReported && loaded)
+        // kit's message; a red text (no paper, a page not written) stays.
+        if (!errorReported && !StatusIsError)
             SetStatusText(tr("Ready"), false);
         ToolButtonPreview->setEnabled(true);
         ToolButtonScan->setEnabled(true);
@@ -132,7 +133,6 @@ void Tfrm_Main::ScanPages()
     FeederScan = setup.feederScan;
     switch (setup.outcome) {
     case quillow::ScanSetupResult::Outcome::FeederEmpty:
-        loaded = false;
         SetStatusText(tr("There are no documents loaded in the feeder"), true);
         return;
     case quillow::ScanSetupResult::Outcome::Ready:
@@ -177,12 +177,18 @@ void Tfrm_Main::AcquirePages()
 
 bool Tfrm_Main::AddScannedPage(scankit::DibHandle image, const QString& finalPath, const QString& workingPath)
 {
-    scankit::WriteBmpFile(image, workingPath.toStdString());
-    // A page that could not be written has been reported with its working
-    // copy named; the scan stops rather than lose more pages the same way.
-    const double kilobytes = SaveScannedPage(finalPath, workingPath);
+    // A page that could not be written is reported; the scan stops rather
+    // than lose more pages the same way.
+    if (!scankit::WriteBmpFile(image, QFile::encodeName(workingPath).toStdString())) {
+        const QString message = tr("The scanned page could not be written to %1: %2.")
+                                    .arg(workingPath, QString::fromStdString(scankit::LastImageError()));
+        SetStatusText(message, true);
+        QMessageBox::critical(this, windowTitle(), message);
+        return false;
+    }
+    const double kilobytes = SaveScannedPage(finalPath, workingPath, image);
     if (kilobytes < 0)
         return false;
-    NewImageItem(workingPath, QFileInfo(finalPath).fileName(), finalPath, kilobytes);
+    NewImageItem(workingPath, QFileInfo(finalPath).fileName(), finalPath, kilobytes, image);
     return true;
 }

@@ -46,7 +46,7 @@ QString WriteJpeg2000Page(scankit::DibHandle image, const QString& finalPath)
 
 }  // namespace
 
-SavedPage SaveScannedPage(const QString& finalPath, const QString& workingPath, const PageSaveSettings& settings)
+SavedPage SaveScannedPage(const QString& finalPath, scankit::DibHandle page, const PageSaveSettings& settings)
 {
     scankit::SetJpegQuality(settings.jpegQuality);
     ApplyTiffCompression(settings.tiffCompression);
@@ -54,18 +54,18 @@ SavedPage SaveScannedPage(const QString& finalPath, const QString& workingPath, 
     const bool jpeg2000 = extension == u".JP2";
     const bool greyOnly = jpeg2000 || extension == u".JPG" || extension == u".JPEG";
 
-    KitImagePtr image(scankit::OpenImageFile(QFile::encodeName(workingPath).toStdString()));
-    if (!image)
-        return {false, 0.0, KitError()};
-    if (greyOnly && scankit::ImagePixelType(image.get()) == scankit::PixelBlackWhite)
-        image.reset(scankit::BwToGray(image.get()));
-    if (!image)
-        return {false, 0.0, KitError()};
+    KitImagePtr grey;
+    if (greyOnly && scankit::ImagePixelType(page) == scankit::PixelBlackWhite) {
+        grey.reset(scankit::BwToGray(page));
+        if (!grey)
+            return {false, 0.0, KitError()};
+        page = grey.get();
+    }
 
     QString error;
     if (jpeg2000)
-        error = WriteJpeg2000Page(image.get(), finalPath);
-    else if (!scankit::WriteImageFile(image.get(), QFile::encodeName(finalPath).toStdString()))
+        error = WriteJpeg2000Page(page, finalPath);
+    else if (!scankit::WriteImageFile(page, QFile::encodeName(finalPath).toStdString()))
         error = KitError();
     if (!error.isEmpty())
         return {false, 0.0, error};
@@ -74,6 +74,14 @@ SavedPage SaveScannedPage(const QString& finalPath, const QString& workingPath, 
     if (bytes < 0)
         return {false, 0.0, Tr("the file is missing after writing")};
     return {true, RoundedKilobytes(bytes), {}};
+}
+
+SavedPage SaveScannedPage(const QString& finalPath, const QString& workingPath, const PageSaveSettings& settings)
+{
+    const KitImagePtr page(scankit::OpenImageFile(QFile::encodeName(workingPath).toStdString()));
+    if (!page)
+        return {false, 0.0, KitError()};
+    return SaveScannedPage(finalPath, page.get(), settings);
 }
 
 QString PageNotSavedMessage(const QString& finalPath, const QString& workingPath, const QString& error)

@@ -2,6 +2,8 @@
 // Writing a scanned page's final file from its working copy.
 #include <QString>
 
+#include <scankit/DibHandle.h>
+
 namespace quillow {
 
 struct PageSaveSettings {
@@ -15,10 +17,11 @@ struct SavedPage {
     QString error;           // why it was not written
 };
 
-// Reads the working copy and writes the final file in the format its
-// extension names: JPEG-2000 through WriteJpeg2000, every other format
-// through the kit. Two-level pages become grey for JPEG and JPEG-2000.
-// The working copy is never touched.
+// Writes the final file in the format its extension names: JPEG-2000
+// through WriteJpeg2000, every other format through the kit. Two-level pages
+// become grey for JPEG and JPEG-2000. The page itself is not changed.
+SavedPage SaveScannedPage(const QString& finalPath, scankit::DibHandle page, const PageSaveSettings& settings);
+// The same from the page's working copy, which is never touched.
 SavedPage SaveScannedPage(const QString& finalPath, const QString& workingPath, const PageSaveSettings& settings);
 
 // The report of a page that could not be saved: what failed, and where the

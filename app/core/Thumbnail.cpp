@@ -13,19 +13,24 @@
 
 namespace quillow {
 
-Thumbnail MakeThumbnail(const QString& workingPath)
+Thumbnail MakeThumbnail(scankit::DibHandle page)
 {
-    const KitImagePtr page(scankit::OpenImageFile(QFile::encodeName(workingPath).toStdString()));
-    if (!page)
-        return {};
-    const QSize pageSize(scankit::ImageWidth(page.get()), scankit::ImageHeight(page.get()));
-    const KitImagePtr fitted(scankit::FitInto(page.get(), kThumbnailSide, kThumbnailSide));
+    const QSize pageSize(scankit::ImageWidth(page), scankit::ImageHeight(page));
+    const KitImagePtr fitted(scankit::FitInto(page, kThumbnailSide, kThumbnailSide));
     if (!fitted)
         return {{}, pageSize};
     const QPoint origin = ThumbnailWindowOrigin(scankit::ImageWidth(fitted.get()), scankit::ImageHeight(fitted.get()));
     const KitImagePtr square(
         scankit::CropOrPad(fitted.get(), origin.x(), origin.y(), kThumbnailSide, kThumbnailSide, -1));
     return {scankit::ImageToBitmap(square.get()), pageSize};
+}
+
+Thumbnail MakeThumbnail(const QString& workingPath)
+{
+    const KitImagePtr page(scankit::OpenImageFile(QFile::encodeName(workingPath).toStdString()));
+    if (!page)
+        return {};
+    return MakeThumbnail(page.get());
 }
 
 }  // namespace quillow

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include <scankit/DibHandle.h>
+
 namespace quillow {
 
 inline constexpr int kThumbnailSide = 100;
@@ -14,6 +16,7 @@ struct Thumbnail {
     QSize pageSize;  // the working copy's own size
 };
 
+Thumbnail MakeThumbnail(scankit::DibHandle page);
 Thumbnail MakeThumbnail(const QString& workingPath);
 
 }  // namespace quillow

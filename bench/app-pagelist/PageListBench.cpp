@@ -65,7 +65,9 @@ void Settle()
 void AddPage(int number)
 {
     const QString caption = QStringLiteral("Scan_%1.jpg").arg(number, 3, 10, QChar(u'0'));
-    frm_Main->NewImageItem(WorkingCopy(), caption, Folder().filePath(caption), 345.67);
+    scankit::DibHandle page = scankit::OpenImageFile(QFile::encodeName(WorkingCopy()).toStdString());
+    frm_Main->NewImageItem(WorkingCopy(), caption, Folder().filePath(caption), 345.67, page);
+    scankit::FreeImage(page);
     Settle();
 }
 

@@ -4,6 +4,7 @@
 #include "PageFixtures.h"
 #include "UnitFileName.h"
 #include "UnitMain.h"
+#include "core/KitImagePtr.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <paths/TemporaryFolder.h>
+#include <scankit/Files.h>
 
 namespace {
 
@@ -95,13 +97,15 @@ TEST_F(NamingCommandsTest, PageThatCannotBeWrittenIsReportedAndKept)
         message = box->text();
         box->accept();
     });
-    EXPECT_EQ(window->SaveScannedPage(final, page.working), -1.0);
+    const quillow::KitImagePtr image(scankit::OpenImageFile(page.working.toStdString()));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(window->SaveScannedPage(final, page.working, image.get()), -1.0);
     EXPECT_TRUE(message.contains(final));
     EXPECT_TRUE(message.contains(page.working));
     EXPECT_TRUE(window->StatusIsError);
     EXPECT_TRUE(QFile::exists(page.working));
 
-    EXPECT_GT(window->SaveScannedPage(dir.filePath("ok.jpg"), page.working), 0.0);
+    EXPECT_GT(window->SaveScannedPage(dir.filePath("ok.jpg"), page.working, image.get()), 0.0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "PageFixtures.h"
 #include "UnitMain.h"
 #include "UnitPreview.h"
+#include "core/KitImagePtr.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -17,6 +18,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <scankit/Files.h>
 
 namespace {
 
@@ -37,7 +40,8 @@ protected:
     PageFiles Add(const QString& finalName, int width = 120, int height = 80, QColor colour = QColor(40, 80, 160))
     {
         const PageFiles page = MakePage(dir, finalName, width, height, colour);
-        window->NewImageItem(page.working, finalName, page.final, 1234.5);
+        const quillow::KitImagePtr image(scankit::OpenImageFile(page.working.toStdString()));
+        window->NewImageItem(page.working, finalName, page.final, 1234.5, image.get());
         return page;
     }
     QImage Thumbnail(int row) const { return window->il_Files.at(ImageIndexOf(list->item(row))).toImage(); }

@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -234,6 +235,23 @@ TEST_F(MainWindowScanTest, FileExistsAnswersCanStopTheFeederScan)
         }
         ExpectIdle();
     }
+}
+
+TEST_F(MainWindowScanTest, WorkingCopyThatCannotBeWrittenStopsTheFeederScan)
+{
+    Start(kTestDevice);
+    w->cb_ADF->setChecked(true);
+    const QString temp = paths::TempFolder();
+    ASSERT_TRUE(QDir().rename(temp, temp + QStringLiteral(".away")));
+    const auto restore = qScopeGuard([&] { QDir().rename(temp + QStringLiteral(".away"), temp); });
+    MessageBoxWatcher boxes;
+    w->Scan1Click();
+    ASSERT_EQ(boxes.seen.size(), 1);
+    EXPECT_TRUE(boxes.seen[0].contains(QStringLiteral("could not be written to ") + temp)) << boxes.seen[0].toStdString();
+    EXPECT_TRUE(w->StatusIsError);
+    EXPECT_EQ(w->lv_Images->count(), 0);
+    EXPECT_TRUE(FilesIn(destination_.path()).isEmpty());
+    ExpectIdle();
 }
 
 TEST_F(MainWindowScanTest, HandOverButtonStartsAScan)
