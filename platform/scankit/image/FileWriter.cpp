@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "BmpFiles.h"
 #include "ImageErrorState.h"
 #include "KitImage.h"
 #include "PdfWriter.h"
@@ -36,7 +37,7 @@ bool WriteOnePage(PIX* pix, const std::string& path, const WriteOptions& options
 
 Writer WriterFor(const std::string& extension, const WriteOptions& options) {
   if (extension == ".bmp")
-    return [](PIX* pix, const std::string& path) { return WriteWithLeptonica(pixWrite(path.c_str(), pix, IFF_BMP), path, "BMP"); };
+    return WriteBmp;
   if (extension == ".jpg" || extension == ".jpeg")
     return [quality = options.jpegQuality](PIX* pix, const std::string& path) {
       return WriteWithLeptonica(pixWriteJpeg(path.c_str(), pix, quality, 0), path, "JPEG");

@@ -17,6 +17,29 @@ int KitDepthFor(int bitsPerPixel) {
   }
 }
 
+// Leptonica keeps a row's first byte in the high end of its first word
+// whatever the machine; whole words are moved at once.
+void BytesToWords(const std::uint8_t* data, int bytes, l_uint32* line) {
+  const int whole = bytes / 4;
+  for (int i = 0; i < whole; ++i, data += 4)
+    line[i] = l_uint32(data[0]) << 24 | l_uint32(data[1]) << 16 | l_uint32(data[2]) << 8 | data[3];
+  if (bytes % 4 == 0) return;
+  l_uint32 last = 0;  // bytes past the row stay clear
+  for (int j = 0; j < bytes % 4; ++j) last |= l_uint32(data[j]) << (24 - 8 * j);
+  line[whole] = last;
+}
+
+void WordsToBytes(const l_uint32* line, int bytes, std::uint8_t* out) {
+  const int whole = bytes / 4;
+  for (int i = 0; i < whole; ++i, out += 4) {
+    out[0] = std::uint8_t(line[i] >> 24);
+    out[1] = std::uint8_t(line[i] >> 16);
+    out[2] = std::uint8_t(line[i] >> 8);
+    out[3] = std::uint8_t(line[i]);
+  }
+  for (int j = 0; j < bytes % 4; ++j) out[j] = std::uint8_t(line[whole] >> (24 - 8 * j));
+}
+
 }  // namespace
 
 DibHandle WrapPix(PIX* pix) {
@@ -61,13 +84,13 @@ bool SetImageRow(DibHandle image, int row, const std::uint8_t* data) {
   switch (pixGetDepth(pix)) {
     case 1: {
       const int bytes = (w + 7) / 8;
-      for (int i = 0; i < bytes; ++i) SET_DATA_BYTE(line, i, data[i]);
+      BytesToWords(data, bytes, line);
       // Bits past the width stay clear, as Leptonica expects.
       if (w % 8) SET_DATA_BYTE(line, bytes - 1, data[bytes - 1] & (0xff << (8 - w % 8)));
       break;
     }
     case 8:
-      for (int x = 0; x < w; ++x) SET_DATA_BYTE(line, x, data[x]);
+      BytesToWords(data, w, line);
       break;
     default:
       for (int x = 0; x < w; ++x) composeRGBPixel(data[3 * x], data[3 * x + 1], data[3 * x + 2], line + x);
@@ -90,10 +113,10 @@ void PackRow(PIX* pix, int row, std::uint8_t* out) {
   const l_uint32* line = pixGetData(pix) + static_cast<size_t>(row) * pixGetWpl(pix);
   switch (pixGetDepth(pix)) {
     case 1:
-      for (int i = 0, bytes = (w + 7) / 8; i < bytes; ++i) out[i] = GET_DATA_BYTE(line, i);
+      WordsToBytes(line, (w + 7) / 8, out);
       break;
     case 8:
-      for (int x = 0; x < w; ++x) out[x] = GET_DATA_BYTE(line, x);
+      WordsToBytes(line, w, out);
       break;
     default:
       for (int x = 0; x < w; ++x, out += 3) {
