@@ -152,8 +152,8 @@ public:
     // name is refused), or with working a free working-copy path ("" when refused).
     QString MakeOutputFileName(bool working);
     bool IsFileNameTemplateValid() const;
-    // Writes the page's final file; the size in kilobytes, or -1 after
-    // reporting a page that could not be written (its working copy is kept).
+    // Writes the page's working copy and final file; the final file's size
+    // in kilobytes, or -1 after reporting a page that could not be written.
     double SaveScannedPage(const QString& finalPath, const QString& workingPath, scankit::KitImage* page);
     void ApplyTiffCompression();
 

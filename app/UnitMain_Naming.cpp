@@ -55,10 +55,13 @@ void Tfrm_Main::ApplyTiffCompression()
 
 double Tfrm_Main::SaveScannedPage(const QString& finalPath, const QString& workingPath, scankit::KitImage* page)
 {
-    const quillow::SavedPage saved = quillow::SaveScannedPage(finalPath, page, {JPEGCompression, TIFFCompression});
-    if (saved.written)
-        return saved.kilobytes;
-    const QString message = quillow::PageNotSavedMessage(finalPath, workingPath, saved.error);
+    const quillow::ScannedPageFiles files =
+        quillow::WriteScannedPage(page, finalPath, workingPath, {JPEGCompression, TIFFCompression});
+    if (files.workingError.isEmpty() && files.final.written)
+        return files.final.kilobytes;
+    const QString message = files.workingError.isEmpty()
+                                ? quillow::PageNotSavedMessage(finalPath, workingPath, files.final.error)
+                                : quillow::WorkingCopyNotWrittenMessage(workingPath, files.workingError);
     SetStatusText(message.section(u'\n', 0, 0), true);
     QMessageBox::critical(this, windowTitle(), message);
     return -1.0;

@@ -7,8 +7,6 @@
 #include "core/ScanDestination.h"
 #include "core/ScanSetup.h"
 #include "scankit/Acquisition.h"
-#include "scankit/Files.h"
-#include "scankit/ImageError.h"
 #include "scankit/Images.h"
 #include "scankit/Log.h"
 #include "scankit/PageContent.h"
@@ -16,7 +14,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -177,15 +174,8 @@ void Tfrm_Main::AcquirePages()
 
 bool Tfrm_Main::AddScannedPage(scankit::DibHandle image, const QString& finalPath, const QString& workingPath)
 {
-    // A page that could not be written is reported; the scan stops rather
-    // than lose more pages the same way.
-    if (!scankit::WriteBmpFile(image, QFile::encodeName(workingPath).toStdString())) {
-        const QString message = tr("The scanned page could not be written to %1: %2.")
-                                    .arg(workingPath, QString::fromStdString(scankit::LastImageError()));
-        SetStatusText(message, true);
-        QMessageBox::critical(this, windowTitle(), message);
-        return false;
-    }
+    // A page that could not be written has been reported; the scan stops
+    // rather than lose more pages the same way.
     const double kilobytes = SaveScannedPage(finalPath, workingPath, image);
     if (kilobytes < 0)
         return false;

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <future>
+
 #include <scankit/Bitmap.h>
 #include <scankit/Files.h>
 #include <scankit/ImageError.h>
@@ -84,10 +86,25 @@ SavedPage SaveScannedPage(const QString& finalPath, const QString& workingPath, 
     return SaveScannedPage(finalPath, page.get(), settings);
 }
 
+ScannedPageFiles WriteScannedPage(scankit::DibHandle page, const QString& finalPath, const QString& workingPath,
+                                  const PageSaveSettings& settings)
+{
+    auto working = std::async(std::launch::async, [page, path = QFile::encodeName(workingPath).toStdString()] {
+        return scankit::WriteBmpFile(page, path) ? QString() : KitError();
+    });
+    SavedPage final = SaveScannedPage(finalPath, page, settings);
+    return {working.get(), std::move(final)};
+}
+
 QString PageNotSavedMessage(const QString& finalPath, const QString& workingPath, const QString& error)
 {
     return Tr("The page could not be saved as %1: %2.\nThe scanned page is kept in %3.")
         .arg(finalPath, error, workingPath);
+}
+
+QString WorkingCopyNotWrittenMessage(const QString& workingPath, const QString& error)
+{
+    return Tr("The scanned page could not be written to %1: %2.").arg(workingPath, error);
 }
 
 }  // namespace quillow

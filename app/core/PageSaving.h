@@ -24,8 +24,20 @@ SavedPage SaveScannedPage(const QString& finalPath, scankit::DibHandle page, con
 // The same from the page's working copy, which is never touched.
 SavedPage SaveScannedPage(const QString& finalPath, const QString& workingPath, const PageSaveSettings& settings);
 
+// A freshly scanned page written twice at once, as its working copy (BMP)
+// and as its final file: both only read the page, and the two writes take
+// about as long as each other.
+struct ScannedPageFiles {
+    QString workingError;  // empty when the working copy was written
+    SavedPage final;
+};
+ScannedPageFiles WriteScannedPage(scankit::DibHandle page, const QString& finalPath, const QString& workingPath,
+                                  const PageSaveSettings& settings);
+
 // The report of a page that could not be saved: what failed, and where the
 // scanned page still is.
 QString PageNotSavedMessage(const QString& finalPath, const QString& workingPath, const QString& error);
+// The report of a page whose working copy could not be written.
+QString WorkingCopyNotWrittenMessage(const QString& workingPath, const QString& error);
 
 }  // namespace quillow

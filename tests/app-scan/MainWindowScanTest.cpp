@@ -249,8 +249,9 @@ TEST_F(MainWindowScanTest, WorkingCopyThatCannotBeWrittenStopsTheFeederScan)
     ASSERT_EQ(boxes.seen.size(), 1);
     EXPECT_TRUE(boxes.seen[0].contains(QStringLiteral("could not be written to ") + temp)) << boxes.seen[0].toStdString();
     EXPECT_TRUE(w->StatusIsError);
+    // The final file was written beside it and stays; the page is not listed.
+    EXPECT_EQ(FilesIn(destination_.path()), QStringList{Numbered(1)});
     EXPECT_EQ(w->lv_Images->count(), 0);
-    EXPECT_TRUE(FilesIn(destination_.path()).isEmpty());
     ExpectIdle();
 }
 

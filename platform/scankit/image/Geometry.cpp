@@ -67,21 +67,39 @@ DibHandle CropOrPad(DibHandle image, int x, int y, int width, int height, int fi
   return WrapPix(out);
 }
 
+// A grey or colour copy of pix at least twice w x h, halved as far as that
+// allows: halving averages 2 x 2 blocks exactly and costs a fraction of an
+// area map over a whole page, so a thumbnail of a 300 dpi page stays cheap.
+// Black-and-white pages turn grey on the way, keeping thin strokes visible.
+PIX* HalvedTowards(PIX* pix, int w, int h) {
+  const auto canHalve = [w, h](PIX* p) { return pixGetWidth(p) >= 4 * w && pixGetHeight(p) >= 4 * h; };
+  PIX* current = nullptr;
+  if (pixGetDepth(pix) != 1)
+    current = pixClone(pix);
+  else if (canHalve(pix))
+    current = pixScaleToGray2(pix);
+  else
+    current = pixConvert1To8(nullptr, pix, 255, 0);
+  while (current && canHalve(current)) {
+    PIX* half = pixScaleAreaMap2(current);
+    pixDestroy(&current);
+    current = half;
+  }
+  return current;
+}
+
 DibHandle FitInto(DibHandle image, int width, int height) {
   PIX* pix = PixOf(image);
   if (!pix || !SizeIsSane(width, height)) return nullptr;
   const double scale = std::min(static_cast<double>(width) / pixGetWidth(pix), static_cast<double>(height) / pixGetHeight(pix));
   const int w = std::clamp(static_cast<int>(std::lround(pixGetWidth(pix) * scale)), 1, width);
   const int h = std::clamp(static_cast<int>(std::lround(pixGetHeight(pix) * scale)), 1, height);
-  PIX* out = nullptr;
-  if (pixGetDepth(pix) == 1 && scale < 1) {
-    PIX* grey = pixConvert1To8(nullptr, pix, 255, 0);
-    out = grey ? pixScaleToSize(grey, w, h) : nullptr;
-    pixDestroy(&grey);
-  } else {
-    out = pixScaleToSize(pix, w, h);
-  }
-  return Made(Owned(out, pix), "scale");
+  if (scale >= 1) return Made(Owned(pixScaleToSize(pix, w, h), pix), "scale");
+  PIX* reduced = HalvedTowards(pix, w, h);
+  PIX* out = reduced ? pixScaleToSize(reduced, w, h) : nullptr;
+  out = out ? Owned(out, reduced) : nullptr;
+  pixDestroy(&reduced);
+  return Made(out, "scale");
 }
 
 bool ResampleInPlace(DibHandle image, int width, int height) {

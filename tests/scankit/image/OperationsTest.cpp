@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TestImages.h"
 #include "scankit/ImageError.h"
 #include "scankit/Images.h"
@@ -94,6 +96,35 @@ TEST(KitOperations, FitIntoKeepsTheAspectRatio) {
     EXPECT_EQ(ImageWidth(fitted), f.outW);
     EXPECT_EQ(ImageHeight(fitted), f.outH);
     EXPECT_EQ(ImageBitsPerPixel(fitted), f.outBits);
+    FreeImage(fitted);
+    FreeImage(page);
+  }
+}
+
+TEST(KitOperations, FitIntoShrinksAWholePageWithoutLosingThinStrokes) {
+  // A 150 dpi A4 page: one-pixel rules must stay visible in the thumbnail,
+  // and an area of black and white columns must come out mid-grey, at
+  // every depth.
+  const auto darkestRow = [](DibHandle image, int x, int fromY, int toY) {
+    int darkest = 255;
+    for (int y = fromY; y <= toY; ++y) darkest = std::min(darkest, PixelGrey(image, x, y));
+    return darkest;
+  };
+  for (const int bits : {1, 8, 24}) {
+    SCOPED_TRACE(bits);
+    DibHandle page = WhitePage(1240, 1754, bits);
+    PaintRect(page, 620, 0, 1, 1754);  // a vertical hairline
+    PaintRect(page, 0, 877, 1240, 1);  // a horizontal hairline
+    for (int x = 0; x < 310; x += 2) PaintRect(page, x, 0, 1, 350);
+    DibHandle fitted = FitInto(page, 100, 100);
+    ASSERT_NE(fitted, nullptr);
+    EXPECT_EQ(ImageWidth(fitted), 71);
+    EXPECT_EQ(ImageHeight(fitted), 100);
+    EXPECT_EQ(ImageBitsPerPixel(fitted), bits == 1 ? 8 : bits);
+    EXPECT_LT(std::min(PixelGrey(fitted, 35, 80), PixelGrey(fitted, 36, 80)), 252);
+    EXPECT_LT(darkestRow(fitted, 10, 49, 51), 252);
+    EXPECT_NEAR(PixelGrey(fitted, 8, 10), 128, 8);
+    EXPECT_EQ(PixelGrey(fitted, 60, 90), 255);
     FreeImage(fitted);
     FreeImage(page);
   }
