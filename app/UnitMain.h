@@ -42,6 +42,7 @@ class QGraphicsView;
 class QPrinter;
 namespace quillow {
 class ScanDevice;
+struct Thumbnail;
 }
 namespace scankit {
 struct KitImage;
@@ -158,9 +159,10 @@ public:
     void ApplyTiffCompression();
 
     // --- page list (UnitMain_PageList.cpp) ---
-    // The thumbnail comes from the page in memory, the same pixels as its working copy.
+    // The thumbnail is made from the page before (MakeThumbnail), the same
+    // pixels as its working copy.
     void NewImageItem(const QString& workingPath, const QString& caption, const QString& finalPath,
-                      double kilobytes, scankit::KitImage* page);
+                      double kilobytes, const quillow::Thumbnail& thumbnail);
     void RefreshImageItem(const QString& workingPath, const QString& caption, int position);
     void Action_PreviewExecute();
     void Action_RenameExecute();

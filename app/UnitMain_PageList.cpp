@@ -100,9 +100,8 @@ void Tfrm_Main::ConnectPageList()
 }
 
 void Tfrm_Main::NewImageItem(const QString& workingPath, const QString& caption, const QString& finalPath,
-                             double kilobytes, scankit::KitImage* page)
+                             double kilobytes, const quillow::Thumbnail& thumbnail)
 {
-    const quillow::Thumbnail thumbnail = quillow::MakeThumbnail(page);
     il_Files.append(QPixmap::fromImage(thumbnail.image));
     auto* item = new QListWidgetItem(caption);
     item->setFlags(item->flags() | Qt::ItemIsEditable);

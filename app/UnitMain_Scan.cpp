@@ -6,6 +6,7 @@
 
 #include "core/ScanDestination.h"
 #include "core/ScanSetup.h"
+#include "core/Thumbnail.h"
 #include "scankit/Acquisition.h"
 #include "scankit/Images.h"
 #include "scankit/Log.h"
@@ -23,6 +24,8 @@
 #include <QToolButton>
 
 #include "SpinEdit64.h"
+
+#include <future>
 
 namespace {
 
@@ -174,11 +177,13 @@ void Tfrm_Main::AcquirePages()
 
 bool Tfrm_Main::AddScannedPage(scankit::DibHandle image, const QString& finalPath, const QString& workingPath)
 {
+    // The thumbnail is made while the page's files are written.
+    auto thumbnail = std::async(std::launch::async, [image] { return quillow::MakeThumbnail(image); });
     // A page that could not be written has been reported; the scan stops
     // rather than lose more pages the same way.
     const double kilobytes = SaveScannedPage(finalPath, workingPath, image);
     if (kilobytes < 0)
         return false;
-    NewImageItem(workingPath, QFileInfo(finalPath).fileName(), finalPath, kilobytes, image);
+    NewImageItem(workingPath, QFileInfo(finalPath).fileName(), finalPath, kilobytes, thumbnail.get());
     return true;
 }

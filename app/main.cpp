@@ -4,6 +4,7 @@
 #include "HandOver.h"
 #include "QuillowApplication.h"
 #include "UnitMain.h"
+#include "core/PageBuffers.h"
 
 #include "instance/SingleInstance.h"
 #include "scankit/QtFrontEnd.h"
@@ -41,6 +42,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "Quillow Pro needs a graphical desktop: no DISPLAY or WAYLAND_DISPLAY is set.\n");
         return 1;
     }
+    quillow::KeepPageBuffersForReuse();
     QtMessageHandler previous = qInstallMessageHandler(PlainFatalMessages);
     QuillowApplication app(argc, argv);
     qInstallMessageHandler(previous);

@@ -5,6 +5,7 @@
 #include "AppTestSupport.h"
 #include "Forms.h"
 #include "UnitMain.h"
+#include "core/Thumbnail.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -65,9 +66,7 @@ void Settle()
 void AddPage(int number)
 {
     const QString caption = QStringLiteral("Scan_%1.jpg").arg(number, 3, 10, QChar(u'0'));
-    scankit::DibHandle page = scankit::OpenImageFile(QFile::encodeName(WorkingCopy()).toStdString());
-    frm_Main->NewImageItem(WorkingCopy(), caption, Folder().filePath(caption), 345.67, page);
-    scankit::FreeImage(page);
+    frm_Main->NewImageItem(WorkingCopy(), caption, Folder().filePath(caption), 345.67, quillow::MakeThumbnail(WorkingCopy()));
     Settle();
 }
 

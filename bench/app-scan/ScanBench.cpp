@@ -10,6 +10,7 @@
 #include "ImageItem.h"
 #include "ScanTestSupport.h"
 #include "UnitMain.h"
+#include "core/PageBuffers.h"
 #include "core/PaperSizes.h"
 
 #include <benchmark/benchmark.h>
@@ -140,6 +141,7 @@ int main(int argc, char** argv)
     setenv("SANE_CONFIG_DIR", QUILLOW_BENCH_SANE_CONFIG_DIR, 1);
     setenv("LD_LIBRARY_PATH", QUILLOW_BENCH_BACKEND_DIR, 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    quillow::KeepPageBuffersForReuse();  // as the program's entry does
     EnsureApplication();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -165,5 +165,40 @@ TEST(SaveScannedPage, MissingWorkingCopyOrUnknownFormatIsReported)
     EXPECT_FALSE(QFile::exists(dir.filePath("a.xyz")));
 }
 
+TEST(WriteScannedPage, WritesBothFilesAtOnceAndReportsEachFailure)
+{
+    QTemporaryDir dir;
+    QFile(dir.filePath("not-a-folder")).open(QIODevice::WriteOnly);
+    const scankit::DibHandle page = scankit::OpenImageFile(QFile::encodeName(MakeWorkingCopy(dir, 24)).toStdString());
+    ASSERT_NE(page, nullptr);
+    struct Case {
+        const char* final;
+        const char* working;
+        bool workingWritten, finalWritten;
+    };
+    const Case cases[] = {
+        {"page.jpg", "copy.bmp", true, true},
+        {"page.tif", "not-a-folder/copy.bmp", false, true},
+        {"not-a-folder/page.pdf", "copy2.bmp", true, false},
+    };
+    for (const Case& c : cases) {
+        const ScannedPageFiles files = WriteScannedPage(page, dir.filePath(c.final), dir.filePath(c.working), {});
+        EXPECT_EQ(files.workingError.isEmpty(), c.workingWritten) << c.working;
+        EXPECT_EQ(files.final.written, c.finalWritten) << c.final;
+        EXPECT_EQ(QFile::exists(dir.filePath(c.final)), c.finalWritten) << c.final;
+        if (!c.workingWritten) {
+            EXPECT_TRUE(WorkingCopyNotWrittenMessage(dir.filePath(c.working), files.workingError)
+                            .contains(dir.filePath(c.working)));
+        }
+    }
+    // The working copy is the page itself, pixel for pixel.
+    const scankit::DibHandle copy = scankit::OpenImageFile(QFile::encodeName(dir.filePath("copy.bmp")).toStdString());
+    ASSERT_NE(copy, nullptr);
+    for (int y = 0; y < kHeight; ++y)
+        EXPECT_EQ(scankit::GetImageRow(copy, y), scankit::GetImageRow(page, y)) << y;
+    scankit::FreeImage(copy);
+    scankit::FreeImage(page);
+}
+
 }  // namespace
 }  // namespace quillow

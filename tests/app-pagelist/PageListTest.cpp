@@ -4,7 +4,7 @@
 #include "PageFixtures.h"
 #include "UnitMain.h"
 #include "UnitPreview.h"
-#include "core/KitImagePtr.h"
+#include "core/Thumbnail.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -18,8 +18,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <scankit/Files.h>
 
 namespace {
 
@@ -40,8 +38,7 @@ protected:
     PageFiles Add(const QString& finalName, int width = 120, int height = 80, QColor colour = QColor(40, 80, 160))
     {
         const PageFiles page = MakePage(dir, finalName, width, height, colour);
-        const quillow::KitImagePtr image(scankit::OpenImageFile(page.working.toStdString()));
-        window->NewImageItem(page.working, finalName, page.final, 1234.5, image.get());
+        window->NewImageItem(page.working, finalName, page.final, 1234.5, quillow::MakeThumbnail(page.working));
         return page;
     }
     QImage Thumbnail(int row) const { return window->il_Files.at(ImageIndexOf(list->item(row))).toImage(); }

@@ -85,7 +85,7 @@ bool WriteBmp(PIX* pix, const std::string& path) {
 
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
   bool written = file && std::fwrite(header.data(), 1, header.size(), file.get()) == header.size() &&
-                 std::fwrite(palette.data(), 1, palette.size(), file.get()) == palette.size();
+                 (palette.empty() || std::fwrite(palette.data(), 1, palette.size(), file.get()) == palette.size());
   // Rows go out in blocks of about a megabyte; the padding stays zero.
   const int rowsPerBlock = std::max<int>(1, (1 << 20) / int(rowBytes));
   std::vector<std::uint8_t> block(size_t(rowBytes) * rowsPerBlock, 0);

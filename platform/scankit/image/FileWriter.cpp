@@ -5,6 +5,7 @@
 
 #include "BmpFiles.h"
 #include "ImageErrorState.h"
+#include "JpegFiles.h"
 #include "KitImage.h"
 #include "PdfWriter.h"
 #include "SiblingFile.h"
@@ -39,9 +40,7 @@ Writer WriterFor(const std::string& extension, const WriteOptions& options) {
   if (extension == ".bmp")
     return WriteBmp;
   if (extension == ".jpg" || extension == ".jpeg")
-    return [quality = options.jpegQuality](PIX* pix, const std::string& path) {
-      return WriteWithLeptonica(pixWriteJpeg(path.c_str(), pix, quality, 0), path, "JPEG");
-    };
+    return [quality = options.jpegQuality](PIX* pix, const std::string& path) { return WriteJpeg(pix, path, quality); };
   if (extension == ".png")
     return [](PIX* pix, const std::string& path) { return WriteWithLeptonica(pixWritePng(path.c_str(), pix, 0.0f), path, "PNG"); };
   if (extension == ".tif" || extension == ".tiff")

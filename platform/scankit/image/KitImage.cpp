@@ -2,6 +2,9 @@
 
 #include <leptonica/arrayaccess.h>
 
+#include <bit>
+#include <cstring>
+
 #include "ImageErrorState.h"
 #include "scankit/Images.h"
 
@@ -18,26 +21,32 @@ int KitDepthFor(int bitsPerPixel) {
 }
 
 // Leptonica keeps a row's first byte in the high end of its first word
-// whatever the machine; whole words are moved at once.
+// whatever the machine, so a word is a big-endian group of four bytes.
+std::uint32_t BigEndianSwap(std::uint32_t value) {
+  if constexpr (std::endian::native == std::endian::little) return __builtin_bswap32(value);
+  return value;
+}
+
 void BytesToWords(const std::uint8_t* data, int bytes, l_uint32* line) {
   const int whole = bytes / 4;
-  for (int i = 0; i < whole; ++i, data += 4)
-    line[i] = l_uint32(data[0]) << 24 | l_uint32(data[1]) << 16 | l_uint32(data[2]) << 8 | data[3];
+  for (int i = 0; i < whole; ++i) {
+    std::uint32_t word;
+    std::memcpy(&word, data + 4 * i, 4);
+    line[i] = BigEndianSwap(word);
+  }
   if (bytes % 4 == 0) return;
   l_uint32 last = 0;  // bytes past the row stay clear
-  for (int j = 0; j < bytes % 4; ++j) last |= l_uint32(data[j]) << (24 - 8 * j);
+  for (int j = 0; j < bytes % 4; ++j) last |= l_uint32(data[4 * whole + j]) << (24 - 8 * j);
   line[whole] = last;
 }
 
 void WordsToBytes(const l_uint32* line, int bytes, std::uint8_t* out) {
   const int whole = bytes / 4;
-  for (int i = 0; i < whole; ++i, out += 4) {
-    out[0] = std::uint8_t(line[i] >> 24);
-    out[1] = std::uint8_t(line[i] >> 16);
-    out[2] = std::uint8_t(line[i] >> 8);
-    out[3] = std::uint8_t(line[i]);
+  for (int i = 0; i < whole; ++i) {
+    const std::uint32_t word = BigEndianSwap(line[i]);
+    std::memcpy(out + 4 * i, &word, 4);
   }
-  for (int j = 0; j < bytes % 4; ++j) out[j] = std::uint8_t(line[whole] >> (24 - 8 * j));
+  for (int j = 0; j < bytes % 4; ++j) out[4 * whole + j] = std::uint8_t(line[whole] >> (24 - 8 * j));
 }
 
 }  // namespace
