@@ -15,13 +15,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include "SpinEdit64.h"
 
@@ -100,20 +100,20 @@ void ProgramFiveHundredPagesMemory(benchmark::State& state)
     SetUpA4FeederScan(destination.path(), "Quillow Scripted scanner", "75");
     ScriptedKitDevice feeder({{"feeder-sheets", "500"}});
     frm_Main->ScanDeviceOverride = &feeder;
+    // Sampled as each page joins the list: the loop no longer waits in an
+    // event loop once pages are read ahead, so a timer would not fire.
     double after50 = 0, peak = 0;
-    QTimer sample;
-    QObject::connect(&sample, &QTimer::timeout, [&] {
-        const double rss = ResidentMegabytes();
-        peak = std::max(peak, rss);
-        if (after50 == 0 && frm_Main->lv_Images->count() >= 50)
-            after50 = rss;
-    });
+    const QMetaObject::Connection sample =
+        QObject::connect(frm_Main->lv_Images->model(), &QAbstractItemModel::rowsInserted, [&] {
+            const double rss = ResidentMegabytes();
+            peak = std::max(peak, rss);
+            if (frm_Main->lv_Images->count() == 50)
+                after50 = rss;
+        });
     const double start = ResidentMegabytes();
-    for (auto _ : state) {
-        sample.start(5);
+    for (auto _ : state)
         frm_Main->Scan1Click();
-        sample.stop();
-    }
+    QObject::disconnect(sample);
     const int pages = frm_Main->lv_Images->count();
     const double end = ResidentMegabytes();
     state.counters["pages"] = pages;
