@@ -108,6 +108,8 @@ void WriteInputs(const std::string& dir) {
 
 BENCHMARK_CAPTURE(WritePage, grey_jpeg_q75, 8, ".jpg", 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WritePage, colour_jpeg_q75, 24, ".jpg", 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WritePage, grey_bmp, 8, ".bmp", 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WritePage, colour_bmp, 24, ".bmp", 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WritePage, grey_png, 8, ".png", 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WritePage, colour_png, 24, ".png", 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WritePage, grey_tiff_lzw, 8, ".tif", TiffLzw)->Unit(benchmark::kMillisecond);
