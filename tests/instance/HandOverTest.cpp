@@ -1,5 +1,6 @@
 #include "ProbeFixture.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -83,7 +84,10 @@ TEST_F(HandOverTest, TheMarkerOfAKilledInstanceDoesNotBlockTheNextStart)
 
 TEST_F(HandOverTest, AScanAskedDuringAScanIsAnsweredAtOnce)
 {
-    auto first = startFirst({}, {"PROBE_SCAN_MS=2000"});
+    // The first scan lasts until the test lets it end, however slowly the
+    // later start runs.
+    const QString scanMayEnd = QFileInfo(folder()).path() + QStringLiteral("/scan-may-end");
+    auto first = startFirst({}, {QStringLiteral("PROBE_SCAN_UNTIL=") + scanMayEnd});
     auto scanning = start({"-scan"}, {});
     while (!records().contains(kScan.first()))
         QThread::msleep(5);
@@ -91,6 +95,7 @@ TEST_F(HandOverTest, AScanAskedDuringAScanIsAnsweredAtOnce)
     const QStringList during = runSecond({"-scan"});
     EXPECT_EQ(during, (QStringList{"second", kActivate, "busy", "returned done"}));
     EXPECT_FALSE(records().contains(kScan.last()));
+    QFile(scanMayEnd).open(QIODevice::WriteOnly);
 
     ASSERT_TRUE(scanning->waitForFinished(20000));
     EXPECT_EQ(records().mid(records().size() - 2), (QStringList{kScan.last(), "returned done"}));

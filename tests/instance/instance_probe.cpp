@@ -3,8 +3,8 @@
 //   instance_probe <folder> <record> [program arguments...]
 //     Claims the instance in <folder>. A first start appends "first <arguments>", listens,
 //     appends "listening" and serves until its stdin closes; its handler appends "activate",
-//     "scan-start" and "scan-end" (the scan runs an event loop for PROBE_SCAN_MS, default
-//     300), or "busy" for a scan asked during a scan. A later start appends "second", hands
+//     "scan-start" and "scan-end" (the scan runs an event loop for 300 ms, or with
+//     PROBE_SCAN_UNTIL=<file> until that file exists), or "busy" for a scan asked during a scan. A later start appends "second", hands
 //     over and appends "returned done" or "returned no-answer".
 //     PROBE_NO_WINDOW=1: the first start has no window yet. PROBE_NO_LISTEN=1: it never listens.
 //   instance_probe --intruder <socket>
@@ -49,7 +49,16 @@ public:
         busy_ = true;
         record(QStringLiteral("scan-start"));
         QEventLoop scanning;
-        QTimer::singleShot(qEnvironmentVariableIntValue("PROBE_SCAN_MS") ?: 300, &scanning, &QEventLoop::quit);
+        const QString until = qEnvironmentVariable("PROBE_SCAN_UNTIL");
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (QFile::exists(until))
+                scanning.quit();
+        });
+        if (until.isEmpty())
+            QTimer::singleShot(300, &scanning, &QEventLoop::quit);
+        else
+            poll.start(10);
         scanning.exec();
         record(QStringLiteral("scan-end"));
         busy_ = false;
