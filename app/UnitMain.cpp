@@ -73,12 +73,17 @@ void Tfrm_Main::ConnectHandlers()
     ConnectSourceHandlers();
     ConnectPreviewHandlers();
     ConnectPageList();
+    ConnectMultipage();
 }
 
 bool Tfrm_Main::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == edt_Destination && event->type() == QEvent::MouseButtonRelease)
         edt_DestinationClick();
+    if (watched == edt_FNTemplate && event->type() == QEvent::Enter)
+        edt_FNTemplateMouseEnter();
+    if (watched == edt_FNTemplate && event->type() == QEvent::Leave)
+        edt_FNTemplateMouseLeave();
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -175,6 +175,14 @@ public:
     void lv_ImagesSelectItem();
     void lv_ImagesChange();
 
+    // --- multi-page merges (UnitMain_Multipage.cpp) ---
+    void Action_TiffExecute();
+    void Action_PDFExecute();
+    void edt_FNTemplateMouseEnter();
+    void edt_FNTemplateMouseLeave();
+    // The TIFF save dialog's "Remove originals" box as the user left it.
+    bool RemoveOriginals = false;
+
     // --- scan loop and copy to printer (UnitMain_Scan.cpp, UnitMain_Copy.cpp) ---
     void ScanPages();
     void CopyToPrinter();
@@ -343,6 +351,7 @@ private:
     QWidget* CreateRightPanel();
     void ConnectHandlers();
     void ConnectPageList();
+    void ConnectMultipage();
     void RetranslateUi();
     void SetUpKitLog();
     void FillSourceList();

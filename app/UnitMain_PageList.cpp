@@ -2,6 +2,7 @@
 // commands (preview, rename, delete, select all), counter and enabling.
 #include "Forms.h"
 #include "ImageItem.h"
+#include "PageListRows.h"
 #include "UnitMain.h"
 #include "UnitPreview.h"
 #include "core/KitImagePtr.h"
@@ -23,7 +24,6 @@
 #include <scankit/Files.h>
 #include <scankit/ImageError.h>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -66,16 +66,6 @@ public:
 private:
     Tfrm_Main* window_;
 };
-
-// Selected rows in list order.
-QList<int> SelectedRows(const QListWidget* list)
-{
-    QList<int> rows;
-    for (const QListWidgetItem* item : list->selectedItems())
-        rows.append(list->row(item));
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
 
 void SetPageTexts(QListWidgetItem* item, const QString& workingPath, const QSize& pageSize)
 {

@@ -1,0 +1,179 @@
+// Merging the page list into one multi-page file (TIFF and PDF), and the
+// balloon that explains the file-name template.
+#include "Forms.h"
+#include "ImageItem.h"
+#include "PageListRows.h"
+#include "UnitMain.h"
+#include "UnitPDFDialog.h"
+#include "core/MultipageMerge.h"
+#include "core/PdfOutputPath.h"
+#include "core/ShellOpen.h"
+#include "core/TemplateBalloon.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QScreen>
+#include <QToolTip>
+
+#include <scankit/Multipage.h>
+#include <scankit/WriteOptions.h>
+
+namespace {
+
+// The hourglass for as long as it lives.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// The pages the PDF dialog chose, or none when the user gives up on an empty
+// selection.
+QList<int> PdfPageRows(Tfrm_Main* window)
+{
+    if (frm_PDFDialog->PagesChoice() == Tfrm_PDFDialog::AllPages)
+        return AllRows(window->lv_Images);
+    const QList<int> selected = SelectedRows(window->lv_Images);
+    if (!selected.isEmpty())
+        return selected;
+    if (QMessageBox::question(window, Tfrm_Main::tr("PDF Error"),
+                              Tfrm_Main::tr("Nothing selected. \nWould you like to save all pages into PDF?"),
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return {};
+    frm_PDFDialog->SetPagesChoice(Tfrm_PDFDialog::AllPages);
+    return AllRows(window->lv_Images);
+}
+
+// The TIFF file to write, or empty when the user cancels. Qt's own dialog,
+// since the check box joins its layout.
+QString AskTiffPath(Tfrm_Main* window)
+{
+    QFileDialog dialog(window, Tfrm_Main::tr("Save As"), window->edt_Destination->text(),
+                       Tfrm_Main::tr("TIFF files") + QStringLiteral(" (*.tif)"));
+    dialog.setObjectName(QStringLiteral("TiffSaveDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("tif"));
+    dialog.selectFile(QStringLiteral("quillow.tif"));
+    auto* remove = new QCheckBox(Tfrm_Main::tr("Remove originals after saving"), &dialog);
+    remove->setObjectName(QStringLiteral("cb_RemoveOriginals"));
+    QObject::connect(remove, &QCheckBox::toggled, window, [window](bool checked) { window->RemoveOriginals = checked; });
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(remove, grid->rowCount(), 0, 1, grid->columnCount());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+// Writes the pages of `rows` into `target`; reports and returns false when
+// the file could not be written completely.
+bool MergePages(Tfrm_Main* window, const QList<int>& rows, const QString& target, int kind, const QString& caption)
+{
+    QStringList workingCopies;
+    for (int row : rows)
+        workingCopies.append(WorkingCopyOf(window->lv_Images->item(row)));
+    quillow::MergeOutcome outcome;
+    {
+        const WaitCursor wait;
+        outcome = quillow::WriteMultipageFile(target, kind, workingCopies);
+    }
+    if (outcome.status == quillow::MergeStatus::Written)
+        return true;
+    const QString detail = outcome.status == quillow::MergeStatus::CannotBegin ? QString::number(outcome.beginError)
+                                                                               : outcome.error;
+    QMessageBox::warning(window, caption, Tfrm_Main::tr("Unable to create %1 Error:%2").arg(target, detail));
+    return false;
+}
+
+// Deletes the files of the merged pages and removes the items that leave.
+void RemoveMergedPages(Tfrm_Main* window, const QList<int>& rows, const QString& merged,
+                       quillow::UndeletablePage undeletable)
+{
+    QListWidget* list = window->lv_Images;
+    QList<quillow::MergedPage> pages;
+    for (int row : rows)
+        pages.append({FinalPathOf(list->item(row)), WorkingCopyOf(list->item(row))});
+    const QList<bool> leaves = quillow::DeleteMergedOriginals(pages, merged, undeletable);
+    list->setUpdatesEnabled(false);
+    for (qsizetype i = rows.size() - 1; i >= 0; --i) {
+        if (leaves[i])
+            delete list->takeItem(rows[i]);
+    }
+    list->setUpdatesEnabled(true);
+}
+
+}  // namespace
+
+void Tfrm_Main::ConnectMultipage()
+{
+    connect(Action_Tiff, &QAction::triggered, this, &Tfrm_Main::Action_TiffExecute);
+    connect(Action_PDF, &QAction::triggered, this, &Tfrm_Main::Action_PDFExecute);
+    edt_FNTemplate->installEventFilter(this);
+}
+
+void Tfrm_Main::Action_TiffExecute()
+{
+    SetDropDownAction(Action_Tiff);
+    if (lv_Images->count() == 0)
+        return;
+    RemoveOriginals = false;
+    const QString target = AskTiffPath(this);
+    if (target.isEmpty())
+        return;
+    // The user's compression, not whatever the last write on this thread used.
+    ApplyTiffCompression();
+    const QList<int> rows = AllRows(lv_Images);
+    if (!MergePages(this, rows, target, scankit::MultipageTiff, tr("Save As")))
+        return;
+    if (RemoveOriginals)
+        RemoveMergedPages(this, rows, target, quillow::UndeletablePage::Stays);
+    lv_ImagesChange();
+    lv_ImagesSelectItem();
+}
+
+void Tfrm_Main::Action_PDFExecute()
+{
+    SetDropDownAction(Action_PDF);
+    if (lv_Images->count() == 0)
+        return;
+    frm_PDFDialog->Prepare(edt_Destination->text());
+    if (frm_PDFDialog->exec() != QDialog::Accepted)
+        return;
+    const QString target = quillow::WithPdfExtension(frm_PDFDialog->SelectedPDFPath);
+    const QList<int> rows = PdfPageRows(this);
+    if (rows.isEmpty())
+        return;
+    scankit::SetJpegQuality(frm_PDFDialog->TrackBar1->value());
+    if (!MergePages(this, rows, target, scankit::MultipagePdf, tr("PDF Error")))
+        return;
+    if (frm_PDFDialog->cb_Delete->isChecked())
+        RemoveMergedPages(this, rows, target, quillow::UndeletablePage::Leaves);
+    lv_ImagesChange();
+    lv_ImagesSelectItem();
+    if (frm_PDFDialog->cb_Open->isChecked())
+        ShellOpen(QUrl::fromLocalFile(target));
+}
+
+void Tfrm_Main::edt_FNTemplateMouseEnter()
+{
+    const QPoint anchor = quillow::TemplateBalloonAnchor(edt_FNTemplate->mapToGlobal(QPoint(0, 0)),
+                                                         edt_FNTemplate->size(), edt_FNTemplate->screen()->geometry().height());
+    QToolTip::showText(anchor,
+                       tr("<#> - sequence number\n<D> - current date in  YYYY-MM-DD format\n"
+                          "<T> - current time in HH-MM-SS 24H format"),
+                       edt_FNTemplate);
+}
+
+void Tfrm_Main::edt_FNTemplateMouseLeave()
+{
+    QToolTip::hideText();
+}
