@@ -183,6 +183,27 @@ public:
     // The TIFF save dialog's "Remove originals" box as the user left it.
     bool RemoveOriginals = false;
 
+    // --- drag and drop and the page menu (UnitMain_DragDrop.cpp) ---
+    void ConnectDragDrop();
+    // Exchanges the contents of the items at two list positions (not their
+    // selection or focus; thumbnails stay where they are in il_Files).
+    void SwapImageItems(int first, int second);
+    // The focused page dropped on the list at `point` (viewport coordinates):
+    // it moves to the place of the page there and becomes the only selected one.
+    void lv_ImagesDragDrop(const QPoint& point);
+    // Starts dragging the selected pages: dropped on the list they are
+    // reordered, dropped on other programs those receive copies of their final files.
+    void lv_ImagesStartDrag();
+    // The final files of the selected pages, in list order: what a drag carries.
+    QStringList DraggedFiles() const;
+    // Files dropped from other programs go to the import.
+    void AcceptDroppedFiles(const QStringList& files);
+    // The page menu of the selected page: open its final file or folder,
+    // copy its path, and the page commands.
+    void lv_ImagesContextPopup(const QPoint& point);
+    // Takes the dropped files; unset, ImportImageFiles.
+    std::function<void(const QStringList&)> DroppedFilesImporter;
+
     // --- scan loop and copy to printer (UnitMain_Scan.cpp, UnitMain_Copy.cpp) ---
     void ScanPages();
     void CopyToPrinter();

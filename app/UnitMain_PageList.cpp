@@ -87,6 +87,7 @@ void Tfrm_Main::ConnectPageList()
     connect(lv_Images, &QListWidget::itemSelectionChanged, this, &Tfrm_Main::lv_ImagesSelectItem);
     connect(lv_Images->model(), &QAbstractItemModel::rowsInserted, this, &Tfrm_Main::lv_ImagesChange);
     connect(lv_Images->model(), &QAbstractItemModel::rowsRemoved, this, &Tfrm_Main::lv_ImagesChange);
+    ConnectDragDrop();
 }
 
 void Tfrm_Main::NewImageItem(const QString& workingPath, const QString& caption, const QString& finalPath,
@@ -142,10 +143,10 @@ void Tfrm_Main::Action_PreviewExecute()
         frm_Preview->Bitmap = scankit::ImageToBitmap(image.get());
         frm_Preview->WorkingPath = WorkingCopyOf(item);
         frm_Preview->FinalPath = FinalPathOf(item);
-        frm_Preview->Position = rows.first();
+        frm_Preview->PageIndex = rows.first();
         frm_Preview->exec();
         lv_Images->clearSelection();
-        const int position = frm_Preview->Position;
+        const int position = frm_Preview->PageIndex;
         if (QListWidgetItem* shown = lv_Images->item(position))
             shown->setSelected(true);
         RefreshImageItem(frm_Preview->WorkingPath, QFileInfo(frm_Preview->FinalPath).fileName(), position);

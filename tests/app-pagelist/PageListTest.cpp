@@ -46,13 +46,7 @@ protected:
     // Answers the next message box with `button` and records its text.
     void AnswerBox(QMessageBox::StandardButton button, QString* text = nullptr)
     {
-        AnswerNextModal([button, text](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            ASSERT_NE(box, nullptr);
-            if (text)
-                *text = box->text();
-            box->button(button)->click();
-        });
+        AnswerNextMessageBox(button, text);
     }
 
     QTemporaryDir dir;
@@ -219,7 +213,7 @@ TEST_F(PageListTest, PreviewShowsTheFinalFileOrTheWorkingCopyOfJpeg2000Pages)
         window->Action_PreviewExecute();
         EXPECT_EQ(frm_Preview->Bitmap.size(), c.shown) << c.row;
         EXPECT_EQ(frm_Preview->FileFormat, c.format) << c.row;
-        EXPECT_EQ(frm_Preview->Position, c.row);
+        EXPECT_EQ(frm_Preview->PageIndex, c.row);
         EXPECT_TRUE(list->item(c.row)->isSelected());
     }
     EXPECT_EQ(SubItem(list->item(1), 1), "Image size: 60 x 40");  // refreshed after the preview

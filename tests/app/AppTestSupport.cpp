@@ -6,7 +6,9 @@
 #include "core/SettingsKey.h"
 #include "registry/Registry.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QMessageBox>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,4 +93,19 @@ void AnswerNextModal(std::function<void(QWidget*)> answer)
             answer(modal);
     });
     timer->start(10);
+}
+
+void AnswerNextMessageBox(int button, QString* text)
+{
+    AnswerNextModal([button, text](QWidget* modal) {
+        // Anything else is closed unanswered: the test then fails on the text.
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) {
+            modal->close();
+            return;
+        }
+        if (text)
+            *text = box->text();
+        box->button(QMessageBox::StandardButton(button))->click();
+    });
 }

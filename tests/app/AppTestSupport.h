@@ -32,3 +32,6 @@ void StopProgram();
 
 // Runs `answer` on the next modal dialog that opens (within a few seconds).
 void AnswerNextModal(std::function<void(QWidget*)> answer);
+
+// Answers the next message box with `button` and records its text.
+void AnswerNextMessageBox(int button, QString* text = nullptr);
