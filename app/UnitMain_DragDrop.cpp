@@ -19,6 +19,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace {
 
 // Watches the page list's viewport and the main window for the mouse gestures
@@ -38,8 +40,10 @@ protected:
         case QEvent::MouseMove:
             return watched == List()->viewport() && Moved(static_cast<QMouseEvent*>(event));
         case QEvent::MouseButtonRelease:
+            // After a drag the list must not take the release as a click that
+            // selects one page alone.
             pressedOnPage_ = false;
-            return false;
+            return std::exchange(dragged_, false) && watched == List()->viewport();
         case QEvent::DragEnter:
         case QEvent::DragMove:
             return Over(watched, static_cast<QDropEvent*>(event));
@@ -69,6 +73,7 @@ private:
         if ((event->position().toPoint() - pressPos_).manhattanLength() < QApplication::startDragDistance())
             return true;
         pressedOnPage_ = false;
+        dragged_ = true;
         window_->lv_ImagesStartDrag();
         return true;
     }
@@ -104,6 +109,7 @@ private:
 
     Tfrm_Main* window_;
     bool pressedOnPage_ = false;
+    bool dragged_ = false;
     QPoint pressPos_;
 };
 

@@ -135,7 +135,9 @@ void Tfrm_Preview::CreateControls()
 
 void Tfrm_Preview::RetranslateUi()
 {
-    setWindowTitle(tr("Preview"));
+    // While a page is shown the caption names it.
+    if (!SelectionBand)
+        setWindowTitle(tr("Preview"));
     const auto texts = [](QAction* action, const QString& text, const QString& hint) {
         action->setText(text);
         action->setToolTip(hint);
@@ -168,14 +170,20 @@ bool Tfrm_Preview::eventFilter(QObject* watched, QEvent* event)
         ImgView32Resize();
     if (watched == ImgView32->viewport() && event->type() == QEvent::Wheel) {
         // The wheel pages through the list instead of scrolling the view.
-        const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
-        if (delta < 0)
-            FormMouseWheelDown();
-        else if (delta > 0)
-            FormMouseWheelUp();
+        wheelEvent(static_cast<QWheelEvent*>(event));
         return true;
     }
     return TranslatedDialog::eventFilter(watched, event);
+}
+
+void Tfrm_Preview::wheelEvent(QWheelEvent* event)
+{
+    const int delta = event->angleDelta().y();
+    if (delta < 0)
+        FormMouseWheelDown();
+    else if (delta > 0)
+        FormMouseWheelUp();
+    event->accept();
 }
 
 void Tfrm_Preview::FormShow()

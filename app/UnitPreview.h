@@ -86,6 +86,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Over the whole window the wheel pages, down to the next page.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void CreateControls();

@@ -110,6 +110,23 @@ TEST_F(PageListDragDropTest, TheFocusedPageMovesToTheDropPlace)
     }
 }
 
+TEST_F(PageListDragDropTest, PressingOneOfSeveralSelectedPagesDragsThemAll)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->StatusText.isEmpty(); }, 10000));
+    AddPages(4);
+    list->item(1)->setSelected(true);
+    list->item(3)->setSelected(true);
+    QWidget* viewport = list->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, CentreOf(3));
+    // The offscreen platform ends a drag at once, as if it was dropped nowhere.
+    QTest::mouseMove(viewport, CentreOf(3) + QPoint(30, 30));
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, CentreOf(3) + QPoint(30, 30));
+    EXPECT_EQ(window->DraggedFiles(), (QStringList{FinalPathOf(list->item(1)), FinalPathOf(list->item(3))}));
+    EXPECT_EQ(Captions(), (QStringList{"p0.png", "p1.png", "p2.png", "p3.png"}));
+    EXPECT_TRUE(imported.isEmpty());
+}
+
 TEST_F(PageListDragDropTest, DraggedPagesCarryTheirOwnFinalFilesInListOrder)
 {
     AddPages(4);
