@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrinter>
 #include <QScreen>
 #include <QShowEvent>
@@ -50,6 +51,24 @@ constexpr int kPanelWidths[4] = {40, 150, 100, 50};
 QString KitError()
 {
     return QString::fromStdString(scankit::LastImageError());
+}
+
+// The style's own picture, mirrored left to right (a left turn from a right one).
+QIcon Mirrored(const QIcon& icon)
+{
+    return QIcon(QPixmap::fromImage(icon.pixmap(32, 32).toImage().mirrored(true, false)));
+}
+
+// The picture twice, the second below and right of the first: the action on all pages.
+QIcon Doubled(const QIcon& icon)
+{
+    QPixmap both(32, 32);
+    both.fill(Qt::transparent);
+    QPainter painter(&both);
+    painter.drawPixmap(0, 0, icon.pixmap(22, 22));
+    painter.drawPixmap(10, 10, icon.pixmap(22, 22));
+    painter.end();
+    return QIcon(both);
 }
 
 QListWidget* PageList()
@@ -85,8 +104,8 @@ void Tfrm_Preview::CreateActions()
     ActionNext = make("ActionNext", s->standardIcon(QStyle::SP_ArrowForward), &Tfrm_Preview::ActionNextExecute);
     ActionCrop = make("ActionCrop", QIcon::fromTheme(QStringLiteral("transform-crop"), s->standardIcon(QStyle::SP_DialogApplyButton)),
                       &Tfrm_Preview::ActionCropExecute);
-    ActionCropAll = make("ActionCropAll", s->standardIcon(QStyle::SP_DialogYesToAllButton), &Tfrm_Preview::ActionCropAllExecute);
-    ActionRotateLeft = make("ActionRotateLeft", QIcon::fromTheme(QStringLiteral("object-rotate-left"), s->standardIcon(QStyle::SP_BrowserReload)),
+    ActionCropAll = make("ActionCropAll", Doubled(ActionCrop->icon()), &Tfrm_Preview::ActionCropAllExecute);
+    ActionRotateLeft = make("ActionRotateLeft", QIcon::fromTheme(QStringLiteral("object-rotate-left"), Mirrored(s->standardIcon(QStyle::SP_BrowserReload))),
                             &Tfrm_Preview::ActionRotateLeftExecute);
     ActionRotateRight = make("ActionRotateRight", QIcon::fromTheme(QStringLiteral("object-rotate-right"), s->standardIcon(QStyle::SP_BrowserReload)),
                              &Tfrm_Preview::ActionRotateRightExecute);
