@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <utility>
 
@@ -99,7 +100,11 @@ private:
             window_->lv_ImagesDragDrop(event->position().toPoint());
             event->accept();
         } else if (!event->source()) {
-            window_->AcceptDroppedFiles(quillow::DroppedLocalFiles(event->mimeData()));
+            // Imported once the drop has ended, so the other program is not
+            // kept waiting while the import runs or asks questions.
+            QTimer::singleShot(0, window_, [window = window_, files = quillow::DroppedLocalFiles(event->mimeData())] {
+                window->AcceptDroppedFiles(files);
+            });
             event->accept();
         } else {
             event->ignore();

@@ -64,6 +64,7 @@ protected:
         entered = enter.isAccepted();
         QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &drop);
+        QCoreApplication::processEvents();
     }
 
     QTemporaryDir dir;
