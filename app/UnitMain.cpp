@@ -74,6 +74,8 @@ void Tfrm_Main::ConnectHandlers()
     ConnectPreviewHandlers();
     ConnectPageList();
     ConnectMultipage();
+    ConnectPageEdits();
+    ConnectImport();
 }
 
 bool Tfrm_Main::eventFilter(QObject* watched, QEvent* event)

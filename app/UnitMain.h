@@ -104,7 +104,6 @@ public:
     void UpdateRulers(int dpi);
     void BuildPresetsMenu();
     void StartUpdater();
-    void ImportImageFiles(const QStringList& files);
     void LoadPreviewBitmap(const QString& file);
 
     // --- scanner source and capabilities (UnitMain_Source.cpp) ---
@@ -203,6 +202,15 @@ public:
     void lv_ImagesContextPopup(const QPoint& point);
     // Takes the dropped files; unset, ImportImageFiles.
     std::function<void(const QStringList&)> DroppedFilesImporter;
+
+    // --- rotate and deskew (UnitMain_PageEdits.cpp) ---
+    void Action_RotateLeftExecute();
+    void Action_RotateRightExecute();
+    void Action_DeskewExecute();
+
+    // --- importing image files (UnitMain_Import.cpp) ---
+    void ImportImageFiles(const QStringList& files);
+    void Action_AddFileExecute();
 
     // --- scan loop and copy to printer (UnitMain_Scan.cpp, UnitMain_Copy.cpp) ---
     void ScanPages();
@@ -373,6 +381,16 @@ private:
     void ConnectHandlers();
     void ConnectPageList();
     void ConnectMultipage();
+    void ConnectPageEdits();
+    void ConnectImport();
+    // Rewrites the selected pages one by one with `edit` (working copy, final
+    // path; an empty result or the failure's message) and refreshes them.
+    void EditSelectedPages(const QString& label,
+                           const std::function<QString(const QString&, const QString&)>& edit);
+    // The typed destination exists (made when missing and the user agrees)
+    // and takes new files; each refusal has been shown.
+    bool DestinationReady();
+    void ShowImportProblems(const QStringList& problems);
     void RetranslateUi();
     void SetUpKitLog();
     void FillSourceList();

@@ -2,13 +2,9 @@
 // builds a topic moves its handlers out into a UnitMain_<topic>.cpp.
 #include "UnitMain.h"
 
-#include <QStringList>
-
 // Output format choice.
 void Tfrm_Main::cmb_FormatChange(QObject*) {}
 // Presets.
 void Tfrm_Main::BuildPresetsMenu() {}
 // Update check.
 void Tfrm_Main::StartUpdater() {}
-// Importing image files.
-void Tfrm_Main::ImportImageFiles(const QStringList&) {}

@@ -92,24 +92,8 @@ void Tfrm_Main::ScanPages()
     const auto idle = qScopeGuard([this] { ScannerBusy = false; });
     scankit::WriteLog("Scan");
 
-    const QString typed = edt_Destination->text();
-    if (!quillow::ScanDestinationExists(typed)) {
-        const QString caption = tr("Destination directory");
-        if (QMessageBox::question(this, caption,
-                                  tr("Selected directory doesn't exists.\nWould you like to create it?"),
-                                  QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-            return;
-        if (!quillow::CreateScanDestination(typed)) {
-            QMessageBox::warning(this, caption, tr("It is impossible to create directory"));
-            return;
-        }
-    }
-    if (!quillow::CanCreateFilesIn(quillow::ScanDestinationFolder(typed))) {
-        QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("Can't create file in selected directory. Check access rights."),
-                             QMessageBox::Ok);
+    if (!DestinationReady())
         return;
-    }
 
     SetStatusText(tr("Scanning ..."), false);
     ToolButtonScan->setEnabled(false);
@@ -145,6 +129,29 @@ void Tfrm_Main::ScanPages()
         scankit::ReportLastError("Unable to scan.");
         errorReported = true;
     }
+}
+
+bool Tfrm_Main::DestinationReady()
+{
+    const QString typed = edt_Destination->text();
+    if (!quillow::ScanDestinationExists(typed)) {
+        const QString caption = tr("Destination directory");
+        if (QMessageBox::question(this, caption,
+                                  tr("Selected directory doesn't exists.\nWould you like to create it?"),
+                                  QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+            return false;
+        if (!quillow::CreateScanDestination(typed)) {
+            QMessageBox::warning(this, caption, tr("It is impossible to create directory"));
+            return false;
+        }
+    }
+    if (!quillow::CanCreateFilesIn(quillow::ScanDestinationFolder(typed))) {
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("Can't create file in selected directory. Check access rights."),
+                             QMessageBox::Ok);
+        return false;
+    }
+    return true;
 }
 
 void Tfrm_Main::AcquirePages()

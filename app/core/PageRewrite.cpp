@@ -1,6 +1,7 @@
 #include "core/PageRewrite.h"
 
 #include "core/KitImagePtr.h"
+#include "core/PageForFormat.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -67,10 +68,22 @@ KitImagePtr OpenWorkingCopy(const QString& workingPath, QString& error)
     return page;
 }
 
-bool HoldsNoOneBitPictures(const QString& finalPath)
+// The working copy turned or straightened by `edit`, made grey first where
+// the final file's format holds no one-bit pictures.
+template <class Edit>
+QString EditPageFiles(const QString& workingPath, const QString& finalPath, const PageSaveSettings& settings,
+                      Edit edit)
 {
-    const QString extension = QFileInfo(finalPath).suffix().toLower();
-    return extension == u"jpg" || extension == u"jpeg" || extension == u"jp2";
+    QString error;
+    KitImagePtr page = OpenWorkingCopy(workingPath, error);
+    if (!page)
+        return error;
+    if (!MakeFitForFormat(page, finalPath))
+        return QString::fromStdString(scankit::LastImageError());
+    const KitImagePtr edited(edit(page.get()));
+    if (!edited)
+        return QString::fromStdString(scankit::LastImageError());
+    return RewritePageFiles(edited.get(), workingPath, finalPath, settings);
 }
 
 }  // namespace
@@ -119,19 +132,15 @@ QString CropPageFiles(const QString& workingPath, const QString& finalPath, cons
 QString TurnPageFiles(const QString& workingPath, const QString& finalPath, int quarterTurns,
                       const PageSaveSettings& settings)
 {
-    QString error;
-    KitImagePtr page = OpenWorkingCopy(workingPath, error);
-    if (!page)
-        return error;
-    if (HoldsNoOneBitPictures(finalPath) && scankit::ImagePixelType(page.get()) == scankit::PixelBlackWhite) {
-        page.reset(scankit::BwToGray(page.get()));
-        if (!page)
-            return QString::fromStdString(scankit::LastImageError());
-    }
-    const KitImagePtr turned(scankit::RotateQuarterTurns(page.get(), quarterTurns));
-    if (!turned)
-        return QString::fromStdString(scankit::LastImageError());
-    return RewritePageFiles(turned.get(), workingPath, finalPath, settings);
+    return EditPageFiles(workingPath, finalPath, settings, [quarterTurns](scankit::DibHandle page) {
+        return scankit::RotateQuarterTurns(page, quarterTurns);
+    });
+}
+
+QString DeskewPageFiles(const QString& workingPath, const QString& finalPath, const PageSaveSettings& settings)
+{
+    return EditPageFiles(workingPath, finalPath, settings,
+                         [](scankit::DibHandle page) { return scankit::DeskewImage(page); });
 }
 
 }  // namespace quillow

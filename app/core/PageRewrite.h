@@ -39,4 +39,8 @@ QString CropPageFiles(const QString& workingPath, const QString& finalPath, cons
 QString TurnPageFiles(const QString& workingPath, const QString& finalPath, int quarterTurns,
                       const PageSaveSettings& settings);
 
+// Straightens a slightly skewed page and rewrites both files, with the same
+// grey rule as a turn. Empty when done, else why not.
+QString DeskewPageFiles(const QString& workingPath, const QString& finalPath, const PageSaveSettings& settings);
+
 }  // namespace quillow

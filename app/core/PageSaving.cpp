@@ -2,6 +2,7 @@
 
 #include "core/FileSize.h"
 #include "core/Jpeg2000.h"
+#include "core/KitError.h"
 #include "core/KitImagePtr.h"
 #include "core/TiffCompression.h"
 
@@ -13,7 +14,6 @@
 
 #include <scankit/Bitmap.h>
 #include <scankit/Files.h>
-#include <scankit/ImageError.h>
 #include <scankit/Images.h>
 #include <scankit/Operations.h>
 #include <scankit/WriteOptions.h>
@@ -26,11 +26,6 @@ namespace {
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("SaveScannedPage", text);
-}
-
-QString KitError()
-{
-    return QString::fromStdString(scankit::LastImageError());
 }
 
 // Empty when written, else why not.
@@ -60,7 +55,7 @@ SavedPage SaveScannedPage(const QString& finalPath, scankit::DibHandle page, con
     if (greyOnly && scankit::ImagePixelType(page) == scankit::PixelBlackWhite) {
         grey.reset(scankit::BwToGray(page));
         if (!grey)
-            return {false, 0.0, KitError()};
+            return {false, 0.0, LastKitError()};
         page = grey.get();
     }
 
@@ -68,7 +63,7 @@ SavedPage SaveScannedPage(const QString& finalPath, scankit::DibHandle page, con
     if (jpeg2000)
         error = WriteJpeg2000Page(page, finalPath);
     else if (!scankit::WriteImageFile(page, QFile::encodeName(finalPath).toStdString()))
-        error = KitError();
+        error = LastKitError();
     if (!error.isEmpty())
         return {false, 0.0, error};
 
@@ -82,7 +77,7 @@ SavedPage SaveScannedPage(const QString& finalPath, const QString& workingPath, 
 {
     const KitImagePtr page(scankit::OpenImageFile(QFile::encodeName(workingPath).toStdString()));
     if (!page)
-        return {false, 0.0, KitError()};
+        return {false, 0.0, LastKitError()};
     return SaveScannedPage(finalPath, page.get(), settings);
 }
 
@@ -90,7 +85,7 @@ ScannedPageFiles WriteScannedPage(scankit::DibHandle page, const QString& finalP
                                   const PageSaveSettings& settings)
 {
     auto working = std::async(std::launch::async, [page, path = QFile::encodeName(workingPath).toStdString()] {
-        return scankit::WriteBmpFile(page, path) ? QString() : KitError();
+        return scankit::WriteBmpFile(page, path) ? QString() : LastKitError();
     });
     SavedPage final = SaveScannedPage(finalPath, page, settings);
     return {working.get(), std::move(final)};

@@ -95,9 +95,9 @@ void AnswerNextModal(std::function<void(QWidget*)> answer)
     timer->start(10);
 }
 
-void AnswerNextMessageBox(int button, QString* text)
+void AnswerNextMessageBox(int button, QString* text, int* icon)
 {
-    AnswerNextModal([button, text](QWidget* modal) {
+    AnswerNextModal([button, text, icon](QWidget* modal) {
         // Anything else is closed unanswered: the test then fails on the text.
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box) {
@@ -105,7 +105,16 @@ void AnswerNextMessageBox(int button, QString* text)
             return;
         }
         if (text)
-            *text = box->text();
+            *text = box->text() + (box->detailedText().isEmpty() ? QString() : u'\n' + box->detailedText());
+        if (icon)
+            *icon = box->icon();
         box->button(QMessageBox::StandardButton(button))->click();
     });
+}
+
+void CreateWindowsUnshown()
+{
+    EnsureApplication();
+    CreateForms({});
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }

@@ -33,5 +33,10 @@ void StopProgram();
 // Runs `answer` on the next modal dialog that opens (within a few seconds).
 void AnswerNextModal(std::function<void(QWidget*)> answer);
 
-// Answers the next message box with `button` and records its text.
-void AnswerNextMessageBox(int button, QString* text = nullptr);
+// Answers the next message box with `button` and records its text (with its
+// details, if any) and its icon (a QMessageBox::Icon) where asked.
+void AnswerNextMessageBox(int button, QString* text = nullptr, int* icon = nullptr);
+
+// Creates every window without the first show (which would look for
+// scanners), with numbers written in US English.
+void CreateWindowsUnshown();

@@ -7,11 +7,13 @@
 #include "UnitMain.h"
 #include "UnitSettings.h"
 #include "core/Languages.h"
+#include "core/MainSettings.h"
 #include "core/SettingsKey.h"
 #include "paths/SpecialFolders.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -116,8 +118,11 @@ TEST_F(LifecycleTest, ClosingDeletesTheWorkingCopiesButKeepsTheFinalFiles)
 TEST_F(LifecycleTest, TheDemoSwitchSetsTheTemplateAndAMissingSampleIsReported)
 {
     SettingsKey().SetString(QStringLiteral("FileNameTemplate"), QStringLiteral("Stored_<#>"));
+    // The sample pages are imported into the destination folder.
+    QDir().mkpath(DefaultDestination());
     StartProgram({QStringLiteral("DEMO")});
     EXPECT_EQ(frm_Main->edt_FNTemplate->text(), QStringLiteral("Quillow_<D>_<###>"));
+    EXPECT_EQ(frm_Main->lv_Images->count(), 4);
     StopProgram();
 
     QStringList shown;
