@@ -7,18 +7,22 @@
 #include "UnitPDFDialog.h"
 #include "core/MultipageMerge.h"
 #include "core/PdfOutputPath.h"
+#include "core/SearchablePdf.h"
 #include "core/ShellOpen.h"
 #include "core/TemplateBalloon.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSlider>
 #include <QToolTip>
 
 #include <scankit/Multipage.h>
@@ -76,7 +80,8 @@ QString AskTiffPath(Tfrm_Main* window)
 
 // Writes the pages of `rows` into `target`; reports and returns false when
 // the file could not be written completely.
-bool MergePages(Tfrm_Main* window, const QList<int>& rows, const QString& target, int kind, const QString& caption)
+bool MergePages(Tfrm_Main* window, const QList<int>& rows, const QString& target, int kind, const QString& caption,
+                quillow::BlackWhitePages blackWhite = quillow::BlackWhitePages::AsTheyAre)
 {
     QStringList workingCopies;
     for (int row : rows)
@@ -84,13 +89,59 @@ bool MergePages(Tfrm_Main* window, const QList<int>& rows, const QString& target
     quillow::MergeOutcome outcome;
     {
         const WaitCursor wait;
-        outcome = quillow::WriteMultipageFile(target, kind, workingCopies);
+        outcome = quillow::WriteMultipageFile(target, kind, workingCopies, blackWhite);
     }
     if (outcome.status == quillow::MergeStatus::Written)
         return true;
     const QString detail = outcome.status == quillow::MergeStatus::CannotBegin ? QString::number(outcome.beginError)
                                                                                : outcome.error;
     QMessageBox::warning(window, caption, Tfrm_Main::tr("Unable to create %1 Error:%2").arg(target, detail));
+    return false;
+}
+
+// The report of a recognition result other than success; empty for the
+// results that end the merge silently.
+QString RecognizeToPdfMessage(int result, const QString& target)
+{
+    switch (result) {
+    case -1:
+        return Tfrm_Main::tr("OCR initialization failed");
+    case -2:
+        return Tfrm_Main::tr("Can't read input file");
+    case -3:
+        return Tfrm_Main::tr("OCR processing error");
+    case -4:
+        return Tfrm_Main::tr("Unable to create %1 Error:%2").arg(target).arg(result);
+    default:
+        return {};
+    }
+}
+
+// The pages gathered in the temporary TIFF (black and white as grey), then
+// recognised into `target`; reports and returns false on any failure.
+bool MakeSearchablePdf(Tfrm_Main* window, const QList<int>& rows, const QString& target)
+{
+    const QString tiff = quillow::SearchableTiffPath();
+    if (!MergePages(window, rows, tiff, scankit::MultipageTiff, Tfrm_Main::tr("PDF Error"),
+                    quillow::BlackWhitePages::AsGrey))
+        return false;
+    int result = 0;
+    {
+        const WaitCursor wait;
+        result = quillow::RecognizeToPdf(quillow::OcrModelFolder(),
+                                         quillow::OcrLanguageCode(frm_PDFDialog->cmb_Lang->currentText()), tiff, target);
+    }
+    // The gathered pages are copies of scanned documents: none stays behind.
+    QFile::remove(tiff);
+    QString message = RecognizeToPdfMessage(result, target);
+    if (result == 1) {
+        const QString problem = quillow::MergedFileProblem(target, int(rows.size()));
+        if (problem.isEmpty())
+            return true;
+        message = Tfrm_Main::tr("Unable to create %1 Error:%2").arg(target, problem);
+    }
+    if (!message.isEmpty())
+        QMessageBox::warning(window, Tfrm_Main::tr("PDF Error"), message);
     return false;
 }
 
@@ -152,9 +203,14 @@ void Tfrm_Main::Action_PDFExecute()
     const QList<int> rows = PdfPageRows(this);
     if (rows.isEmpty())
         return;
-    scankit::SetJpegQuality(frm_PDFDialog->TrackBar1->value());
-    if (!MergePages(this, rows, target, scankit::MultipagePdf, tr("PDF Error")))
-        return;
+    if (frm_PDFDialog->cb_SearchablePDF->isChecked()) {
+        if (!MakeSearchablePdf(this, rows, target))
+            return;
+    } else {
+        scankit::SetJpegQuality(frm_PDFDialog->TrackBar1->value());
+        if (!MergePages(this, rows, target, scankit::MultipagePdf, tr("PDF Error")))
+            return;
+    }
     if (frm_PDFDialog->cb_Delete->isChecked())
         RemoveMergedPages(this, rows, target, quillow::UndeletablePage::Leaves);
     lv_ImagesChange();

@@ -73,9 +73,6 @@ void Tfrm_PDFDialog::CreateControls()
     cb_Open = Named(new QCheckBox, "cb_Open");
     cb_Open->setChecked(true);
     cb_SearchablePDF = Named(new QCheckBox, "cb_SearchablePDF");
-    // No text-recognition engine is built into this program yet, so only
-    // plain PDF files can be made.
-    cb_SearchablePDF->setEnabled(false);
     connect(cb_SearchablePDF, &QCheckBox::clicked, this, &Tfrm_PDFDialog::cb_SearchablePDFClick);
     cmb_Lang = Named(new QComboBox, "cmb_Lang");
     cmb_Lang->addItems({QStringLiteral("English"), QStringLiteral("Russian"), QStringLiteral("French"),
@@ -151,6 +148,8 @@ void Tfrm_PDFDialog::Prepare(const QString& destination)
         cb_Delete->setChecked(*stored.deleteOriginals);
     if (stored.openResult)
         cb_Open->setChecked(*stored.openResult);
+    if (stored.searchable)
+        cb_SearchablePDF->setChecked(*stored.searchable);
     if (stored.compression)
         TrackBar1->setValue(*stored.compression);
     edt_PDF->setText(quillow::ProposedPdfPath(stored.folder.value_or(destination),

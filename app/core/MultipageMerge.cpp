@@ -9,6 +9,7 @@
 #include <scankit/Files.h>
 #include <scankit/ImageError.h>
 #include <scankit/Multipage.h>
+#include <scankit/Operations.h>
 
 #include <filesystem>
 #include <system_error>
@@ -27,22 +28,25 @@ MergeOutcome Failed(const QString& error)
 }
 
 // A page that cannot be read is added as nothing, which spoils the file.
-bool AddPage(const QString& workingCopy)
+bool AddPage(const QString& workingCopy, BlackWhitePages blackWhite)
 {
-    const KitImagePtr page(scankit::OpenImageFile(Native(workingCopy)));
+    KitImagePtr page(scankit::OpenImageFile(Native(workingCopy)));
+    if (page && blackWhite == BlackWhitePages::AsGrey && scankit::ImagePixelType(page.get()) == scankit::PixelBlackWhite)
+        page.reset(scankit::BwToGray(page.get()));
     return scankit::AddMultipagePage(page.get());
 }
 
 }  // namespace
 
-MergeOutcome WriteMultipageFile(const QString& target, int kind, const QStringList& workingCopies)
+MergeOutcome WriteMultipageFile(const QString& target, int kind, const QStringList& workingCopies,
+                                BlackWhitePages blackWhite)
 {
     scankit::SetMultipageKind(kind);
     const int begun = scankit::BeginMultipageFile(Native(target));
     if (begun != scankit::MultipageOk)
         return {MergeStatus::CannotBegin, begun, QString::fromStdString(scankit::LastImageError())};
     for (const QString& workingCopy : workingCopies) {
-        if (!AddPage(workingCopy)) {
+        if (!AddPage(workingCopy, blackWhite)) {
             const QString error = QString::fromStdString(scankit::LastImageError());
             scankit::EndMultipageFile();  // discards the unfinished file
             return Failed(error);
@@ -50,10 +54,16 @@ MergeOutcome WriteMultipageFile(const QString& target, int kind, const QStringLi
     }
     if (!scankit::EndMultipageFile())
         return Failed(QString::fromStdString(scankit::LastImageError()));
-    const int pages = scankit::GetFilePageCount(Native(target));
-    if (pages != workingCopies.size())
-        return Failed(QStringLiteral("%1 holds %2 of %3 pages").arg(target).arg(pages).arg(workingCopies.size()));
+    const QString problem = MergedFileProblem(target, int(workingCopies.size()));
+    if (!problem.isEmpty())
+        return Failed(problem);
     return {MergeStatus::Written, 0, {}};
+}
+
+QString MergedFileProblem(const QString& target, int pages)
+{
+    const int found = scankit::GetFilePageCount(Native(target));
+    return found == pages ? QString() : QStringLiteral("%1 holds %2 of %3 pages").arg(target).arg(found).arg(pages);
 }
 
 bool IsSameFile(const QString& a, const QString& b)

@@ -20,10 +20,16 @@ struct MergeOutcome {
     QString error;
 };
 
+enum class BlackWhitePages { AsTheyAre, AsGrey };
+
 // Writes the working copies, in this order, into one file of the kit's
 // multi-page `kind` at `target`, one page in memory at a time. An existing
 // file at `target` is replaced only when the new one is complete.
-MergeOutcome WriteMultipageFile(const QString& target, int kind, const QStringList& workingCopies);
+MergeOutcome WriteMultipageFile(const QString& target, int kind, const QStringList& workingCopies,
+                                BlackWhitePages blackWhite = BlackWhitePages::AsTheyAre);
+
+// Empty when `target` reads back with exactly `pages` pages; otherwise why not.
+QString MergedFileProblem(const QString& target, int pages);
 
 // True when both paths name the same file, however they are spelled ("./",
 // "..", doubled separators, a symbolic link on the way).

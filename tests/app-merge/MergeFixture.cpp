@@ -4,6 +4,8 @@
 #include "Forms.h"
 #include "OutsideTool.h"
 #include "UnitMain.h"
+#include "UnitPDFDialog.h"
+#include "core/ShellOpen.h"
 #include "core/Thumbnail.h"
 
 #include <QAbstractButton>
@@ -11,6 +13,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRegularExpression>
 
 void MergeFixture::SetUp()
@@ -22,10 +25,15 @@ void MergeFixture::SetUp()
     window = frm_Main;
     list = window->lv_Images;
     window->edt_Destination->setText(output.path());
+    SetUrlOpener([this](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
 }
 
 void MergeFixture::TearDown()
 {
+    SetUrlOpener({});
     DestroyForms();
 }
 
@@ -67,6 +75,23 @@ void MergeFixture::AnswerBox(QMessageBox::StandardButton button)
         boxText = box->text();
         box->button(button)->click();
     });
+}
+
+void MergeFixture::AnswerPdfDialog(std::function<void(Tfrm_PDFDialog*)> fill)
+{
+    AnswerNextModal([this, fill](QWidget* modal) {
+        auto* dialog = qobject_cast<Tfrm_PDFDialog*>(modal);
+        ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
+        proposed = dialog->edt_PDF->text();
+        fill(dialog);
+        if (dialog->isVisible())
+            dialog->Button1->click();
+    });
+}
+
+void MergeFixture::AnswerPdfDialog(const QString& path)
+{
+    AnswerPdfDialog([path](Tfrm_PDFDialog* dialog) { dialog->edt_PDF->setText(path); });
 }
 
 int MergeFixture::PagesIn(const QString& path)

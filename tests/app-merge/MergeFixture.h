@@ -6,11 +6,15 @@
 #include <QMessageBox>
 #include <QString>
 #include <QTemporaryDir>
+#include <QUrl>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
 class QListWidget;
 class Tfrm_Main;
+class Tfrm_PDFDialog;
 
 class MergeFixture : public ::testing::Test {
 protected:
@@ -27,6 +31,10 @@ protected:
     QStringList Captions() const;
     // Answers the next message box with `button`; its caption and text are recorded.
     void AnswerBox(QMessageBox::StandardButton button);
+    // Runs `fill` on the PDF dialog when it opens, then presses OK (unless
+    // `fill` closed it already); the proposed path is kept in `proposed`.
+    void AnswerPdfDialog(std::function<void(Tfrm_PDFDialog*)> fill);
+    void AnswerPdfDialog(const QString& path);
     // Pages counted by the outside tool for the file's kind; -1 when it is unreadable.
     static int PagesIn(const QString& path);
 
@@ -34,6 +42,8 @@ protected:
     QTemporaryDir output;  // merged files
     Tfrm_Main* window = nullptr;
     QListWidget* list = nullptr;
+    QString proposed;
+    QList<QUrl> opened;  // what the merge opened with the desktop
     QString boxCaption;
     QString boxText;
 };

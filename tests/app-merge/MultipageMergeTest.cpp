@@ -63,6 +63,19 @@ TEST_F(MultipageMergeTest, TiffHoldsEveryPageInListOrder)
     EXPECT_TRUE(first >= 0 && first < second && second < third) << info.output.toStdString();
 }
 
+TEST_F(MultipageMergeTest, BlackAndWhitePagesCanGoInAsGrey)
+{
+    const QString target = dir.filePath("grey.tif");
+    ASSERT_EQ(quillow::WriteMultipageFile(target, scankit::MultipageTiff, {pages[0]}, quillow::BlackWhitePages::AsGrey)
+                  .status,
+              quillow::MergeStatus::Written);
+    const auto info = RunTool("tiffinfo", {target});
+    EXPECT_TRUE(info.output.contains("Bits/Sample: 8")) << info.output.toStdString();
+    ASSERT_EQ(quillow::WriteMultipageFile(target, scankit::MultipageTiff, {pages[0]}).status,
+              quillow::MergeStatus::Written);
+    EXPECT_TRUE(RunTool("tiffinfo", {target}).output.contains("Bits/Sample: 1"));
+}
+
 // The kind set last must not turn a .tif name into a PDF, nor the other way round.
 TEST_F(MultipageMergeTest, NameDecidesTheFormatWhateverKindWasSetBefore)
 {

@@ -25,43 +25,7 @@
 
 namespace {
 
-class PdfMergeTest : public MergeFixture {
-protected:
-    void SetUp() override
-    {
-        MergeFixture::SetUp();
-        SetUrlOpener([this](const QUrl& url) {
-            opened.append(url);
-            return true;
-        });
-    }
-    void TearDown() override
-    {
-        SetUrlOpener({});
-        MergeFixture::TearDown();
-    }
-
-    // Runs `fill` on the PDF dialog when it opens, then presses OK (unless
-    // `fill` closed it already); the proposed path is recorded.
-    void AnswerPdfDialog(std::function<void(Tfrm_PDFDialog*)> fill)
-    {
-        AnswerNextModal([this, fill](QWidget* modal) {
-            auto* dialog = qobject_cast<Tfrm_PDFDialog*>(modal);
-            ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
-            proposed = dialog->edt_PDF->text();
-            fill(dialog);
-            if (dialog->isVisible())
-                dialog->Button1->click();
-        });
-    }
-    void AnswerPdfDialog(const QString& path)
-    {
-        AnswerPdfDialog([path](Tfrm_PDFDialog* dialog) { dialog->edt_PDF->setText(path); });
-    }
-
-    QString proposed;
-    QList<QUrl> opened;
-};
+using PdfMergeTest = MergeFixture;
 
 TEST_F(PdfMergeTest, ProposesTheDefaultNameAndAppliesStoredChoices)
 {
@@ -84,7 +48,7 @@ TEST_F(PdfMergeTest, ProposesTheDefaultNameAndAppliesStoredChoices)
         deleteChecked = dialog->cb_Delete->isChecked();
         quality = dialog->Label11->text();
         EXPECT_TRUE(dialog->cb_Open->isChecked());
-        EXPECT_FALSE(dialog->cb_SearchablePDF->isEnabled());
+        EXPECT_FALSE(dialog->cb_SearchablePDF->isChecked());
         EXPECT_FALSE(dialog->cmb_Lang->isEnabled());
         dialog->reject();
     });

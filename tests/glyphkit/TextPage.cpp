@@ -1,0 +1,19 @@
+#include "TextPage.h"
+
+#include <QFont>
+#include <QPainter>
+
+QImage TextPage(const QString& text)
+{
+    QImage page(1400, 300, QImage::Format_Grayscale8);
+    page.fill(255);
+    page.setDotsPerMeterX(11811);
+    page.setDotsPerMeterY(11811);
+    QPainter painter(&page);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(80);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(40, 0, 1360, 300), Qt::AlignVCenter, text);
+    return page;
+}

@@ -1,0 +1,6 @@
+#pragma once
+// A page to recognise: one line of large dark text on white, 300 dpi.
+#include <QImage>
+#include <QString>
+
+QImage TextPage(const QString& text);
