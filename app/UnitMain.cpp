@@ -72,6 +72,7 @@ void Tfrm_Main::ConnectHandlers()
     edt_Destination->installEventFilter(this);
     ConnectSourceHandlers();
     ConnectPreviewHandlers();
+    ConnectFormatHandlers();
     ConnectPageList();
     ConnectMultipage();
     ConnectPageEdits();
@@ -86,6 +87,8 @@ bool Tfrm_Main::eventFilter(QObject* watched, QEvent* event)
         edt_FNTemplateMouseEnter();
     if (watched == edt_FNTemplate && event->type() == QEvent::Leave)
         edt_FNTemplateMouseLeave();
+    if (watched == cmb_Format && event->type() == QEvent::FocusIn)
+        cmb_FormatEnter();
     return QMainWindow::eventFilter(watched, event);
 }
 

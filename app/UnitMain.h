@@ -96,7 +96,6 @@ public:
     void cmb_SourcesChange();
     void cmb_ModeChange();
     void cmb_SizeSelect();
-    void cmb_FormatChange(QObject* sender);
     void SetUnits(int units);
     // Fits the bitmap into the view; with setSelection the scan area becomes
     // (x, y, x + width, y + height), or the whole bitmap when all four are 0.
@@ -105,6 +104,15 @@ public:
     void BuildPresetsMenu();
     void StartUpdater();
     void LoadPreviewBitmap(const QString& file);
+
+    // --- output format and file-name template (UnitMain_Format.cpp) ---
+    void cmb_FormatEnter();
+    // sender: the format box for a user's choice, a preset's command, or
+    // null for the program's own (which never asks the OCR advice).
+    void cmb_FormatChange(QObject* sender);
+    void SpeedButton1Click();
+    void edt_FNTemplateChange();
+    int FormatIndexOnEnter = 0;  // the format box's index when it last got the focus
 
     // --- scanner source and capabilities (UnitMain_Source.cpp) ---
     void ProbeCapabilitySupport();
@@ -400,6 +408,7 @@ private:
     void ShutdownScannerKit();
     void ConnectSourceHandlers();
     void ConnectPreviewHandlers();
+    void ConnectFormatHandlers();
     void CreatePreviewLayers();
     void ResetPreviewBitmap(int width, int height);
     // Single reads of the settings store made by the first show.

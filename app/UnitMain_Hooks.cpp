@@ -2,8 +2,6 @@
 // builds a topic moves its handlers out into a UnitMain_<topic>.cpp.
 #include "UnitMain.h"
 
-// Output format choice.
-void Tfrm_Main::cmb_FormatChange(QObject*) {}
 // Presets.
 void Tfrm_Main::BuildPresetsMenu() {}
 // Update check.
