@@ -5,10 +5,11 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 Tfrm_AskOCR::Tfrm_AskOCR(QWidget* parent) : TranslatedDialog(parent)
 {
@@ -26,14 +27,15 @@ Tfrm_AskOCR::Tfrm_AskOCR(QWidget* parent) : TranslatedDialog(parent)
     picture_ = new QLabel(top);
     picture_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(48, 48));
     picture_->setFixedSize(48, 48);
-    advice_ = new QPlainTextEdit(top);
+    advice_ = new QLabel(top);
     advice_->setObjectName(QStringLiteral("AdviceText"));
-    advice_->setReadOnly(true);
-    advice_->setFrameShape(QFrame::NoFrame);
-    advice_->setFocusPolicy(Qt::NoFocus);
-    advice_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    advice_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    advice_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Five lines in the 81 pixels of the panel.
+    QFont small = advice_->font();
+    small.setPointSizeF(std::min(small.pointSizeF(), 8.0));
+    advice_->setFont(small);
     auto* topLayout = new QHBoxLayout(top);
+    topLayout->setContentsMargins(8, 4, 8, 2);
     topLayout->addWidget(picture_, 0, Qt::AlignTop);
     topLayout->addWidget(advice_);
 
@@ -77,7 +79,7 @@ void Tfrm_AskOCR::CheckBox1Click()
 void Tfrm_AskOCR::RetranslateUi()
 {
     setWindowTitle(tr("OCR"));
-    advice_->setPlainText(QStringList{tr("You have chosen OCR. For the best results OCR feature "),
+    advice_->setText(QStringList{tr("You have chosen OCR. For the best results OCR feature "),
                                       tr("requires scanning images with a resolution of 300 dots per inch "),
                                       tr("in a grayscale."), QString(),
                                       tr("Would like to change these settings right now?")}

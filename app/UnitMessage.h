@@ -5,7 +5,6 @@
 
 class QCheckBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 
 class Tfrm_AskOCR : public TranslatedDialog {
@@ -29,5 +28,5 @@ protected:
 
 private:
     QLabel* picture_ = nullptr;
-    QPlainTextEdit* advice_ = nullptr;
+    QLabel* advice_ = nullptr;
 };

@@ -11,7 +11,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -82,25 +82,27 @@ QWidget* Tfrm_Settings::CreateGeneralPage()
     edt_PreviewResolution->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edt_PreviewResolution));
     connect(edt_PreviewResolution, &QLineEdit::textChanged, this, &Tfrm_Settings::EnableOkForResolution);
-    auto* fields = new QFormLayout;
-    fields->addRow(lbl_Lang_, cmb_Lang);
-    fields->addRow(lbl_Units_, cmb_Units);
-    fields->addRow(lbl_PreviewResolution_, edt_PreviewResolution);
-
     cb_AutoCrop = Named(new QCheckBox(page), "cb_AutoCrop");
     cb_AutoCrop->setChecked(true);
     cb_Update = Named(new QCheckBox(page), "cb_Update");
     cb_Save = Named(new QCheckBox(page), "cb_Save");
     cb_Save->setChecked(true);
     cb_SkipBlank = Named(new QCheckBox(page), "cb_SkipBlank");
-    auto* checks = new QVBoxLayout;
-    for (QCheckBox* box : {cb_AutoCrop, cb_Update, cb_Save, cb_SkipBlank})
-        checks->addWidget(box);
-    checks->addStretch();
 
-    auto* layout = new QHBoxLayout(page);
-    layout->addLayout(fields);
-    layout->addLayout(checks);
+    auto* layout = new QGridLayout(page);
+    layout->addWidget(lbl_Lang_, 0, 0);
+    layout->addWidget(cmb_Lang, 0, 1);
+    layout->addWidget(lbl_Units_, 0, 2);
+    layout->addWidget(cmb_Units, 0, 3);
+    layout->addWidget(cb_AutoCrop, 1, 0, 1, 2);
+    layout->addWidget(cb_Update, 1, 2, 1, 2);
+    layout->addWidget(cb_Save, 2, 0, 1, 2);
+    layout->addWidget(cb_SkipBlank, 2, 2, 1, 2);
+    layout->addWidget(lbl_PreviewResolution_, 3, 0);
+    layout->addWidget(edt_PreviewResolution, 3, 1, Qt::AlignLeft);
+    edt_PreviewResolution->setFixedWidth(60);
+    layout->setRowStretch(4, 1);
+    layout->setColumnStretch(3, 1);
     return page;
 }
 

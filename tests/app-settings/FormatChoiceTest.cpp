@@ -12,7 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -154,7 +154,7 @@ TEST_F(FormatChoiceTest, DoNotShowAgainIsStoredAtTheClickEvenWhenTheDialogIsCanc
     bool startedUnticked = false;
     {
         ModalAnswerer<Tfrm_AskOCR> answerer([&](Tfrm_AskOCR* dialog) {
-            advice = dialog->findChild<QPlainTextEdit*>()->toPlainText();
+            advice = dialog->findChild<QLabel*>(QStringLiteral("AdviceText"))->text();
             startedUnticked = !dialog->CheckBox1->isChecked();
             QTest::mouseClick(dialog->CheckBox1, Qt::LeftButton);
             EXPECT_EQ(SettingsKey().Bool(QStringLiteral("DoNotAskOCR")), true);
