@@ -102,7 +102,6 @@ public:
     void FitPreview(bool setSelection, int x = 0, int y = 0, int width = 0, int height = 0);
     void UpdateRulers(int dpi);
     void BuildPresetsMenu();
-    void StartUpdater();
     void LoadPreviewBitmap(const QString& file);
 
     // --- output format and file-name template (UnitMain_Format.cpp) ---
@@ -113,6 +112,12 @@ public:
     void SpeedButton1Click();
     void edt_FNTemplateChange();
     int FormatIndexOnEnter = 0;  // the format box's index when it last got the focus
+
+    // --- update check (UnitMain_Update.cpp) ---
+    void StartUpdater();
+    // Runs on this thread with the feed the background check downloaded.
+    void UpdateCheckDone(const QByteArray& feed);
+    void PromptNewVersion();
 
     // --- scanner source and capabilities (UnitMain_Source.cpp) ---
     void ProbeCapabilitySupport();

@@ -4,5 +4,3 @@
 
 // Presets.
 void Tfrm_Main::BuildPresetsMenu() {}
-// Update check.
-void Tfrm_Main::StartUpdater() {}

@@ -1,12 +1,18 @@
 #pragma once
-// The maker's web pages the program opens. The addresses are settings with
-// built-in defaults; only the host may differ, the paths are fixed.
+// The maker's web pages the program opens and the server of its update feed.
+// The addresses are settings with built-in defaults.
 #include <QString>
 
 enum class WebPage {
     ScannerDriver,  // offered when no scanner is found
     HomePage,       // Help > "Quillow Pro homepage"
     UserGuide,      // Help > "On-line help"
+    DownloadPage,   // offered when a newer version is out
+    Facebook,       // the About window's four picture buttons, in their order
+    ShareLink,
+    Twitter,
+    Video,
+    UpdateServer,   // serves the update feed; scheme and host only
 };
 
 // The address from the settings store when one is stored there, else the default.
