@@ -111,11 +111,12 @@ TEST_F(PageEditsTest, DeskewStraightensASkewedPage)
 {
     working = dir.filePath("working.bmp");
     final = dir.filePath("page.png");
-    QImage skewed(600, 400, QImage::Format_Grayscale8);
+    // Kept under 2^17 pixels, where Qt would convert it on several threads.
+    QImage skewed(400, 300, QImage::Format_Grayscale8);
     skewed.fill(255);
-    for (int bar = 0; bar < 6; ++bar)
-        for (int x = 50; x < 550; ++x) {
-            const int y0 = 60 + bar * 50 + int((x - 300) * 0.0524);
+    for (int bar = 0; bar < 5; ++bar)
+        for (int x = 40; x < 360; ++x) {
+            const int y0 = 50 + bar * 50 + int((x - 200) * 0.0524);
             for (int y = y0; y < y0 + 4; ++y)
                 skewed.setPixel(x, y, qRgb(0, 0, 0));
         }
@@ -134,8 +135,8 @@ TEST_F(PageEditsTest, DeskewStraightensASkewedPage)
     };
     EXPECT_LT(longestRowOfInk(ReadPixels(working)), 100);
     ASSERT_EQ(DeskewPageFiles(working, final, settings), QString());
-    EXPECT_GT(longestRowOfInk(ReadPixels(working)), 450);
-    EXPECT_GT(longestRowOfInk(ReadPixels(final)), 450);
+    EXPECT_GT(longestRowOfInk(ReadPixels(working)), 280);
+    EXPECT_GT(longestRowOfInk(ReadPixels(final)), 280);
 }
 
 TEST_F(PageEditsTest, MissingWorkingCopyChangesNothing)

@@ -21,7 +21,7 @@ std::string Name(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
-quillow::KitImagePtr MakePage(int width, int height, int bitsPerPixel)
+quillow::KitImagePtr MakePage(int width, int height, int bitsPerPixel, int dpi = 100)
 {
     quillow::KitImagePtr image(scankit::NewImage(width, height, bitsPerPixel));
     const int rowBytes = (width * bitsPerPixel + 7) / 8;
@@ -42,15 +42,15 @@ quillow::KitImagePtr MakePage(int width, int height, int bitsPerPixel)
         }
         scankit::SetImageRow(image.get(), y, row.data());
     }
-    scankit::SetImageResolution(image.get(), 100, 100);
+    scankit::SetImageResolution(image.get(), dpi, dpi);
     return image;
 }
 
 }  // namespace
 
-void WritePage(const QString& path, int width, int height, int bitsPerPixel)
+void WritePage(const QString& path, int width, int height, int bitsPerPixel, int dpi)
 {
-    const quillow::KitImagePtr image = MakePage(width, height, bitsPerPixel);
+    const quillow::KitImagePtr image = MakePage(width, height, bitsPerPixel, dpi);
     scankit::WriteImageFile(image.get(), Name(path));
 }
 

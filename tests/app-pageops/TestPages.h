@@ -10,8 +10,8 @@ namespace pageops_test {
 // A width x height page of 1, 8 or 24 bits: white with a dark block in its
 // top-left corner (and a red one top-right in colour), so every quarter turn
 // and mirror image looks different. Written by the kit in the format the
-// extension names.
-void WritePage(const QString& path, int width, int height, int bitsPerPixel);
+// extension names, at `dpi`.
+void WritePage(const QString& path, int width, int height, int bitsPerPixel, int dpi = 100);
 
 // A page of several pages (TIFF or PDF by extension), each `width` wide and
 // 40 + 10 * page high so the pages can be told apart.
