@@ -72,6 +72,7 @@ void Tfrm_Main::ConnectHandlers()
     edt_Destination->installEventFilter(this);
     ConnectSourceHandlers();
     ConnectPreviewHandlers();
+    ConnectPresetHandlers();
     ConnectFormatHandlers();
     ConnectPageList();
     ConnectMultipage();

@@ -101,7 +101,6 @@ public:
     // (x, y, x + width, y + height), or the whole bitmap when all four are 0.
     void FitPreview(bool setSelection, int x = 0, int y = 0, int width = 0, int height = 0);
     void UpdateRulers(int dpi);
-    void BuildPresetsMenu();
     void LoadPreviewBitmap(const QString& file);
 
     // --- output format and file-name template (UnitMain_Format.cpp) ---
@@ -112,6 +111,15 @@ public:
     void SpeedButton1Click();
     void edt_FNTemplateChange();
     int FormatIndexOnEnter = 0;  // the format box's index when it last got the focus
+
+    // --- presets (UnitMain_Presets.cpp) ---
+    void BuildPresetsMenu();
+    void Action_SaveAsPresetExecute();
+    void Action_ManagePresetsExecute();
+    // Applies the preset the command stands for.
+    void Action_PresetsExecute(QAction* sender);
+    // The preset commands of the last build, in menu order.
+    QList<QAction*> ActionList1;
 
     // --- update check (UnitMain_Update.cpp) ---
     void StartUpdater();
@@ -413,6 +421,7 @@ private:
     void ShutdownScannerKit();
     void ConnectSourceHandlers();
     void ConnectPreviewHandlers();
+    void ConnectPresetHandlers();
     void ConnectFormatHandlers();
     void CreatePreviewLayers();
     void ResetPreviewBitmap(int width, int height);
@@ -425,6 +434,7 @@ private:
     void StoreRecentFolders();
 
     bool shown_ = false;
+    QAction* presetsSeparator_ = nullptr;  // below the preset commands of the last build
     bool firstRunSettingsShown_ = false;
     QStringList arguments_;
     QAction* dropDownAction_ = nullptr;

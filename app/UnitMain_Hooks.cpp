@@ -2,5 +2,3 @@
 // builds a topic moves its handlers out into a UnitMain_<topic>.cpp.
 #include "UnitMain.h"
 
-// Presets.
-void Tfrm_Main::BuildPresetsMenu() {}
