@@ -35,7 +35,7 @@ protected:
             wasTicked = remove->isChecked();
             if (removeOriginals)
                 remove->click();
-            dialog->selectFile(path);
+            TypeFileName(dialog, path);
             static_cast<QDialog*>(dialog)->accept();
         });
     }
@@ -111,7 +111,7 @@ TEST_F(TiffMergeTest, OutputOnAPagesFinalFileSurvives)
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         dialog->findChild<QCheckBox*>("cb_RemoveOriginals")->click();
-        dialog->selectFile(QDir(pages.path()).filePath("./b.tif"));
+        TypeFileName(dialog, QDir(pages.path()).filePath("./b.tif"));
         AnswerBox(QMessageBox::Yes);  // replace the existing file
         static_cast<QDialog*>(dialog)->accept();
     });

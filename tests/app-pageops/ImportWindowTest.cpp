@@ -115,7 +115,7 @@ TEST_F(ImportWindowTest, AddFileImportsTheFilesChosenInTheOpenDialog)
         filters = dialog->nameFilters();
         EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
         dialog->setDirectory(dir.path());
-        dialog->selectFile("chosen.png");
+        TypeFileName(dialog, "chosen.png");
         static_cast<QDialog*>(dialog)->accept();
     });
     window->Action_AddFile->trigger();

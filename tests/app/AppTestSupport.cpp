@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -69,6 +71,11 @@ void StartProgram(const QStringList& arguments)
     timer.start();
     while (frm_Main->StatusText.isEmpty() && timer.elapsed() < 10000)
         QTest::qWait(5);
+}
+
+void TypeFileName(QFileDialog* dialog, const QString& name)
+{
+    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
 }
 
 void StopProgram()

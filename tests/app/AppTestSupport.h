@@ -13,6 +13,7 @@ inline void PrintTo(const QString& text, std::ostream* out)
     *out << '"' << text.toStdString() << '"';
 }
 
+class QFileDialog;
 class QWidget;
 
 // Creates the application on first use; later calls return at once.
@@ -32,6 +33,11 @@ void StopProgram();
 
 // Runs `answer` on the next modal dialog that opens (within a few seconds).
 void AnswerNextModal(std::function<void(QWidget*)> answer);
+
+// Types `name` (a name or a whole path) into a file dialog's name field, as a
+// user would. QFileDialog::selectFile leaves the field alone while it has the
+// keyboard focus, which a shown dialog gets at a moment tests cannot know.
+void TypeFileName(QFileDialog* dialog, const QString& name);
 
 // Answers the next message box with `button` and records its text (with its
 // details, if any) and its icon (a QMessageBox::Icon) where asked.
