@@ -5,9 +5,7 @@
 //   UnitMain_Layout.cpp   the controls, menus, tool bars and their texts
 //   UnitMain_Settings.cpp loading and storing the settings, destination folder and
 //                         the recent-folder list
-//   UnitMain_Hooks.cpp    handlers that other topics fill in (scan, preview, page list,
-//                         presets, ...); move a handler out into its own
-//                         UnitMain_<topic>.cpp when you implement it
+//   UnitMain_<topic>.cpp  one file a topic (scan, preview, page list, presets, ...)
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
@@ -87,7 +85,7 @@ public:
     void Action_DropDownExecute();
     void Action_PrintSetupExecute();
 
-    // --- handlers of other topics (UnitMain_Hooks.cpp until implemented) ---
+    // --- handlers of the topics in UnitMain_<topic>.cpp ---
     void Scan1Click();
     void ToolButtonScanClick();
     void ToolButtonPreviewClick();
