@@ -6,10 +6,8 @@
 
 #include <sane/sane.h>
 
-#include <chrono>
 #include <cmath>
 #include <memory>
-#include <thread>
 
 namespace scankit {
 namespace {
@@ -91,34 +89,6 @@ TEST_F(KitAcquisition, DuplexFeederGivesBothSidesOfEverySheet) {
   SetTransferCount(-1);
   EXPECT_EQ(AcquireAll(), 6);  // three sheets
   EXPECT_EQ(LastErrorCode(), 0);
-}
-
-TEST_F(KitAcquisition, APageReadAheadGoesWithTheTransfer) {
-  // The kit reads the next feeder page while the caller holds the one
-  // before. Whatever the caller does next, that page must neither leak nor
-  // turn up in a later transfer made with other settings.
-  enum class Then { CloseAtOnce, CloseOnceReadAhead, ChangeResolution };
-  for (const Then then : {Then::CloseAtOnce, Then::CloseOnceReadAhead, Then::ChangeResolution}) {
-    SCOPED_TRACE(int(then));
-    Open(kTestFlatbed);
-    SetResolution(10);
-    UseFeeder(true);
-    SetTransferCount(-1);
-    const Image first = Acquire();
-    ASSERT_TRUE(first) << LastErrorText();
-    ASSERT_FALSE(NoMoreImages());
-    if (then == Then::CloseOnceReadAhead) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (then != Then::ChangeResolution) {
-      CloseSource();
-      EXPECT_TRUE(NoMoreImages());
-      continue;
-    }
-    SetResolution(20);
-    const Image second = Acquire();
-    ASSERT_TRUE(second) << LastErrorText();
-    EXPECT_NEAR(ImageWidth(second.get()), 2 * ImageWidth(first.get()), 1);
-  }
-  EXPECT_EQ(LastErrorCode(), 0) << LastErrorText();
 }
 
 TEST_F(KitAcquisition, ModesAndDepthsGiveTheRightSizeAndDepth) {

@@ -7,18 +7,6 @@
 
 namespace scankit {
 
-namespace {
-
-ReadingPoster PostReading(KitState& kit) {
-  return [&kit](std::shared_ptr<PageJob> job) {
-    kit.session.Thread().Post([&kit, job] {
-      if (kit.session.IsOpen()) ContinueReading(kit.session.Device(), kit.transfer, job);
-    });
-  };
-}
-
-}  // namespace
-
 DibHandle AcquireImage(void* window) {
   KitState& kit = Kit();
   if (kit.acquiring) return nullptr;  // asked again from inside the wait
@@ -26,7 +14,8 @@ DibHandle AcquireImage(void* window) {
     kit.RaiseError(kErrorNoSourceOpen, "No scanner is open.");
     return nullptr;
   }
-  const bool newTransfer = kit.Query([&](SaneDevice&) { return !MorePagesComing(kit.transfer); });
+  const bool newTransfer =
+      kit.Query([&](SaneDevice&) { return !kit.transfer.started || kit.transfer.noMore; });
   if (newTransfer) {
     if (!kit.settings.hideDeviceUI && !kit.Front().ShowDeviceDialog(window, kit.appTitle))
       return nullptr;
@@ -35,23 +24,27 @@ DibHandle AcquireImage(void* window) {
       return true;
     });
   }
+  auto job = std::make_shared<PageJob>();
   const int count = kit.settings.transferCount;
-  const std::shared_ptr<PageJob> job = kit.session.WithDevice(
-      [&](SaneDevice& device) { return NextPage(device, kit.transfer, count, PostReading(kit)); },
-      std::shared_ptr<PageJob>());
-  if (!job) return nullptr;
+  kit.session.Thread().Post([&kit, job, count] {
+    if (kit.session.IsOpen())
+      AcquirePage(kit.session.Device(), kit.transfer, count, *job);
+    else
+      job->Finish(nullptr, SANE_STATUS_CANCELLED);
+  });
   kit.acquiring = true;
   kit.Front().WaitForPage(window, *job, kit.settings.indicators, kit.appTitle);
   kit.acquiring = false;
   // The front end returns once the page has finished.
   if (job->status != SANE_STATUS_GOOD && job->status != SANE_STATUS_CANCELLED)
     kit.RaiseError(job->status, "The scanner stopped: " + job->error);
-  return job->TakeImage();
+  return job->image;
 }
 
 bool NoMoreImages() {
   KitState& kit = Kit();
-  return kit.session.WithDevice([&](SaneDevice&) { return !MorePagesComing(kit.transfer); }, true);
+  return kit.session.WithDevice(
+      [&](SaneDevice&) { return !kit.transfer.started || kit.transfer.noMore; }, true);
 }
 
 void ClearImageOption(int) {}

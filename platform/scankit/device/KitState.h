@@ -38,9 +38,6 @@ struct SourceSettings {
 void ApplySettings(SaneDevice& device, const SourceSettings& settings);
 
 struct KitState {
-  // Declared before the session, so the session (whose scanner thread may
-  // still run queued reading) goes first.
-  TransferState transfer;  // touched on the scanner thread only
   SaneSession session;
   std::vector<SourceEntry> sources;  // the list read by BeginSourceList
   size_t nextSource = 0;
@@ -50,6 +47,7 @@ struct KitState {
   bool suppressDialogs = false;
   std::shared_ptr<FrontEnd> frontEnd;
   SourceSettings settings;
+  TransferState transfer;  // touched on the scanner thread only
   bool acquiring = false;
 
   FrontEnd& Front();

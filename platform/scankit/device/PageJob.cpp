@@ -1,15 +1,6 @@
 #include "PageJob.h"
 
-#include "scankit/Images.h"
-
-#include <utility>
-
 namespace scankit {
-
-// A page read ahead and never asked for goes with its job.
-PageJob::~PageJob() { FreeImage(image); }
-
-DibHandle PageJob::TakeImage() { return std::exchange(image, nullptr); }
 
 bool PageJob::Finished() const {
   std::lock_guard lock(mutex_);

@@ -15,11 +15,6 @@ namespace scankit {
 
 class PageJob final : public PageInProgress {
  public:
-  PageJob() = default;
-  ~PageJob() override;
-  PageJob(const PageJob&) = delete;
-  PageJob& operator=(const PageJob&) = delete;
-
   bool Finished() const override;
   int Percent() const override { return percent_; }
   void Cancel() override { cancel_ = true; }
@@ -30,8 +25,7 @@ class PageJob final : public PageInProgress {
   void SetPercent(int percent) { percent_ = percent; }
   void Finish(DibHandle image, SANE_Status status, std::string error = {});
 
-  // Read once Finished(). The image belongs to the job until taken.
-  DibHandle TakeImage();
+  // Read once Finished().
   DibHandle image = nullptr;
   SANE_Status status = SANE_STATUS_GOOD;
   std::string error;

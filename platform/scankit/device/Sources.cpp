@@ -61,13 +61,10 @@ bool OpenSource(const std::string& name) {
 void CloseSource() {
   KitState& kit = Kit();
   if (!kit.session.IsOpen()) return;
-  kit.Query([&](SaneDevice& device) {
-    EndTransfer(device, kit.transfer);
-    return true;
-  });
   kit.session.Close();
   kit.openSource.clear();
   kit.settings = {};
+  kit.transfer = {};
 }
 
 void ShutdownKit() {

@@ -40,7 +40,6 @@ class QtFrontEnd final : public FrontEnd {
  public:
   void WaitForPage(void* window, PageInProgress& page, bool showProgress,
                    const std::string& title) override {
-    if (page.Finished()) return;  // read ahead while the caller was busy
     QEventLoop loop;
     QPointer<QEventLoop> guard(&loop);
     InputBlocker blocker;
