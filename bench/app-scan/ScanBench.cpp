@@ -100,8 +100,7 @@ void ProgramFiveHundredPagesMemory(benchmark::State& state)
     SetUpA4FeederScan(destination.path(), "Quillow Scripted scanner", "75");
     ScriptedKitDevice feeder({{"feeder-sheets", "500"}});
     frm_Main->ScanDeviceOverride = &feeder;
-    // Sampled as each page joins the list: the loop no longer waits in an
-    // event loop once pages are read ahead, so a timer would not fire.
+    // Sampled as each page joins the list.
     double after50 = 0, peak = 0;
     const QMetaObject::Connection sample =
         QObject::connect(frm_Main->lv_Images->model(), &QAbstractItemModel::rowsInserted, [&] {
