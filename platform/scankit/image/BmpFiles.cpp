@@ -1,9 +1,13 @@
 #include "BmpFiles.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -75,7 +79,110 @@ void BmpRow(PIX* pix, int row, std::uint8_t* out) {
   }
 }
 
+std::uint32_t GetLE(const std::uint8_t* at, int bytes) {
+  std::uint32_t value = 0;
+  for (int i = bytes - 1; i >= 0; --i) value = value << 8 | at[i];
+  return value;
+}
+
+int DpiOf(std::uint32_t perMetre) { return int(std::lround(double(std::int32_t(perMetre)) * 0.0254)); }
+
+// The palette entries' colours as 0xRRGGBB.
+std::vector<std::uint32_t> ReadPalette(std::FILE* file, long at, int entries) {
+  std::vector<std::uint8_t> raw(size_t(entries) * 4);
+  if (std::fseek(file, at, SEEK_SET) != 0 || std::fread(raw.data(), 1, raw.size(), file) != raw.size()) return {};
+  std::vector<std::uint32_t> colours(static_cast<size_t>(entries));
+  for (int i = 0; i < entries; ++i) colours[size_t(i)] = GetLE(&raw[size_t(i) * 4], 3);
+  return colours;
+}
+
+bool IsGreyRamp(const std::vector<std::uint32_t>& palette) {
+  for (size_t i = 0; i < palette.size(); ++i)
+    if (palette[i] != std::uint32_t(i) * 0x010101u) return false;
+  return palette.size() == 256;
+}
+
+// Leptonica keeps 1 and 8-bit rows as big-endian words.
+void WordsFromBytes(l_uint32* line, int words) {
+  if constexpr (std::endian::native == std::endian::little)
+    for (int i = 0; i < words; ++i) line[i] = __builtin_bswap32(line[i]);
+}
+
+void ColourRow(const std::uint8_t* in, int width, int bytesPerPixel, l_uint32* line) {
+  for (int x = 0; x < width; ++x, in += bytesPerPixel)
+    line[x] = l_uint32(in[2]) << L_RED_SHIFT | l_uint32(in[1]) << L_GREEN_SHIFT | l_uint32(in[0]) << L_BLUE_SHIFT;
+}
+
 }  // namespace
+
+std::optional<PlainBmpLayout> ReadPlainBmpLayout(const std::string& path) {
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  std::uint8_t h[kFileHeaderBytes + kInfoHeaderBytes];
+  if (!file || std::fread(h, 1, sizeof h, file.get()) != sizeof h || h[0] != 'B' || h[1] != 'M') return std::nullopt;
+  const std::uint32_t infoBytes = GetLE(h + 14, 4);
+  const auto width = std::int32_t(GetLE(h + 18, 4)), height = std::int32_t(GetLE(h + 22, 4));
+  const int bits = int(GetLE(h + 28, 2));
+  const std::uint32_t compression = GetLE(h + 30, 4), coloursUsed = GetLE(h + 46, 4);
+  const bool plain = (infoBytes == 40 || infoBytes == 108 || infoBytes == 124) && GetLE(h + 26, 2) == 1 &&
+                     compression == 0 &&
+                     (bits == 1 || bits == 8 || bits == 24 || bits == 32);
+  if (!plain || width <= 0 || height == 0 || height == INT32_MIN || width > kMaxImageSide || std::abs(height) > kMaxImageSide)
+    return std::nullopt;
+
+  PlainBmpLayout layout;
+  layout.width = width;
+  layout.height = std::abs(height);
+  layout.bits = bits;
+  layout.topDown = height < 0;
+  layout.pixelOffset = GetLE(h + 10, 4);
+  layout.rowBytes = (std::uint32_t(width) * std::uint32_t(bits) + 31) / 32 * 4;
+  layout.xDpi = DpiOf(GetLE(h + 38, 4));
+  layout.yDpi = DpiOf(GetLE(h + 42, 4));
+  if (bits <= 8) {
+    const int entries = coloursUsed == 0 ? 1 << bits : int(std::min<std::uint32_t>(coloursUsed, 1u << bits));
+    const std::vector<std::uint32_t> palette = ReadPalette(file.get(), long(kFileHeaderBytes + infoBytes), entries);
+    const bool blackWhite = bits == 1 && palette.size() == 2 && ((palette[0] == 0 && palette[1] == 0xFFFFFF) ||
+                                                                 (palette[0] == 0xFFFFFF && palette[1] == 0));
+    if (!(blackWhite || (bits == 8 && IsGreyRamp(palette)))) return std::nullopt;
+    layout.blackIsZero = bits == 1 && palette[0] == 0;
+  }
+  std::error_code error;
+  const auto fileBytes = std::filesystem::file_size(path, error);
+  if (error || std::uint64_t(layout.pixelOffset) + std::uint64_t(layout.rowBytes) * layout.height > fileBytes)
+    return std::nullopt;
+  return layout;
+}
+
+PIX* ReadPlainBmp(const std::string& path, const PlainBmpLayout& layout) {
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  PIX* pix = file ? pixCreateNoInit(layout.width, layout.height, layout.bits <= 8 ? layout.bits : 32) : nullptr;
+  if (!pix || std::fseek(file.get(), long(layout.pixelOffset), SEEK_SET) != 0) {
+    pixDestroy(&pix);
+    SetImageError("Cannot read " + path);
+    return nullptr;
+  }
+  pixSetResolution(pix, layout.xDpi, layout.yDpi);
+  const int wpl = pixGetWpl(pix);
+  std::vector<std::uint8_t> row(layout.bits <= 8 ? 0 : layout.rowBytes);
+  for (int i = 0; i < layout.height; ++i) {
+    const int y = layout.topDown ? i : layout.height - 1 - i;
+    l_uint32* line = pixGetData(pix) + size_t(y) * size_t(wpl);
+    // A 1 or 8-bit row has the size of the page's line, padding included.
+    std::uint8_t* into = layout.bits <= 8 ? reinterpret_cast<std::uint8_t*>(line) : row.data();
+    if (std::fread(into, 1, layout.rowBytes, file.get()) != layout.rowBytes) {
+      pixDestroy(&pix);
+      SetImageError("Cannot read " + path + ": the file ends early");
+      return nullptr;
+    }
+    if (layout.bits <= 8)
+      WordsFromBytes(line, wpl);
+    else
+      ColourRow(row.data(), layout.width, layout.bits / 8, line);
+  }
+  if (layout.blackIsZero) pixInvert(pix, pix);
+  if (layout.bits == 1) pixSetPadBits(pix, 0);
+  return pix;
+}
 
 bool WriteBmp(PIX* pix, const std::string& path) {
   const int bits = BmpBitsPerPixel(pix);

@@ -1,3 +1,4 @@
+#include "BmpFiles.h"
 #include "ImageErrorState.h"
 #include "KitImage.h"
 #include "PdfPages.h"
@@ -43,8 +44,11 @@ PIX* ReadPage(const std::string& path, int page) {
         SetImageError("The file " + path + " has only one page");
         return nullptr;
       }
+      if (!SizeIsReadable(path, format, page)) return nullptr;
+      if (format == FormatBmp)
+        if (const auto layout = ReadPlainBmpLayout(path)) return ReadPlainBmp(path, *layout);
       // Leptonica refuses damaged JPEG data rather than returning a part page.
-      return SizeIsReadable(path, format, page) ? pixRead(path.c_str()) : nullptr;
+      return pixRead(path.c_str());
   }
 }
 

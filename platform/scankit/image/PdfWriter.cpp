@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ImageErrorState.h"
+#include "JpegFiles.h"
 
 namespace scankit {
 namespace {
@@ -21,15 +22,36 @@ std::string Format(const char* format, auto... args) {
   return buffer;
 }
 
-std::string ImageDictionary(const L_COMP_DATA& cid) {
+// One page's image stream: G4 for black and white (through Leptonica),
+// JPEG for grey and colour (straight from the page's rows).
+struct PageImage {
+  int width = 0, height = 0, bitsPerComponent = 8, components = 1;
+  bool g4 = false, blackIs1 = false;
+  std::vector<std::uint8_t> data;
+};
+
+bool CompressPage(PIX* pix, int jpegQuality, PageImage& image) {
+  if (pixGetDepth(pix) != 1) {
+    image = {pixGetWidth(pix), pixGetHeight(pix), 8, pixGetDepth(pix) == 32 ? 3 : 1, false, false, {}};
+    return CompressJpeg(pix, jpegQuality, image.data);
+  }
+  L_COMP_DATA* raw = nullptr;
+  if (pixGenerateCIData(pix, L_G4_ENCODE, 0, 0, &raw) != 0 || !raw) return false;
+  std::unique_ptr<L_COMP_DATA, CompressedDataDeleter> cid(raw);
+  image = {cid->w, cid->h, cid->bps, cid->spp, true, cid->minisblack != 0, {}};
+  image.data.assign(cid->datacomp, cid->datacomp + cid->nbytescomp);
+  return true;
+}
+
+std::string ImageDictionary(const PageImage& image) {
   std::string d = Format("<< /Type /XObject /Subtype /Image /Width %d /Height %d /BitsPerComponent %d /ColorSpace /%s",
-                         cid.w, cid.h, cid.bps, cid.spp == 3 ? "DeviceRGB" : "DeviceGray");
-  if (cid.type == L_G4_ENCODE)
-    d += Format(" /Filter /CCITTFaxDecode /DecodeParms << /K -1 /Columns %d /Rows %d%s >>", cid.w, cid.h,
-                cid.minisblack ? " /BlackIs1 true" : "");
+                         image.width, image.height, image.bitsPerComponent, image.components == 3 ? "DeviceRGB" : "DeviceGray");
+  if (image.g4)
+    d += Format(" /Filter /CCITTFaxDecode /DecodeParms << /K -1 /Columns %d /Rows %d%s >>", image.width, image.height,
+                image.blackIs1 ? " /BlackIs1 true" : "");
   else
     d += " /Filter /DCTDecode";
-  return d + Format(" /Length %zu >>", cid.nbytescomp);
+  return d + Format(" /Length %zu >>", image.data.size());
 }
 
 }  // namespace
@@ -72,17 +94,14 @@ bool PdfWriter::Open(const std::string& path) {
 
 bool PdfWriter::AddPage(PIX* pix, const WriteOptions& options) {
   if (!file_ || failed_) return Fail("The PDF file " + path_ + " is not open");
-  L_COMP_DATA* raw = nullptr;
-  const int encoding = pixGetDepth(pix) == 1 ? L_G4_ENCODE : L_JPEG_ENCODE;
-  if (pixGenerateCIData(pix, encoding, options.jpegQuality, 0, &raw) != 0 || !raw)
-    return Fail("Cannot compress a page for " + path_);
-  std::unique_ptr<L_COMP_DATA, CompressedDataDeleter> cid(raw);
+  PageImage compressed;
+  if (!CompressPage(pix, options.jpegQuality, compressed)) return Fail("Cannot compress a page for " + path_);
   const double xres = pixGetXRes(pix) > 0 ? pixGetXRes(pix) : 300.0;
   const double yres = pixGetYRes(pix) > 0 ? pixGetYRes(pix) : 300.0;
-  const double width = cid->w * 72.0 / xres, height = cid->h * 72.0 / yres;
+  const double width = compressed.width * 72.0 / xres, height = compressed.height * 72.0 / yres;
 
   const int image = BeginObject();
-  WriteStream(ImageDictionary(*cid), cid->datacomp, cid->nbytescomp);
+  WriteStream(ImageDictionary(compressed), compressed.data.data(), compressed.data.size());
   const std::string content = Format("q %.4f 0 0 %.4f 0 0 cm /Im0 Do Q", width, height);
   const int contents = BeginObject();
   WriteStream(Format("<< /Length %zu >>", content.size()), content.data(), content.size());

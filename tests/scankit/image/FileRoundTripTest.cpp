@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "TempDir.h"
 #include "TestImages.h"
@@ -187,5 +191,69 @@ TEST(KitFileRoundTrip, ForeignFilesAreReadIntoKitDepths) {
     EXPECT_EQ(ImageBitsPerPixel(image), c.bits);
     EXPECT_EQ(ImageWidth(image), 16);
     FreeImage(image);
+  }
+}
+
+namespace {
+
+// The file's rows in the other order with the height negated: the same
+// picture stored top row first.
+void MakeTopDown(const std::string& path, int rowBytes, int rows) {
+  std::FILE* file = std::fopen(path.c_str(), "r+b");
+  ASSERT_NE(file, nullptr);
+  std::vector<unsigned char> bytes(std::filesystem::file_size(path));
+  ASSERT_EQ(std::fread(bytes.data(), 1, bytes.size(), file), bytes.size());
+  const std::uint32_t offset = bytes[10] | bytes[11] << 8 | bytes[12] << 16 | std::uint32_t(bytes[13]) << 24;
+  const std::int32_t negated = -rows;
+  std::memcpy(&bytes[22], &negated, 4);
+  for (int top = 0, bottom = rows - 1; top < bottom; ++top, --bottom)
+    std::swap_ranges(bytes.begin() + offset + top * rowBytes, bytes.begin() + offset + (top + 1) * rowBytes,
+                     bytes.begin() + offset + bottom * rowBytes);
+  std::rewind(file);
+  ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+  std::fclose(file);
+}
+
+}  // namespace
+
+TEST(KitFileRoundTrip, BmpLayoutsOfOtherProgramsReadAsOutsideToolsSeeThem) {
+  // Each BMP is compared with the PNG ImageMagick makes of it.
+  struct Layout {
+    int bits;           // of the kit page the BMP is made from
+    const char* bmp;    // ImageMagick's output options
+    int readBackBits;
+    bool topDown;
+  };
+  const Layout cases[] = {
+      {24, "BMP3:", 24, false},
+      {24, "-alpha set BMP3:", 24, false},  // 32 bits with an unused fourth byte
+      {8, "-type Palette BMP3:", 8, false},  // grey levels in a short palette
+      {8, "-type Grayscale BMP3:", 8, false},
+      {1, "-type Bilevel BMP3:", 1, false},
+      {8, "BMP3:", 8, true},
+      {24, "BMP3:", 24, true},
+  };
+  TempDir dir;
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.bmp) + (c.topDown ? " top-down" : ""));
+    const std::string source = dir.File("source" + std::to_string(n) + ".png");
+    const std::string bmp = dir.File("page" + std::to_string(n) + ".bmp");
+    const std::string twin = dir.File("twin" + std::to_string(n++) + ".png");
+    DibHandle page = MakePage(61, 47, c.bits);
+    ASSERT_TRUE(WriteImageFile(page, source));
+    FreeImage(page);
+    const ToolResult made = RunTool("convert " + source + " -compress none " + c.bmp + bmp);
+    ASSERT_EQ(made.status, 0) << made.output;
+    if (c.topDown) MakeTopDown(bmp, (61 * (c.bits / 8) + 3) / 4 * 4, 47);
+    const ToolResult seen = RunTool("convert " + bmp + " " + twin);
+    ASSERT_EQ(seen.status, 0) << seen.output;
+    DibHandle expected = OpenImageFile(twin);
+    DibHandle back = OpenImageFile(bmp);
+    EXPECT_NE(back, nullptr) << LastImageError();
+    EXPECT_EQ(ImageBitsPerPixel(back), c.readBackBits);
+    EXPECT_EQ(MeanDifference(expected, back), 0);
+    FreeImage(expected);
+    FreeImage(back);
   }
 }
