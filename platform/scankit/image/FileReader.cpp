@@ -17,8 +17,11 @@ constexpr double kMaxPixels = 256e6;
 
 bool SizeIsReadable(const std::string& path, int format, int page) {
   l_int32 w = 0, h = 0, bps = 0, spp = 0, cmap = 0, leptFormat = 0;
-  const bool read = format == FormatTiff ? TiffPageSize(path, page, w, h)
-                                         : pixReadHeader(path.c_str(), &leptFormat, &w, &h, &bps, &spp, &cmap) == 0;
+  // Leptonica decodes a whole BMP file to read its header.
+  const auto bmp = format == FormatBmp ? ReadPlainBmpLayout(path) : std::nullopt;
+  if (bmp) w = bmp->width, h = bmp->height;
+  const bool read = bmp || (format == FormatTiff ? TiffPageSize(path, page, w, h)
+                                                 : pixReadHeader(path.c_str(), &leptFormat, &w, &h, &bps, &spp, &cmap) == 0);
   if (!read) {
     SetImageError("Cannot read page " + std::to_string(page) + " of " + path);
     return false;
