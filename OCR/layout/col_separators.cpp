@@ -8,6 +8,20 @@ namespace layout {
 
 using arrays::rectangle;
 
+namespace {
+
+// Character boxes from s on touching the gutter r moved sideways by shift.
+int boxes_beside(const arrays::rectarray &chars, int s, const rectangle &r, int shift, int t)
+{
+    const rectangle probe(r.x0 + shift, r.y0 + t, r.x1 + shift, r.y1 - t);
+    int n = 0;
+    for (int i = s; i < chars.length(); i++)
+        n += chars[i].overlaps(probe);
+    return n;
+}
+
+} // namespace
+
 void ColSeparators::find_candidates(arrays::rectarray &candidates, arrays::rectarray &whitespace, CharStats &stats)
 {
     arrays::rectarray &chars = stats.char_boxes;
@@ -21,16 +35,18 @@ void ColSeparators::find_candidates(arrays::rectarray &candidates, arrays::recta
             continue;
         if (!(float(std::max(0, r.width())) > float(thr) * width_factor))
             continue;
-        rectangle left(r.x0 - t, r.y0 + t, r.x1 - t, r.y1 - t);
-        rectangle right(r.x0 + t, r.y0 + t, r.x1 + t, r.y1 - t);
-        int nleft = 0, nright = 0;
-        for (int i = s; i < n; i++) {
-            if (chars[i].overlaps(left))
-                nleft++;
-            if (chars[i].overlaps(right))
-                nright++;
+        const int left = boxes_beside(chars, s, r, -t, t);
+        const int right = boxes_beside(chars, s, r, t, t);
+        bool gutter = std::max(left, right) >= min_chars_one_side && std::min(left, right) >= min_chars_each_side;
+        if (!gutter && std::max(left, right) >= min_chars_one_side) {
+            // Text aligned along one side; the other side's lines may end
+            // short of the gutter (a ragged edge), so they are looked for
+            // within the gutter's own width.
+            const int reach = std::max(t, r.width());
+            const int ragged = left > right ? boxes_beside(chars, s, r, reach, t) : boxes_beside(chars, s, r, -reach, t);
+            gutter = ragged >= min_chars_ragged_side;
         }
-        if (std::max(nleft, nright) >= min_chars_one_side && std::min(nleft, nright) >= min_chars_each_side)
+        if (gutter)
             candidates.push(r);
     }
 }

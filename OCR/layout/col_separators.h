@@ -15,6 +15,8 @@ public:
     float width_factor = 1.0f;
     int min_chars_one_side = 6;
     int min_chars_each_side = 3;
+    // Boxes needed within one gutter width on the side opposite an aligned one.
+    int min_chars_ragged_side = 6;
 
     // Appends every whitespace rectangle that qualifies as a gutter, in order.
     void find_candidates(arrays::rectarray &candidates, arrays::rectarray &whitespace, CharStats &stats);

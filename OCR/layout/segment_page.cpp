@@ -12,6 +12,7 @@
 #include "layout/color_encode_layout.h"
 #include "layout/global_params.h"
 #include "layout/huge_pages.h"
+#include "layout/picture_zones.h"
 #include "layout/reading_order.h"
 #include "layout/rulings.h"
 #include "layout/textline_rast.h"
@@ -174,11 +175,14 @@ void SegmentPageByRAST::label_page_with_obstacles(intarray &out, bytearray &page
         rulings->extract(horizontal, vertical, images, extra_copy, stats->xheight);
         rulings->extract(horizontal, vertical, images, stats->large_boxes, stats->xheight);
     }
+    grow_picture_zones(images, stats->char_boxes, stats->dots, stats->xheight);
 
     rectarray obstacles;
     append(obstacles, separators);
     append(obstacles, extra);
     append(obstacles, vertical);
+    // Specks of a picture are no characters, and no line runs through one.
+    append(obstacles, images);
 
     arrays::narray<TextLine> lines;
     if (layout::pget(use_four_line_model) == 0) {

@@ -70,6 +70,9 @@ void CTextlineRAST::extract_lines(arrays::narray<TextLine> &out, arrays::rectarr
     // Lines whose baseline lies above 6000 pixels would be out of reach on
     // tall pages; the range grows with the page.
     initial_box[0].hi = std::max(initial_box[0].hi, double(stats.img_height));
+    // Ascenders rise more than 20 pixels above the x-height at 600 dpi; the
+    // range of the second line grows with the page's x-height.
+    initial_box[2].hi = std::max(initial_box[2].hi, 0.75 * stats.xheight);
     arrays::sort_by_x0(boxes);
     // Text pages take about 1000 box evaluations per box.
     max_box_evaluations = 4000LL * boxes.length() + 10000000;
@@ -108,7 +111,10 @@ void CTextlineRAST::accept_line(StateId id)
         }
         bbox = unite(bbox, b);
     }
-    const rectangle grown(bbox.x0 - absorb_margin, bbox.y0 - 3, bbox.x1 + absorb_margin, bbox.y1 + 3);
+    // 3 pixels suit x-heights up to about 20 (300 dpi); at 600 dpi ascenders
+    // the line's fit missed stick out twice as far.
+    const int grow_y = std::max(3, xh / 6);
+    const rectangle grown(bbox.x0 - absorb_margin, bbox.y0 - grow_y, bbox.x1 + absorb_margin, bbox.y1 + grow_y);
     for (int i = 0; i < boxes.length(); i++) {
         if (!used[i] && overlap(boxes[i], grown) > double(absorb_overlap)) {
             bbox = unite(bbox, boxes[i]);

@@ -1,9 +1,11 @@
-// Whole-page layout analysis of generated 300 dpi A4 pages of two and three
-// columns: the engine's segmenter (one new segmenter per page, as the
-// recognition worker makes it) next to Tesseract's AnalyseLayout on the same
-// pages. Peak memory: run one benchmark per process (--benchmark_filter) and
-// compare peak_rss_MB with rss_before_MB (Qt, fonts, the page and, for
-// Tesseract, its loaded model).
+// Whole-page layout analysis of generated A4 pages: the engine's segmenter
+// (one new segmenter per page, as the recognition worker makes it) next to
+// Tesseract's AnalyseLayout on the same pages, one thread each. The argument
+// picks the page (see page_recipes): 1 to 3 ragged or justified columns with
+// paragraphs, one with a picture, at 300 dpi, and two pages at 600 dpi.
+// Peak memory: run one benchmark per process (--benchmark_filter) and compare
+// peak_rss_MB with rss_before_MB (Qt, fonts, the page and, for Tesseract, its
+// loaded model).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -12,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include <tesseract/baseapi.h>
@@ -34,19 +37,47 @@ struct Page {
     arrays::bytearray grey;
 };
 
-const Page &page(int columns)
+pagegen::PageRecipe recipe_of(int index)
+{
+    struct Row {
+        int columns;
+        bool justified, picture;
+        int dpi;
+    };
+    static const Row rows[] = {
+        {1, false, false, 300}, {2, false, false, 300}, {3, false, false, 300}, {2, true, false, 300},
+        {3, true, false, 300},  {1, false, true, 300},  {2, false, false, 600}, {3, true, false, 600},
+    };
+    const Row &row = rows[index];
+    pagegen::PageRecipe recipe;
+    recipe.columns = row.columns;
+    recipe.justified = row.justified;
+    recipe.picture = row.picture;
+    recipe.dpi = row.dpi;
+    recipe.paragraphs = true;
+    recipe.seed = unsigned(index + 1);
+    return recipe;
+}
+
+const Page &page(int index)
 {
     static std::map<int, Page> pages;
-    auto it = pages.find(columns);
+    auto it = pages.find(index);
     if (it == pages.end()) {
-        pagegen::PageRecipe recipe;
-        recipe.columns = columns;
         Page p;
-        p.generated = pagegen::generate_page(recipe);
+        p.generated = pagegen::generate_page(recipe_of(index));
         p.grey = p.generated.to_bytearray();
-        it = pages.emplace(columns, std::move(p)).first;
+        it = pages.emplace(index, std::move(p)).first;
     }
     return it->second;
+}
+
+void describe(benchmark::State &state, const Page &p, int index)
+{
+    const pagegen::PageRecipe recipe = recipe_of(index);
+    state.SetLabel(std::to_string(recipe.columns) + (recipe.justified ? " justified" : " ragged") +
+                   (recipe.picture ? " picture" : "") + " " + std::to_string(recipe.dpi) + "dpi");
+    state.counters["truth_lines"] = double(p.generated.lines.size());
 }
 
 int text_lines_in(const arrays::intarray &labels)
@@ -63,6 +94,7 @@ int text_lines_in(const arrays::intarray &labels)
 void BM_Segmenter(benchmark::State &state)
 {
     const Page &p = page(int(state.range(0)));
+    describe(state, p, int(state.range(0)));
     arrays::bytearray grey = p.grey;
     const double before = peak_rss_mb();
     arrays::intarray labels;
@@ -72,7 +104,6 @@ void BM_Segmenter(benchmark::State &state)
         benchmark::DoNotOptimize(labels.data);
     }
     state.counters["lines"] = text_lines_in(labels);
-    state.counters["truth_lines"] = double(p.generated.lines.size());
     state.counters["rss_before_MB"] = before;
     state.counters["peak_rss_MB"] = peak_rss_mb();
 }
@@ -80,6 +111,7 @@ void BM_Segmenter(benchmark::State &state)
 void BM_TesseractAnalyseLayout(benchmark::State &state)
 {
     const Page &p = page(int(state.range(0)));
+    describe(state, p, int(state.range(0)));
     const QImage &image = p.generated.image;
     tesseract::TessBaseAPI api;
     if (api.Init(nullptr, "eng") != 0) {
@@ -91,7 +123,7 @@ void BM_TesseractAnalyseLayout(benchmark::State &state)
     int lines = 0;
     for (auto _ : state) {
         api.SetImage(image.constBits(), image.width(), image.height(), 1, int(image.bytesPerLine()));
-        api.SetSourceResolution(300);
+        api.SetSourceResolution(recipe_of(int(state.range(0))).dpi);
         std::unique_ptr<tesseract::PageIterator> it(api.AnalyseLayout());
         lines = 0;
         if (it) {
@@ -101,13 +133,12 @@ void BM_TesseractAnalyseLayout(benchmark::State &state)
         }
     }
     state.counters["lines"] = lines;
-    state.counters["truth_lines"] = double(p.generated.lines.size());
     state.counters["rss_before_MB"] = before;
     state.counters["peak_rss_MB"] = peak_rss_mb();
 }
 
-BENCHMARK(BM_Segmenter)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(BM_TesseractAnalyseLayout)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_Segmenter)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_TesseractAnalyseLayout)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 

@@ -14,12 +14,13 @@ struct GutterCase {
     int word_spacing;
     int left_boxes, right_boxes;
     bool candidate;
+    int left_gap = 1; // from the left boxes' right edges to the gutter
 };
 
 } // namespace
 
 // A gutter 30 wide and 300 tall at x 500..530 with text boxes (x-height 10)
-// touching it on either side.
+// touching it on either side, or ending short of it.
 TEST(ColSeparators, CandidateTable)
 {
     const GutterCase cases[] = {
@@ -33,6 +34,12 @@ TEST(ColSeparators, CandidateTable)
         {"word spacing 4 raises to 10, gutter 10 wide", {500, 0, 510, 300}, 4, 6, 6, false},
         {"word spacing 4 raises to 10, gutter 11 wide", {500, 0, 511, 300}, 4, 6, 6, true},
         {"no character statistics", {500, 0, 511, 300}, -1, 6, 6, true},
+        // A left-aligned column's ragged right edge: its lines end short of the gutter.
+        {"ragged left side within the gutter's width", {500, 0, 530, 300}, 12, 6, 9, true, 20},
+        {"ragged left side, 5 boxes", {500, 0, 530, 300}, 12, 5, 9, false, 20},
+        {"ragged left side beyond the gutter's width", {500, 0, 530, 300}, 12, 6, 9, false, 40},
+        {"ragged side needs an aligned one opposite", {500, 0, 530, 300}, 12, 6, 5, false, 20},
+        {"ragged, nothing opposite (a page margin)", {500, 0, 530, 300}, 12, 9, 0, false, 20},
     };
     for (const GutterCase &c : cases) {
         CharStats stats;
@@ -40,7 +47,7 @@ TEST(ColSeparators, CandidateTable)
         stats.word_spacing = c.word_spacing;
         const rectangle &g = c.gutter;
         for (int i = 0; i < c.left_boxes; i++)
-            stats.char_boxes.push(rectangle(g.x0 - 15, 20 + 30 * i, g.x0 - 1, 30 + 30 * i));
+            stats.char_boxes.push(rectangle(g.x0 - c.left_gap - 14, 20 + 30 * i, g.x0 - c.left_gap, 30 + 30 * i));
         for (int i = 0; i < c.right_boxes; i++)
             stats.char_boxes.push(rectangle(g.x1 + 1, 20 + 30 * i, g.x1 + 15, 30 + 30 * i));
         rectarray whitespace;
