@@ -3,14 +3,14 @@
 // Tesseract's AnalyseLayout on the same pages, one thread each. The argument
 // picks the page (see page_recipes): 1 to 3 ragged or justified columns with
 // paragraphs, one with a picture, at 300 dpi, and two pages at 600 dpi.
-// Peak memory: run one benchmark per process (--benchmark_filter) and compare
-// peak_rss_MB with rss_before_MB (Qt, fonts, the page and, for Tesseract, its
-// loaded model).
+// Memory: the peak resident size is reset before each benchmark, so peak_rss_MB
+// is that benchmark's peak; added_MB is what it adds to rss_before_MB (Qt,
+// fonts, the pages and, for Tesseract, its loaded model).
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QGuiApplication>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -25,11 +25,29 @@
 
 namespace {
 
-double peak_rss_mb()
+// A field of /proc/self/status in MB: VmRSS now, VmHWM the peak since the last reset.
+double status_mb(const char *field)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line))
+        if (line.rfind(key, 0) == 0)
+            return std::strtod(line.c_str() + key.size(), nullptr) / 1024.0;
+    return 0.0;
+}
+
+// From here on the peak counts this benchmark alone.
+void reset_peak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void report_memory(benchmark::State &state, double before)
+{
+    state.counters["rss_before_MB"] = before;
+    state.counters["peak_rss_MB"] = status_mb("VmHWM");
+    state.counters["added_MB"] = status_mb("VmHWM") - before;
 }
 
 struct Page {
@@ -96,16 +114,16 @@ void BM_Segmenter(benchmark::State &state)
     const Page &p = page(int(state.range(0)));
     describe(state, p, int(state.range(0)));
     arrays::bytearray grey = p.grey;
-    const double before = peak_rss_mb();
+    reset_peak();
+    const double before = status_mb("VmRSS");
     arrays::intarray labels;
     for (auto _ : state) {
         arrays::autodel<layout::ISegmentPage> segmenter(layout::create_rast_segmenter());
         segmenter->label_page(labels, grey);
         benchmark::DoNotOptimize(labels.data);
     }
+    report_memory(state, before);
     state.counters["lines"] = text_lines_in(labels);
-    state.counters["rss_before_MB"] = before;
-    state.counters["peak_rss_MB"] = peak_rss_mb();
 }
 
 void BM_TesseractAnalyseLayout(benchmark::State &state)
@@ -119,7 +137,8 @@ void BM_TesseractAnalyseLayout(benchmark::State &state)
         return;
     }
     api.SetPageSegMode(tesseract::PSM_AUTO);
-    const double before = peak_rss_mb();
+    reset_peak();
+    const double before = status_mb("VmRSS");
     int lines = 0;
     for (auto _ : state) {
         api.SetImage(image.constBits(), image.width(), image.height(), 1, int(image.bytesPerLine()));
@@ -132,9 +151,8 @@ void BM_TesseractAnalyseLayout(benchmark::State &state)
             while (it->Next(tesseract::RIL_TEXTLINE));
         }
     }
+    report_memory(state, before);
     state.counters["lines"] = lines;
-    state.counters["rss_before_MB"] = before;
-    state.counters["peak_rss_MB"] = peak_rss_mb();
 }
 
 BENCHMARK(BM_Segmenter)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->MinTime(2.0);
