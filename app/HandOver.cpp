@@ -3,7 +3,15 @@
 #include "Forms.h"
 #include "UnitMain.h"
 
+#include "core/Languages.h"
+#include "core/SettingsKey.h"
+#include "instance/SingleInstance.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
 #include <QPushButton>
+
+#include <cstdio>
 
 bool MainWindowHandOver::hasWindow() const
 {
@@ -22,4 +30,20 @@ void MainWindowHandOver::clickScanButton()
 {
     // A click, as the user's: the scan runs to its end before the later start gets its answer.
     frm_Main->BitBtn1->click();
+}
+
+int HandOverToRunningInstance(instance::SingleInstance& single, const QStringList& arguments)
+{
+    if (single.handOver(arguments) == instance::SingleInstance::HandOver::Done)
+        return 0;
+    if (auto language = SettingsKey().String(QStringLiteral("Lang")))
+        TranslationDispatcher::Instance().SetLanguage(*language);
+    const QString message = QCoreApplication::translate(
+        "HandOver", "Quillow Pro is already running but does not respond.\n"
+                    "Wait until it responds, or close it and start Quillow Pro again.");
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillow Pro"), message, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("HandOverFailedBox"));
+    box.exec();
+    return 1;
 }

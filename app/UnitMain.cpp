@@ -133,6 +133,7 @@ void Tfrm_Main::FormShow()
     if (cmb_Sources->count() == 0)
         AskForDriver();
     LoadSettings();
+    TellAboutDamagedSettings();
     SetStatusText(tr("Ready"), false);
     FirstRun = !StoredLanguageExists();
     if (ShouldStartUpdater(StoredUpdateFlag(), QDate::currentDate()))

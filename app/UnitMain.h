@@ -70,6 +70,8 @@ public:
     // --- settings (UnitMain_Settings.cpp) ---
     void LoadSettings();
     void SaveSettings();
+    // Names the copy kept of a settings file that could not be read whole; once per copy.
+    void TellAboutDamagedSettings();
     void Action_FolderSelectAccept();
     void edt_DestinationRightButtonClick();
     void edt_DestinationClick();

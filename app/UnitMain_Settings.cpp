@@ -6,18 +6,24 @@
 #include "core/Languages.h"
 #include "core/MainSettings.h"
 #include "core/SettingsKey.h"
+#include "registry/Store.h"
 
 #include <QAction>
+#include <QMessageBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QSlider>
 #include <QSplitter>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,6 +50,18 @@ int PrinterCount()
 
 }  // namespace
 
+void Tfrm_Main::TellAboutDamagedSettings()
+{
+    for (const QString& copy : registry::Store::user().takeDamagedCopies()) {
+        QMessageBox box(QMessageBox::Warning, windowTitle(),
+                        tr("Some of your settings could not be read, so they are back at their defaults.\n"
+                           "The settings file as it was is kept as:\n%1").arg(QDir::toNativeSeparators(copy)),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("DamagedSettingsBox"));
+        box.exec();
+    }
+}
+
 void Tfrm_Main::LoadSettings()
 {
     const LoadedSettings s = ReadMainSettings(SettingsKey());
@@ -56,10 +74,12 @@ void Tfrm_Main::LoadSettings()
         SkipBlank = *s.skipBlank;
     if (s.useSelExt)
         UseSelExt = *s.useSelExt;
+    // An edited or foreign file may hold any size: the window never outgrows the screen.
+    const QSize screenSize = screen()->availableGeometry().size();
     if (s.windowWidth)
-        resize(*s.windowWidth, height());
+        resize(std::clamp(*s.windowWidth, minimumWidth(), std::max(minimumWidth(), screenSize.width())), height());
     if (s.windowHeight)
-        resize(width(), *s.windowHeight);
+        resize(width(), std::clamp(*s.windowHeight, minimumHeight(), std::max(minimumHeight(), screenSize.height())));
     if (s.maximised) {
         if (*s.maximised) {
             showMaximized();

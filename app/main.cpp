@@ -4,12 +4,15 @@
 #include "HandOver.h"
 #include "QuillowApplication.h"
 #include "UnitMain.h"
+#include "core/Leftovers.h"
 #include "core/PageBuffers.h"
+#include "core/SettingsKey.h"
 
 #include "instance/SingleInstance.h"
 #include "scankit/QtFrontEnd.h"
 
 #include <QByteArray>
+#include <QDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -50,10 +53,10 @@ int main(int argc, char* argv[])
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     instance::SingleInstance single;
-    if (single.claim() == instance::SingleInstance::Role::Second) {
-        single.handOver(arguments);
-        return 0;
-    }
+    if (single.claim() == instance::SingleInstance::Role::Second)
+        return HandOverToRunningInstance(single, arguments);
+    if (single.holdsMarker())
+        quillow::RemoveDeadInstanceLeftovers(quillow::StoredPageFolders(SettingsKey()), QDir::tempPath());
     scankit::InstallQtFrontEnd();
     MainWindowHandOver handOver;
     try {

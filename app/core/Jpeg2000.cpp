@@ -1,9 +1,11 @@
 #include "core/Jpeg2000.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QFile>
 
 #include <openjpeg.h>
+
+#include <scankit/SiblingFile.h>
 
 #include <algorithm>
 #include <memory>
@@ -66,25 +68,22 @@ Image BuildImage(const QImage& bitmap)
     return image;
 }
 
-// The encoder writes into a QSaveFile: the target appears only once the
-// whole file is written, so a failed write never leaves a broken file nor
-// destroys the file it was to replace.
-Stream StreamInto(QSaveFile& file)
+Stream StreamInto(QFile& file)
 {
     Stream stream(opj_stream_create(OPJ_J2K_STREAM_CHUNK_SIZE, OPJ_FALSE));
     if (!stream)
         return nullptr;
     opj_stream_set_user_data(stream.get(), &file, nullptr);
     opj_stream_set_write_function(stream.get(), [](void* buffer, OPJ_SIZE_T size, void* data) -> OPJ_SIZE_T {
-        const qint64 written = static_cast<QSaveFile*>(data)->write(static_cast<const char*>(buffer), qint64(size));
+        const qint64 written = static_cast<QFile*>(data)->write(static_cast<const char*>(buffer), qint64(size));
         return written < 0 ? OPJ_SIZE_T(-1) : OPJ_SIZE_T(written);
     });
     opj_stream_set_skip_function(stream.get(), [](OPJ_OFF_T offset, void* data) -> OPJ_OFF_T {
-        auto* file = static_cast<QSaveFile*>(data);
+        auto* file = static_cast<QFile*>(data);
         return file->seek(file->pos() + offset) ? offset : -1;
     });
     opj_stream_set_seek_function(stream.get(), [](OPJ_OFF_T offset, void* data) -> OPJ_BOOL {
-        return static_cast<QSaveFile*>(data)->seek(offset) ? OPJ_TRUE : OPJ_FALSE;
+        return static_cast<QFile*>(data)->seek(offset) ? OPJ_TRUE : OPJ_FALSE;
     });
     return stream;
 }
@@ -136,19 +135,35 @@ int WriteJpeg2000(const QImage& bitmap, const QString& path)
     if (bitmap.isNull())
         return -1;
     const QImage source = NormalisedBitmap(bitmap);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // The encoder writes beside the target, which is replaced only once the
+    // whole file is written, as the other formats are: a failed write never
+    // leaves a broken file, and a link at the target is replaced, not followed.
+    const std::string target = QFile::encodeName(path).toStdString();
+    const std::string sibling = scankit::CreateSiblingFile(target);
+    if (sibling.empty())
         return -1;
+    QFile file(QFile::decodeName(QByteArray::fromStdString(sibling)));
+    if (!file.open(QIODevice::WriteOnly)) {
+        scankit::DiscardSiblingFile(sibling);
+        return -1;
+    }
     Stream stream = StreamInto(file);
     Image image = BuildImage(source);
-    if (!stream || !image)
+    if (!stream || !image) {
+        scankit::DiscardSiblingFile(sibling);
         return -1;
+    }
     const int components = int(image->numcomps);
     const double rate = Jpeg2000Rate(source.width(), source.height(), components);
     const bool encoded = Encode(image.get(), stream.get(), FormatFromName(path), rate);
     stream.reset();
-    if (!encoded || !file.commit())
+    file.close();
+    if (!encoded || file.error() != QFileDevice::NoError) {
+        scankit::DiscardSiblingFile(sibling);
         return -2;
+    }
+    if (!scankit::MoveOverTarget(sibling, target))
+        return -1;
     return 0;
 }
 

@@ -4,18 +4,16 @@
 #include "core/PageForFormat.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <scankit/Files.h>
 #include <scankit/ImageError.h>
 #include <scankit/Images.h>
 #include <scankit/Operations.h>
+#include <scankit/SiblingFile.h>
 
 #include <cmath>
-#include <cstdio>
 #include <memory>
 
 namespace quillow {
@@ -33,28 +31,30 @@ QString Tr(const char* text)
 }
 
 // A fresh hidden name beside `path` with the same extension (the writers pick
-// the format by it); removed again unless it was renamed into place.
-std::unique_ptr<QTemporaryFile> SiblingFile(const QString& path)
-{
-    const QFileInfo info(path);
-    auto file = std::make_unique<QTemporaryFile>(info.dir().filePath(
-        u'.' + info.completeBaseName() + QStringLiteral(".XXXXXX.") + info.suffix()));
-    if (!file->open())
-        return nullptr;
-    file->close();
-    return file;
-}
+// the format by it); removed again unless it was moved into place.
+class SiblingName {
+public:
+    explicit SiblingName(const QString& target) : name_(scankit::CreateSiblingFile(Native(target))) {}
+    ~SiblingName()
+    {
+        if (!name_.empty() && !moved_)
+            scankit::DiscardSiblingFile(name_);
+    }
+    SiblingName(const SiblingName&) = delete;
+    SiblingName& operator=(const SiblingName&) = delete;
 
-// The new file keeps the permissions of the one it replaces (the temporary
-// name was made private).
-bool ReplaceFile(const QString& from, const QString& to)
-{
-    const QFileInfo target(to);
-    QFile::setPermissions(from, target.isFile() ? target.permissions()
-                                                : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                                      QFile::ReadOther);
-    return std::rename(Native(from).c_str(), Native(to).c_str()) == 0;
-}
+    bool made() const { return !name_.empty(); }
+    QString path() const { return QFile::decodeName(QByteArray::fromStdString(name_)); }
+    bool moveOver(const QString& target)
+    {
+        moved_ = true;
+        return scankit::MoveOverTarget(name_, Native(target));
+    }
+
+private:
+    std::string name_;
+    bool moved_ = false;
+};
 
 KitImagePtr OpenWorkingCopy(const QString& workingPath, QString& error)
 {
@@ -98,20 +98,20 @@ CropBox CropBoxOf(const ScanRect& selection)
 QString RewritePageFiles(scankit::DibHandle page, const QString& workingPath, const QString& finalPath,
                          const PageSaveSettings& settings)
 {
-    const auto working = SiblingFile(workingPath);
-    const auto final = SiblingFile(finalPath);
-    if (!working)
+    SiblingName working(workingPath);
+    SiblingName final(finalPath);
+    if (!working.made())
         return Tr("%1 cannot be written").arg(workingPath);
-    if (!final)
+    if (!final.made())
         return Tr("%1 cannot be written").arg(finalPath);
-    if (!scankit::WriteBmpFile(page, Native(working->fileName())))
+    if (!scankit::WriteBmpFile(page, Native(working.path())))
         return QString::fromStdString(scankit::LastImageError());
-    const SavedPage saved = SaveScannedPage(final->fileName(), page, settings);
+    const SavedPage saved = SaveScannedPage(final.path(), page, settings);
     if (!saved.written)
         return saved.error;
-    if (!ReplaceFile(working->fileName(), workingPath))
+    if (!working.moveOver(workingPath))
         return Tr("%1 cannot be replaced").arg(workingPath);
-    if (!ReplaceFile(final->fileName(), finalPath))
+    if (!final.moveOver(finalPath))
         return Tr("%1 cannot be replaced").arg(finalPath);
     return {};
 }

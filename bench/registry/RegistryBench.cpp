@@ -1,5 +1,6 @@
 #include "registry/Registry.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -65,6 +66,27 @@ void BM_SaveAtClose(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SaveAtClose)->Unit(benchmark::kMillisecond);
+
+// A hostile or runaway file: one key holding state.range(0) values, loaded whole.
+void BM_LoadManyValuesInOneKey(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.reg"));
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("REGEDIT4\n\n[HKEY_CURRENT_USER\\SOFTWARE\\Fennick\\Quillow Pro]\n");
+        for (int i = 0; i < state.range(0); ++i)
+            file.write(QStringLiteral("\"Value%1\"=dword:%2\n").arg(i).arg(i, 8, 16, QLatin1Char('0')).toUtf8());
+    }
+    for (auto _ : state) {
+        registry::Store store(path);
+        registry::Registry key(store);
+        key.OpenKey(kSettingsKey, false);
+        benchmark::DoNotOptimize(key.ReadInteger(QStringLiteral("Value7")));
+    }
+}
+BENCHMARK(BM_LoadManyValuesInOneKey)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

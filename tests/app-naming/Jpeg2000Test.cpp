@@ -4,10 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace quillow {
 namespace {
@@ -135,6 +138,41 @@ TEST(WriteJpeg2000, ReplacesAnExistingFileAndLeavesNothingElse)
     EXPECT_EQ(Decode(path, dir, "page.pgm").convertToFormat(QImage::Format_Grayscale8), image);
     QFile::remove(dir.filePath("page.pgm"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"page.jp2"});
+}
+
+TEST(WriteJpeg2000, ALinkAtTheTargetIsReplacedNotFollowed)
+{
+    QTemporaryDir dir;
+    const QString victim = dir.filePath("victim.txt");
+    QFile other(victim);
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("someone else's file");
+    other.close();
+    const QString path = dir.filePath("page.jp2");
+    ASSERT_TRUE(QFile::link(victim, path));
+    QImage image(16, 16, QImage::Format_Grayscale8);
+    image.fill(90);
+    ASSERT_EQ(WriteJpeg2000(image, path), 0);
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(Decode(path, dir, "page.pgm").convertToFormat(QImage::Format_Grayscale8), image);
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    EXPECT_EQ(other.readAll(), QByteArray("someone else's file"));
+}
+
+TEST(WriteJpeg2000, ANameAtTheFileSystemsLimitIsWrittenWithTheUmasksPermissions)
+{
+    QTemporaryDir dir;
+    const mode_t previous = ::umask(077);
+    QImage image(16, 16, QImage::Format_Grayscale8);
+    image.fill(90);
+    const QString path = dir.filePath(QString(251, u'n') + QStringLiteral(".jp2"));
+    const int written = WriteJpeg2000(image, path);
+    ::umask(previous);
+    ASSERT_EQ(written, 0);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST(WriteJpeg2000, TinyImagesAreWritten)

@@ -11,7 +11,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QScreen>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSlider>
@@ -156,6 +160,45 @@ TEST_F(SettingsTest, StaleIndexesAndWrongTypesFallBackToTheDefaults)
     EXPECT_EQ(frm_Main->cmb_Resolution->currentText(), QStringLiteral("300"));
     EXPECT_EQ(frm_Main->DropDownAction(), frm_Main->Action_DropDown);
     EXPECT_EQ(frm_Main->StatusText, QStringLiteral("Ready"));
+}
+
+TEST_F(SettingsTest, AStoredWindowSizeNeverOutgrowsTheScreen)
+{
+    {
+        SettingsKey key;
+        key.SetInt(QStringLiteral("WState"), 0);
+        key.SetInt(QStringLiteral("WWidth"), 65536);
+        key.SetInt(QStringLiteral("WHeight"), 65536);
+    }
+    StartProgram();
+    const QSize screen = frm_Main->screen()->availableGeometry().size();
+    EXPECT_LE(frm_Main->width(), screen.width());
+    EXPECT_LE(frm_Main->height(), screen.height());
+}
+
+TEST_F(SettingsTest, ADamagedSettingsFileIsKeptBesideAndTheUserIsToldOnce)
+{
+    const QString path = registry::Store::user().filePath();
+    const QByteArray damaged = SettingsFile() + QByteArray("\0\0\x01garbage\n", 11);
+    {
+        // A new file, as another program would write it, so the store reads it again.
+        QFile::remove(path);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+    QString text;
+    AnswerNextMessageBox(QMessageBox::Ok, &text);
+    StartProgram();
+    const QStringList copies = QFileInfo(path).dir().entryList({QStringLiteral("settings.reg.damaged-*")}, QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    const QString copy = QFileInfo(path).dir().filePath(copies[0]);
+    QFile kept(copy);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damaged);
+    EXPECT_TRUE(text.contains(copy)) << text.toStdString();
+    EXPECT_EQ(registry::Store::user().takeDamagedCopies(), QStringList());
+    QFile::remove(copy);
 }
 
 TEST_F(SettingsTest, AMaximisedWindowStoresTheMinimumSizeAndOpensMaximisedIgnoringItsPosition)

@@ -6,7 +6,15 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using instance::SingleInstance;
@@ -15,7 +23,8 @@ namespace {
 
 class ChannelSafetyTest : public ProbeFixture {
 protected:
-    // Sends `request` on a raw connection; returns the reply, or "closed" when dropped without one.
+    // Sends `request` on a raw connection; returns the reply lines, or "closed" when dropped
+    // without one.
     QByteArray ask(const QByteArray& request)
     {
         QLocalSocket socket;
@@ -24,9 +33,10 @@ protected:
             return "no connection";
         socket.write(request);
         socket.flush();
-        while (!socket.canReadLine() && socket.waitForReadyRead(3000)) {
+        while (socket.waitForReadyRead(3000)) {
         }
-        return socket.canReadLine() ? socket.readLine() : QByteArray("closed");
+        const QByteArray reply = socket.readAll();
+        return reply.isEmpty() ? QByteArray("closed") : reply;
     }
 };
 
@@ -38,7 +48,7 @@ TEST_F(ChannelSafetyTest, OnlyTheTwoRequestWordsAreAnswered)
                                       QByteArray("SCAN\0\n", 6)})
         EXPECT_EQ(ask(request), "closed") << request.toStdString();
     EXPECT_EQ(records(), (QStringList{"first ", "listening"}));
-    EXPECT_EQ(ask("ACTIVATE\n"), "DONE\n");
+    EXPECT_EQ(ask("ACTIVATE\n"), "ACCEPTED\nDONE\n");
     EXPECT_EQ(records().last(), "activate");
     stop(*first);
 }
@@ -98,12 +108,66 @@ TEST_F(ChannelSafetyTest, TheMarkerIsHeldUntilItsOwnerEnds)
     EXPECT_EQ(SingleInstance(folder()).claim(), SingleInstance::Role::First);
 }
 
-TEST(RuntimeFolderTest, ComesFromTheRuntimeDirectoryElseAPerUserTemporaryFolder)
+TEST_F(ChannelSafetyTest, IdleConnectionsNeitherUseUpTheFilesNorStopTheChannel)
+{
+    // A first start that may open only a few files: a flood of idle connections would make
+    // its accept fail, which used to close the channel for good.
+    QProcess first;
+    first.setChildProcessModifier([] {
+        const rlimit few{64, 64};
+        ::setrlimit(RLIMIT_NOFILE, &few);
+    });
+    first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    first.start(QStringLiteral(INSTANCE_PROBE), {folder(), dir_.filePath(QStringLiteral("record"))});
+    ASSERT_TRUE(first.waitForStarted());
+    while (!records().contains(QStringLiteral("listening")))
+        QThread::msleep(5);
+
+    std::vector<int> idle;
+    for (int i = 0; i < 200; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(socketPath());
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 || errno == EINPROGRESS)
+            idle.push_back(fd);
+        else
+            ::close(fd);
+        if (i % 20 == 19)
+            QThread::msleep(50); // let the first start take them in
+    }
+    ASSERT_GT(idle.size(), 64u);
+
+    // The user's next start is still served, and so is one after the idle ones are gone.
+    EXPECT_EQ(runSecond({}), (QStringList{"second", "activate", "returned done"}));
+    for (int fd : idle)
+        ::close(fd);
+    EXPECT_EQ(runSecond({}), (QStringList{"second", "activate", "returned done"}));
+    stop(first);
+}
+
+TEST_F(ChannelSafetyTest, ALaterStartGivesUpOnAStoppedFirstStart)
+{
+    auto first = startFirst();
+    ASSERT_EQ(::kill(pid_t(first->processId()), SIGSTOP), 0);
+    auto second = start({"-scan"}, {});
+    const bool ended = second->waitForFinished(20000);
+    ::kill(pid_t(first->processId()), SIGCONT);
+    EXPECT_TRUE(ended) << "the later start waited for ever";
+    EXPECT_EQ(records().mid(2), (QStringList{"second", "returned no-answer"}));
+    stop(*first);
+}
+
+TEST(RuntimeFolderTest, ComesFromTheRuntimeDirectoryElseAFolderOfTheUsersOwn)
 {
     qputenv("XDG_RUNTIME_DIR", "/run/user/1234/");
     EXPECT_EQ(SingleInstance::runtimeFolder(), "/run/user/1234/quillow-pro");
+    // Without it, not a shared folder where another user could take the name first.
     qunsetenv("XDG_RUNTIME_DIR");
-    EXPECT_EQ(SingleInstance::runtimeFolder(), QDir::tempPath() + "/quillow-pro-" + QString::number(::geteuid()));
+    qputenv("XDG_CACHE_HOME", "/home/ann/.cache");
+    EXPECT_EQ(SingleInstance::runtimeFolder(), "/home/ann/.cache/quillow-pro-runtime");
+    qunsetenv("XDG_CACHE_HOME");
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 
 #include <optional>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using paths::TemporaryFolder;
 
 namespace {
@@ -61,6 +64,44 @@ TEST(TemporaryFolderTest, TheProcessFolderFollowsTemp)
     EXPECT_EQ(paths::TempFolder(), temp.path());
     qunsetenv("TEMP");
     EXPECT_EQ(paths::TempFolder(), temp.path()); // decided once, at the first call
+}
+
+TEST(TemporaryFolderTest, FoldersOfEndedProcessesAreRemovedAtStartOthersStay)
+{
+    QTemporaryDir base;
+    // A process that ended without cleaning up, as after kill -9.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        TemporaryFolder folder(QString(), base.path());
+        QFile page(folder.path() + "/working-copy.bmp");
+        page.open(QIODevice::WriteOnly);
+        page.write("pixels");
+        page.close();
+        ::_exit(0);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const QStringList dead = QDir(base.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(dead.size(), 1);
+
+    // A live folder, one without a lock (an earlier version's, maybe live), and things that
+    // are not ours to remove.
+    QDir(base.path()).mkpath("quillow-pro-old123/sub");
+    TemporaryFolder live(QString(), base.path());
+    QFile(live.path() + "/page.bmp").open(QIODevice::WriteOnly);
+    QDir(base.path()).mkpath("quillow-pro-notes");
+    QDir(base.path()).mkpath("elsewhere");
+    QFile(base.path() + "/elsewhere/keep").open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::link(base.path() + "/elsewhere", base.path() + "/quillow-pro-linked"));
+
+    paths::RemoveAbandonedTemporaryFolders(base.path());
+    EXPECT_FALSE(QFileInfo::exists(base.path() + "/" + dead[0]));
+    EXPECT_TRUE(QFileInfo::exists(base.path() + "/quillow-pro-old123/sub"));
+    EXPECT_TRUE(QFileInfo::exists(live.path() + "/page.bmp"));
+    EXPECT_TRUE(QFileInfo::exists(base.path() + "/quillow-pro-notes"));
+    EXPECT_TRUE(QFileInfo::exists(base.path() + "/elsewhere/keep"));
+    EXPECT_TRUE(QFileInfo(base.path() + "/quillow-pro-linked").isSymLink());
 }
 
 } // namespace

@@ -35,8 +35,9 @@ TEST_F(RegFileTest, UnreadableLinesAreSkippedAndLoggedTheRestIsRead)
     EXPECT_EQ(key.ReadBinary(QStringLiteral("Wrapped")), QByteArray("\x01\x02\x03\x04"));
     EXPECT_EQ(key.ReadString(QString()), QStringLiteral("default"));
     EXPECT_EQ(key.ReadInteger(QStringLiteral("Units")), 1);
-    // The foreign key and the nine broken lines each leave one complaint with their line number.
-    ASSERT_EQ(log().size(), 10) << log().join('\n').toStdString();
+    // The foreign key and the nine broken lines each leave one complaint with their line number,
+    // and the last line names the copy kept of the file.
+    ASSERT_EQ(log().size(), 11) << log().join('\n').toStdString();
     EXPECT_TRUE(log()[0].contains("line 3"));
     EXPECT_TRUE(log()[1].contains("line 7"));
 }
@@ -47,7 +48,7 @@ TEST_F(RegFileTest, AFileOfAnotherFormatIsIgnoredNotMisread)
     auto store = openStore();
     Registry key(*store);
     EXPECT_EQ(key.GetKeyNames(), QStringList());
-    ASSERT_EQ(log().size(), 1);
+    ASSERT_EQ(log().size(), 2);
     EXPECT_TRUE(log()[0].contains("not a REGEDIT4 file"));
 }
 

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QLocalSocket>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <unistd.h>
@@ -15,8 +16,10 @@ namespace instance {
 
 namespace {
 
-// How long a later start tries to reach a listener that holds the marker.
+// How long a later start tries to reach a listener that holds the marker, and then waits for
+// its first answer: a stopped or hung instance must not keep it waiting for ever.
 constexpr int connectTimeoutMs = 3000;
+constexpr int firstAnswerTimeoutMs = 5000;
 
 void complain(const QString& line)
 {
@@ -34,7 +37,9 @@ QString SingleInstance::runtimeFolder()
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime))
         return QDir::cleanPath(runtime) + QLatin1String("/quillow-pro");
-    return QDir::cleanPath(QDir::tempPath()) + QLatin1String("/quillow-pro-") + QString::number(::geteuid());
+    // Not a shared folder such as /tmp, where another user could make the name first.
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
+           + QLatin1String("/quillow-pro-runtime");
 }
 
 QString SingleInstance::lockPath() const
@@ -86,10 +91,15 @@ SingleInstance::HandOver SingleInstance::handOver(const QStringList& arguments)
         return HandOver::NoAnswer;
     socket.write(scan ? protocol::scan : protocol::activate);
     socket.flush();
+    const auto nextLine = [&socket](int timeoutMs) {
+        while (!socket.canReadLine() && socket.waitForReadyRead(timeoutMs)) {
+        }
+        return socket.canReadLine() ? socket.readLine(protocol::maxRequest) : QByteArray();
+    };
+    if (nextLine(firstAnswerTimeoutMs) != protocol::accepted)
+        return HandOver::NoAnswer;
     // The scan there takes as long as it takes: wait for the reply or the end of the connection.
-    while (!socket.canReadLine() && socket.waitForReadyRead(-1)) {
-    }
-    return socket.readLine(protocol::maxRequest) == protocol::done ? HandOver::Done : HandOver::NoAnswer;
+    return nextLine(-1) == protocol::done ? HandOver::Done : HandOver::NoAnswer;
 }
 
 } // namespace instance

@@ -51,11 +51,20 @@ void syncFolder(const QString& folder)
     }
 }
 
+// A settings file that is a symbolic link is updated where it points; the link stays.
+QString followedLinks(const QString& path)
+{
+    QFileInfo info(path);
+    for (int hops = 0; info.isSymLink() && hops < 40; ++hops)
+        info.setFile(info.symLinkTarget());
+    return info.absoluteFilePath();
+}
+
 } // namespace
 
 bool replaceFileAtomically(const QString& path, const QByteArray& bytes, QString& error)
 {
-    const QFileInfo target(path);
+    const QFileInfo target(followedLinks(path));
     if (!QDir().mkpath(target.absolutePath())) {
         error = QStringLiteral("cannot make the folder %1").arg(target.absolutePath());
         return false;
@@ -88,7 +97,7 @@ bool replaceFileAtomically(const QString& path, const QByteArray& bytes, QString
 
 void removeLeftoverTemporaries(const QString& path)
 {
-    const QFileInfo target(path);
+    const QFileInfo target(followedLinks(path));
     const QString prefix = QLatin1Char('.') + target.fileName() + QLatin1Char('.');
     const QDir folder = target.absoluteDir();
     const QStringList names = folder.entryList({prefix + QLatin1String("??????")},
@@ -101,8 +110,9 @@ FileLock::FileLock(const QString& path)
 {
     const QFileInfo target(path);
     QDir().mkpath(target.absolutePath());
+    // A link planted at the lock name is never followed (nor anything created where it points).
     fd_ = ::open(QFile::encodeName(path + QLatin1String(".lock")).constData(),
-                 O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+                 O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd_ < 0)
         return;
     int rc;

@@ -20,29 +20,32 @@ const char* typeName(ValueType type)
 
 const Value* KeyTree::value(const QString& name) const
 {
-    const QString key = folded(name);
-    auto it = std::find_if(values_.begin(), values_.end(),
-                           [&](const Value& v) { return folded(v.name) == key; });
-    return it == values_.end() ? nullptr : &*it;
+    const auto it = valueIndex_.constFind(folded(name));
+    return it == valueIndex_.cend() ? nullptr : &values_[*it];
 }
 
 void KeyTree::setValue(Value value)
 {
-    if (auto* existing = const_cast<Value*>(this->value(value.name))) {
-        existing->data = std::move(value.data);
+    const QString key = folded(value.name);
+    if (const auto it = valueIndex_.constFind(key); it != valueIndex_.cend()) {
+        values_[*it].data = std::move(value.data);
         return;
     }
+    valueIndex_.insert(key, values_.size());
     values_.push_back(std::move(value));
 }
 
 bool KeyTree::removeValue(const QString& name)
 {
-    const QString key = folded(name);
-    auto it = std::find_if(values_.begin(), values_.end(),
-                           [&](const Value& v) { return folded(v.name) == key; });
-    if (it == values_.end())
+    const auto it = valueIndex_.constFind(folded(name));
+    if (it == valueIndex_.cend())
         return false;
-    values_.erase(it);
+    const std::size_t position = *it;
+    valueIndex_.erase(it);
+    values_.erase(values_.begin() + std::ptrdiff_t(position));
+    for (auto& index : valueIndex_)
+        if (index > position)
+            --index;
     return true;
 }
 
@@ -113,6 +116,11 @@ bool isUsableName(const QString& name)
 {
     return std::none_of(name.begin(), name.end(),
                         [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
+
+bool isUsableKeyPath(const QStringList& path)
+{
+    return path.size() <= maxKeyDepth && std::all_of(path.begin(), path.end(), isUsableName);
 }
 
 } // namespace registry

@@ -2,6 +2,7 @@
 
 #include "registry/Value.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -38,12 +39,20 @@ public:
 private:
     QString name_;
     std::vector<Value> values_;
+    // Case-folded value name -> position in values_, so a key of many values loads in linear time.
+    QHash<QString, std::size_t> valueIndex_;
     std::map<QString, std::unique_ptr<KeyTree>> children_;
 };
+
+// Deeper keys are refused: no settings need them, and their paths make the file grow with
+// the square of the depth.
+constexpr int maxKeyDepth = 512;
 
 // "A\\B\\\\C\\" -> {"A", "B", "C"}.
 QStringList splitKeyPath(const QString& path);
 // Key and value names may hold any character but control characters; key names no backslash.
 bool isUsableName(const QString& name);
+// A path below the hive of usable names, at most maxKeyDepth long.
+bool isUsableKeyPath(const QStringList& path);
 
 } // namespace registry

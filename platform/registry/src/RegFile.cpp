@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace registry {
 
@@ -49,14 +50,29 @@ QByteArray valueLine(const Value& value)
     return line + '\n';
 }
 
-void writeKey(const KeyTree& key, const QString& path, QByteArray& out)
+// Depth first with a stack of our own: the depth of the tree never reaches the call stack.
+void writeKeys(const KeyTree& root, QByteArray& out)
 {
-    out += '\n';
-    out += '[' + path.toUtf8() + "]\n";
-    for (const Value& value : key.values())
-        out += valueLine(value);
-    for (const KeyTree* child : key.children())
-        writeKey(*child, path + QLatin1Char('\\') + child->name(), out);
+    struct Pending {
+        const KeyTree* key;
+        QString path;
+    };
+    std::vector<Pending> stack;
+    const auto pushChildren = [&stack](const KeyTree& key, const QString& path) {
+        const std::vector<const KeyTree*> children = key.children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back({*it, path + QLatin1Char('\\') + (*it)->name()});
+    };
+    pushChildren(root, hive);
+    while (!stack.empty()) {
+        const Pending next = std::move(stack.back());
+        stack.pop_back();
+        out += '\n';
+        out += '[' + next.path.toUtf8() + "]\n";
+        for (const Value& value : next.key->values())
+            out += valueLine(value);
+        pushChildren(*next.key, next.path);
+    }
 }
 
 // Reads a quoted text at `pos`, leaving `pos` after the closing quote.
@@ -169,8 +185,7 @@ QList<Line> logicalLines(const QByteArray& text)
 QByteArray writeRegFile(const KeyTree& root)
 {
     QByteArray out = header + '\n';
-    for (const KeyTree* child : root.children())
-        writeKey(*child, hive + QLatin1Char('\\') + child->name(), out);
+    writeKeys(root, out);
     return out;
 }
 
@@ -197,9 +212,13 @@ ParsedRegFile readRegFile(const QByteArray& text)
             QStringList path = splitKeyPath(QString::fromUtf8(line.text.mid(1, line.text.size() - 2)));
             foreignKey = path.isEmpty() || path.first().compare(hive, Qt::CaseInsensitive) != 0
                          || !std::all_of(path.begin(), path.end(), isUsableName);
-            key = foreignKey ? nullptr : &parsed.root.ensure(path.mid(1));
+            const bool tooDeep = !foreignKey && path.size() - 1 > maxKeyDepth;
             if (foreignKey)
                 parsed.problems << where + QStringLiteral("key outside %1 skipped with its values").arg(hive);
+            else if (tooDeep)
+                parsed.problems << where + QStringLiteral("key deeper than %1 levels skipped with its values").arg(maxKeyDepth);
+            foreignKey = foreignKey || tooDeep;
+            key = foreignKey ? nullptr : &parsed.root.ensure(path.mid(1));
             continue;
         }
         if (foreignKey)

@@ -24,7 +24,7 @@ QStringList Registry::resolve(const QString& key) const
 bool Registry::OpenKey(const QString& key, bool canCreate)
 {
     const QStringList path = resolve(key);
-    if (!std::all_of(path.begin(), path.end(), isUsableName))
+    if (!isUsableKeyPath(path))
         return false;
     store_.refresh();
     bool exists = KeyExists(QLatin1Char('\\') + path.join(QLatin1Char('\\')));
@@ -64,7 +64,7 @@ bool Registry::KeyExists(const QString& key) const
 bool Registry::CreateKey(const QString& key)
 {
     const QStringList path = resolve(key);
-    if (path.isEmpty() || !std::all_of(path.begin(), path.end(), isUsableName))
+    if (path.isEmpty() || !isUsableKeyPath(path))
         return false;
     return store_.change([path](KeyTree& tree) {
         tree.ensure(path);
@@ -82,7 +82,7 @@ bool Registry::MoveKey(const QString& from, const QString& to)
 {
     const QStringList source = resolve(from);
     const QStringList target = resolve(to);
-    if (target.isEmpty() || !std::all_of(target.begin(), target.end(), isUsableName))
+    if (target.isEmpty() || !isUsableKeyPath(target))
         return false;
     return store_.change([source, target](KeyTree& tree) {
         if (tree.find(target) || !tree.find(source))

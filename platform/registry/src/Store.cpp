@@ -4,14 +4,23 @@
 #include "KeyTree.h"
 #include "RegFile.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace registry {
+
+namespace {
+// A settings file is a few kilobytes; a huge one is not ours and is not read whole.
+constexpr qint64 maxFileSize = 16 * 1024 * 1024;
+constexpr qsizetype maxProblemsLogged = 20;
+} // namespace
 
 struct Store::State {
     QString path;
@@ -22,6 +31,8 @@ struct Store::State {
     FileIdentity onDisk; // the file as we last read or wrote it
     Logger logger;
 
+    QStringList damagedCopies; // not yet taken by the program
+
     // Reads the file anew and replays the pending changes; returns the problems found.
     QStringList reload()
     {
@@ -29,17 +40,55 @@ struct Store::State {
         QFile file(path);
         QByteArray text;
         QStringList problems;
-        if (file.open(QIODevice::ReadOnly))
+        if (!file.open(QIODevice::ReadOnly)) {
+            if (file.exists())
+                problems << QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        } else if (file.size() > maxFileSize) {
+            problems << QStringLiteral("%1 is larger than %2 bytes; its contents are ignored").arg(path).arg(maxFileSize);
+            problems << keepDamagedCopy([&file](QFile& copy) {
+                char buffer[65536];
+                for (qint64 got; (got = file.read(buffer, sizeof buffer)) > 0;)
+                    if (copy.write(buffer, got) != got)
+                        return false;
+                return file.atEnd();
+            });
+        } else {
             text = file.readAll();
-        else if (file.exists())
-            problems << QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        }
         ParsedRegFile parsed = readRegFile(text);
-        for (const QString& problem : parsed.problems)
+        const qsizetype shown = std::min<qsizetype>(parsed.problems.size(), maxProblemsLogged);
+        for (const QString& problem : parsed.problems.mid(0, shown))
             problems << path + QLatin1String(", ") + problem;
+        if (parsed.problems.size() > shown)
+            problems << QStringLiteral("%1, %2 more problems").arg(path).arg(parsed.problems.size() - shown);
+        if (!parsed.problems.isEmpty())
+            problems << keepDamagedCopy([&text](QFile& copy) { return copy.write(text) == text.size(); });
         tree = std::move(parsed.root);
         for (const auto& change : pending)
             change(tree);
         return problems;
+    }
+
+    // The next save drops what could not be read: the file as it was is kept beside it first.
+    QString keepDamagedCopy(const std::function<bool(QFile&)>& fill)
+    {
+        const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            QFile copy(path + QLatin1String(".damaged-") + stamp
+                       + (attempt ? QStringLiteral("-%1").arg(attempt) : QString()));
+            // NewOnly never opens a file or link already there.
+            if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly) && copy.exists())
+                continue;
+            if (!copy.isOpen() || !fill(copy) || !copy.flush()) {
+                const QString reason = copy.errorString();
+                if (copy.isOpen())
+                    copy.remove();
+                return QStringLiteral("cannot keep a copy of %1: %2").arg(path, reason);
+            }
+            damagedCopies << copy.fileName();
+            return QStringLiteral("the file as it was is kept as %1").arg(copy.fileName());
+        }
+        return QStringLiteral("cannot keep a copy of %1").arg(path);
     }
 
     QStringList reloadIfReplaced()
@@ -131,6 +180,12 @@ void Store::refresh()
     }
     for (const QString& problem : problems)
         log(problem);
+}
+
+QStringList Store::takeDamagedCopies()
+{
+    std::lock_guard lock(state_->mutex);
+    return std::exchange(state_->damagedCopies, {});
 }
 
 void Store::read(const std::function<void(const KeyTree&)>& read) const

@@ -1,4 +1,5 @@
 #include "BmpFiles.h"
+#include "ImageBudget.h"
 #include "ImageErrorState.h"
 #include "KitImage.h"
 #include "PdfPages.h"
@@ -11,26 +12,28 @@ namespace {
 
 thread_local int selectedPage = 0;
 
-// A 600 dpi A3 colour scan has 70 million pixels; a file claiming far more
-// is refused before anything is allocated for it.
-constexpr double kMaxPixels = 256e6;
-
+// The picture's size and depth from the file's header, checked against the
+// memory budget before any pixel is decoded.
 bool SizeIsReadable(const std::string& path, int format, int page) {
-  l_int32 w = 0, h = 0, bps = 0, spp = 0, cmap = 0, leptFormat = 0;
-  // Leptonica decodes a whole BMP file to read its header.
-  const auto bmp = format == FormatBmp ? ReadPlainBmpLayout(path) : std::nullopt;
-  if (bmp) w = bmp->width, h = bmp->height;
-  const bool read = bmp || (format == FormatTiff ? TiffPageSize(path, page, w, h)
-                                                 : pixReadHeader(path.c_str(), &leptFormat, &w, &h, &bps, &spp, &cmap) == 0);
+  DecodedShape shape;
+  bool read = false;
+  if (format == FormatTiff) {
+    TiffPageShape tiff;
+    read = TiffPageShapeOf(path, page, tiff);
+    shape = {tiff.width, tiff.height, DecodedBits(tiff.bitsPerSample, tiff.samplesPerPixel, tiff.palette)};
+  } else if (format == FormatGif) {
+    // Leptonica's header reader decodes a GIF whole.
+    read = GifShape(path, shape);
+  } else {
+    l_int32 w = 0, h = 0, bps = 0, spp = 0, cmap = 0, leptFormat = 0;
+    read = pixReadHeader(path.c_str(), &leptFormat, &w, &h, &bps, &spp, &cmap) == 0;
+    shape = {w, h, DecodedBits(bps, spp, cmap != 0)};
+  }
   if (!read) {
     SetImageError("Cannot read page " + std::to_string(page) + " of " + path);
     return false;
   }
-  if (w <= 0 || h <= 0 || w > kMaxImageSide || h > kMaxImageSide || static_cast<double>(w) * h > kMaxPixels) {
-    SetImageError("The image in " + path + " is too large (" + std::to_string(w) + " x " + std::to_string(h) + ")");
-    return false;
-  }
-  return true;
+  return FitsBudget(path, shape);
 }
 
 PIX* ReadPage(const std::string& path, int page) {

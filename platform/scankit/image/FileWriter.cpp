@@ -8,7 +8,7 @@
 #include "JpegFiles.h"
 #include "KitImage.h"
 #include "PdfWriter.h"
-#include "SiblingFile.h"
+#include "scankit/SiblingFile.h"
 #include "TiffWriter.h"
 #include "scankit/Files.h"
 

@@ -1,23 +1,23 @@
 #include "PdfPages.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
 #include <poppler/cpp/poppler-document.h>
 #include <poppler/cpp/poppler-global.h>
-#include <poppler/cpp/poppler-image.h>
-#include <poppler/cpp/poppler-page-renderer.h>
 #include <poppler/cpp/poppler-page.h>
 
+#include "ImageBudget.h"
 #include "ImageErrorState.h"
+#include "PdfHelper.h"
 
 namespace scankit {
 namespace {
 
 constexpr double kRenderDpi = 300.0;
-// Keeps a huge page box from asking for gigabytes of pixels.
-constexpr double kMaxRenderedSide = 12000.0;
 
 std::mutex& PopplerLock() {
   static std::mutex lock;
@@ -41,38 +41,33 @@ std::unique_ptr<poppler::document> LoadPdf(const std::string& path) {
   return doc;
 }
 
-// A page without colour becomes grey: a third of the memory, and what a
-// scanned document page is.
-PIX* GreyWhenColourless(PIX* pix) {
-  const int w = pixGetWidth(pix), h = pixGetHeight(pix), wpl = pixGetWpl(pix);
-  const l_uint32* data = pixGetData(pix);
-  for (int y = 0; y < h; ++y) {
-    const l_uint32* line = data + static_cast<size_t>(y) * wpl;
-    for (int x = 0; x < w; ++x) {
-      const l_uint32 p = line[x] >> 8;
-      if ((p >> 16) != (p & 0xff) || ((p >> 8) & 0xff) != (p & 0xff)) return pix;
-    }
+// The page box in inches, checked in this process: loading the document is
+// quick whatever it holds; drawing the page is not.
+bool PageSizeInches(const std::string& path, int page, double& width, double& height) {
+  std::lock_guard guard(PopplerLock());
+  auto doc = LoadPdf(path);
+  if (!doc) return false;
+  if (page < 0 || page >= doc->pages()) {
+    SetImageError("The PDF file has no page " + std::to_string(page));
+    return false;
   }
-  PIX* grey = pixConvertRGBToLuminance(pix);
-  if (!grey) return pix;
-  pixDestroy(&pix);
-  return grey;
+  std::unique_ptr<poppler::page> p(doc->create_page(page));
+  if (!p) {
+    SetImageError("Cannot read page " + std::to_string(page) + " of the PDF file");
+    return false;
+  }
+  const poppler::rectf box = p->page_rect(poppler::media_box);
+  width = box.width() / 72.0;
+  height = box.height() / 72.0;
+  return true;
 }
 
-PIX* PixFromArgb(const poppler::image& image) {
-  const int w = image.width(), h = image.height();
-  PIX* pix = pixCreate(w, h, 32);
-  if (!pix) return nullptr;
-  pixSetSpp(pix, 3);
-  const int wpl = pixGetWpl(pix);
-  l_uint32* data = pixGetData(pix);
-  for (int y = 0; y < h; ++y) {
-    const auto* src = reinterpret_cast<const std::uint32_t*>(image.const_data() + static_cast<size_t>(y) * image.bytes_per_row());
-    l_uint32* line = data + static_cast<size_t>(y) * wpl;
-    // 0xAARRGGBB in, 0xRRGGBB00 out; the page is rendered on white paper.
-    for (int x = 0; x < w; ++x) line[x] = src[x] << 8;
-  }
-  return pix;
+// 300 dpi, or less for a page so large that it would not fit the budget.
+double RenderDpi(double widthInches, double heightInches) {
+  // A little below the budget, which the drawn page is checked against again.
+  const double maxPixels = 0.98 * kMaxDecodedBytes / 4;
+  const double pixelsAt300 = widthInches * heightInches * kRenderDpi * kRenderDpi;
+  return pixelsAt300 > maxPixels ? kRenderDpi * std::sqrt(maxPixels / pixelsAt300) : kRenderDpi;
 }
 
 }  // namespace
@@ -84,35 +79,15 @@ int PdfPageCount(const std::string& path) {
 }
 
 PIX* RenderPdfPage(const std::string& path, int page) {
-  std::lock_guard guard(PopplerLock());
-  auto doc = LoadPdf(path);
-  if (!doc) return nullptr;
-  if (page < 0 || page >= doc->pages()) {
-    SetImageError("The PDF file has no page " + std::to_string(page));
-    return nullptr;
-  }
-  std::unique_ptr<poppler::page> p(doc->create_page(page));
-  if (!p) {
-    SetImageError("Cannot read page " + std::to_string(page) + " of the PDF file");
-    return nullptr;
-  }
-  const poppler::rectf box = p->page_rect(poppler::media_box);
-  const double longest = std::max(box.width(), box.height()) / 72.0;
-  const double dpi = longest > 0 ? std::min(kRenderDpi, kMaxRenderedSide / longest) : kRenderDpi;
-  poppler::page_renderer renderer;
-  renderer.set_render_hint(poppler::page_renderer::antialiasing, true);
-  renderer.set_render_hint(poppler::page_renderer::text_antialiasing, true);
-  renderer.set_paper_color(0xffffffff);
-  renderer.set_image_format(poppler::image::format_argb32);
-  const poppler::image image = renderer.render_page(p.get(), dpi, dpi);
-  if (!image.is_valid() || image.width() <= 0 || image.height() <= 0) {
-    SetImageError("Cannot render page " + std::to_string(page) + " of the PDF file");
-    return nullptr;
-  }
-  PIX* pix = PixFromArgb(image);
+  double widthInches = 0, heightInches = 0;
+  if (!PageSizeInches(path, page, widthInches, heightInches)) return nullptr;
+  const double dpi = RenderDpi(widthInches, heightInches);
+  const long long width = std::llround(widthInches * dpi), height = std::llround(heightInches * dpi);
+  if (!FitsBudget(path, {width, height, 32})) return nullptr;
+  PIX* pix = RenderInHelper(path, page, dpi);
   if (!pix) return nullptr;
   pixSetResolution(pix, static_cast<int>(dpi + 0.5), static_cast<int>(dpi + 0.5));
-  return GreyWhenColourless(pix);
+  return pix;
 }
 
 }  // namespace scankit

@@ -1,18 +1,47 @@
-#include "SiblingFile.h"
+#include "scankit/SiblingFile.h"
 
+#include <fnmatch.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <mutex>
 
 #include "ImageErrorState.h"
 
 namespace scankit {
+namespace {
+
+constexpr char kPrefix[] = ".quillow-";
+constexpr char kPattern[] = ".quillow-??????.part*";
+// Longer extensions are not kept: the name must stay short.
+constexpr size_t kMaxKeptExtension = 8;
+
+// The umask cannot be read without changing it, except from /proc.
+mode_t ReadUmask() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+  static std::mutex lock;
+  std::lock_guard guard(lock);
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  return mask;
+}
+
+}  // namespace
+
+mode_t NewFilePermissions() { return 0666 & ~ReadUmask(); }
 
 std::string CreateSiblingFile(const std::string& target) {
   const std::filesystem::path path(target);
-  std::string sibling = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
-  const int fd = mkstemp(sibling.data());
+  const std::string extension = path.extension().string();
+  const std::string suffix = ".part" + (extension.size() <= kMaxKeptExtension ? extension : std::string());
+  std::string sibling = (path.parent_path() / (kPrefix + std::string("XXXXXX") + suffix)).string();
+  const int fd = mkstemps(sibling.data(), static_cast<int>(suffix.size()));
   if (fd < 0) {
     SetImageError("Cannot create a file in the folder of " + target);
     return {};
@@ -23,10 +52,12 @@ std::string CreateSiblingFile(const std::string& target) {
 
 bool MoveOverTarget(const std::string& sibling, const std::string& target) {
   std::error_code error;
-  // mkstemp made it private: a replaced file keeps its permissions, a new
-  // one is as readable as any other.
-  const auto existing = std::filesystem::status(target, error);
-  const auto perms = !error && std::filesystem::is_regular_file(existing) ? existing.permissions() : std::filesystem::perms(0644);
+  // mkstemps made it private: a replaced file keeps its permissions, a new
+  // one gets what the user's umask allows.
+  const auto existing = std::filesystem::symlink_status(target, error);
+  const auto perms = !error && std::filesystem::is_regular_file(existing)
+                         ? existing.permissions()
+                         : static_cast<std::filesystem::perms>(NewFilePermissions());
   std::filesystem::permissions(sibling, perms, error);
   std::filesystem::rename(sibling, target, error);
   if (!error) return true;
@@ -36,5 +67,15 @@ bool MoveOverTarget(const std::string& sibling, const std::string& target) {
 }
 
 void DiscardSiblingFile(const std::string& sibling) { std::remove(sibling.c_str()); }
+
+void RemoveLeftoverSiblingFiles(const std::string& folder) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    struct stat info {};
+    if (fnmatch(kPattern, name.c_str(), FNM_PERIOD) != 0 || ::lstat(entry.path().c_str(), &info) != 0) continue;
+    if (S_ISREG(info.st_mode) && info.st_uid == ::geteuid()) ::unlink(entry.path().c_str());
+  }
+}
 
 }  // namespace scankit

@@ -39,15 +39,18 @@ int TiffPageCount(const std::string& path) {
   return tiff ? TIFFNumberOfDirectories(tiff.get()) : 0;
 }
 
-bool TiffPageSize(const std::string& path, int page, int& width, int& height) {
+bool TiffPageShapeOf(const std::string& path, int page, TiffPageShape& shape) {
   std::string error;
   std::unique_ptr<TIFF, TiffCloser> tiff(OpenTiff(path, "r", &error));
   uint32_t w = 0, h = 0;
+  uint16_t bps = 1, spp = 1, photometric = 0;
   if (!tiff || page < 0 || !TIFFSetDirectory(tiff.get(), static_cast<tdir_t>(page)) ||
       !TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &w) || !TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &h))
     return false;
-  width = w > 0x7fffffff ? 0x7fffffff : static_cast<int>(w);
-  height = h > 0x7fffffff ? 0x7fffffff : static_cast<int>(h);
+  TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_BITSPERSAMPLE, &bps);
+  TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_SAMPLESPERPIXEL, &spp);
+  TIFFGetField(tiff.get(), TIFFTAG_PHOTOMETRIC, &photometric);
+  shape = {w, h, bps, spp, photometric == PHOTOMETRIC_PALETTE};
   return true;
 }
 

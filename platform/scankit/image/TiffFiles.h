@@ -12,7 +12,12 @@ TIFF* OpenTiff(const std::string& path, const char* mode, std::string* error);
 
 // 0 when the file is no readable TIFF.
 int TiffPageCount(const std::string& path);
-// The size of a page (from 0); false when the page cannot be found.
-bool TiffPageSize(const std::string& path, int page, int& width, int& height);
+struct TiffPageShape {
+  long long width = 0, height = 0;
+  int bitsPerSample = 1, samplesPerPixel = 1;
+  bool palette = false;
+};
+// The shape of a page (from 0) from its tags; false when the page cannot be found.
+bool TiffPageShapeOf(const std::string& path, int page, TiffPageShape& shape);
 
 }  // namespace scankit

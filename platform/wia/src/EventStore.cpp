@@ -225,7 +225,8 @@ EventStore::UpdateResult EventStore::Update(
     if (!change(none)) return UpdateResult::Unchanged;
   }
   if (!MakePrivateFolders(file_.parent_path())) return UpdateResult::Failed;
-  const Fd lock(open((file_.parent_path() / kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+  // A link planted at the lock name is never followed.
+  const Fd lock(open((file_.parent_path() / kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
   if (!lock) return UpdateResult::Failed;
   while (flock(lock.get(), LOCK_EX) != 0) {
     if (errno != EINTR) return UpdateResult::Failed;

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "HostileFiles.h"
 #include "TempDir.h"
 #include "TestImages.h"
 #include "scankit/Files.h"
@@ -112,6 +113,43 @@ TEST(KitBadInput, FilesClaimingHugeImagesAreRefusedBeforeReading) {
   }
 }
 
+// Files that hung or swamped the readers: each is refused from its header,
+// given up after the time limit, or read within the memory budget.
+TEST(KitBadInput, HostileFilesAreRefusedOrReadWithinTheBudget) {
+  TempDir dir;
+  for (const auto& file : WriteHostileFiles(dir.Path().string(), false)) {
+    SCOPED_TRACE(file.name);
+    const std::string path = dir.File(file.name);
+    DibHandle image = OpenImageFile(path);
+    const std::string error = LastImageError();
+    switch (file.outcome) {
+      case HostileFile::TooLarge:
+        EXPECT_EQ(image, nullptr);
+        EXPECT_NE(error.find("too large"), std::string::npos) << error;
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+        break;
+      case HostileFile::GivenUp:
+        EXPECT_EQ(image, nullptr);
+        EXPECT_NE(error.find("took longer"), std::string::npos) << error;
+        break;
+      case HostileFile::ReadOrRefused:
+        if (image) {
+          EXPECT_LE(double(ImageWidth(image)) * ImageHeight(image) * ImageBitsPerPixel(image) / 8, 300e6);
+        } else {
+          EXPECT_FALSE(error.empty());
+        }
+        break;
+    }
+    FreeImage(image);
+  }
+  // A page box of 200 inches is drawn at less than 300 dpi, not refused.
+  DibHandle page = OpenImageFile(dir.File("huge-box.pdf"));
+  ASSERT_NE(page, nullptr) << LastImageError();
+  EXPECT_EQ(ImageWidth(page), ImageHeight(page));
+  EXPECT_GT(ImageWidth(page), 4000);
+  FreeImage(page);
+}
+
 TEST(KitBadInput, BrokenFilesAreRefusedWithAReason) {
   TempDir dir;
   const auto valid = ValidFiles(dir);
@@ -176,10 +214,15 @@ TEST(KitBadInput, ReadersSurviveRandomlyDamagedFiles) {
   TempDir dir;
   std::mt19937 random(7);
   int round = 0;
-  for (const auto& file : ValidFiles(dir)) {
+  std::vector<std::pair<std::string, int>> seeds;
+  for (const auto& file : ValidFiles(dir)) seeds.emplace_back(file, 40);
+  // Damaged hostile headers too; not the slow page, which only ever ends by the time limit.
+  for (const auto& file : WriteHostileFiles(dir.Path().string(), false))
+    if (file.outcome != HostileFile::GivenUp) seeds.emplace_back(dir.File(file.name), 10);
+  for (const auto& [file, rounds] : seeds) {
     const std::string bytes = ReadAll(file);
     const std::string extension = std::filesystem::path(file).extension().string();
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < rounds; ++i) {
       std::string damaged = bytes;
       const int changes = 1 + random() % 8;
       for (int c = 0; c < changes; ++c) damaged[random() % damaged.size()] = static_cast<char>(random());

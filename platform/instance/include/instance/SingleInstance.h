@@ -30,7 +30,8 @@ public:
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // $XDG_RUNTIME_DIR/quillow-pro, or without it QDir::tempPath()/quillow-pro-<uid>.
+    // $XDG_RUNTIME_DIR/quillow-pro, or without it quillow-pro-runtime in the user's cache
+    // folder (~/.cache).
     static QString runtimeFolder();
 
     // Second when a live process holds the marker; otherwise takes it (a lock left by a
@@ -44,9 +45,12 @@ public:
 
     // Second instance: "-scan" as argument 1 (exactly) asks for a scan, anything else only
     // brings the running window to the front. Returns once the running instance replied,
-    // that is after its scan ended; NoAnswer when nobody listens (no window yet) or the
-    // peer is not this user.
+    // that is after its scan ended; NoAnswer when nobody listens (no window yet), the peer
+    // is not this user, or it does not take the request within a few seconds (stopped, hung).
     HandOver handOver(const QStringList& arguments);
+
+    // True once claim() took the marker: no other instance of this user runs.
+    bool holdsMarker() const { return lock_ != nullptr; }
 
     QString lockPath() const;
     QString socketPath() const;

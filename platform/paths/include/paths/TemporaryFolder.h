@@ -23,6 +23,11 @@ public:
 private:
     QString path_;
     bool ours_ = false;
+    int ownerLock_ = -1; // held while the process lives: the folder is in use
 };
+
+// Removes the private folders under `systemTemp` that processes of this user left behind
+// when they ended without cleaning up (a crash, kill -9): those whose owner lock nobody holds.
+void RemoveAbandonedTemporaryFolders(const QString& systemTemp);
 
 } // namespace paths

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -39,6 +40,10 @@ public:
 
     // Writes pending changes to the file; false (and logged) when the file could not be written.
     bool flush();
+
+    // A file that could not be read completely is kept beside it under a dated name before
+    // it is ever replaced. Returns the names of those copies made since the last call.
+    QStringList takeDamagedCopies();
 
 private:
     friend class Registry;

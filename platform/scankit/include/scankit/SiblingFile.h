@@ -1,0 +1,33 @@
+#pragma once
+// Files are written under a temporary name beside their target and renamed
+// once complete, so a failed write never leaves a broken file or destroys
+// the file it was to replace.
+//
+// The temporary name is hidden, of fixed length whatever the target's name
+// (so a name near the file system's limit still works), and keeps the
+// target's extension for writers that choose the format by it:
+// ".quillow-XXXXXX.part.jpg".
+#include <string>
+#include <sys/types.h>
+
+namespace scankit {
+
+// Creates an empty temporary file in the target's folder; empty on failure
+// (with the thread's error set).
+std::string CreateSiblingFile(const std::string& target);
+// Renames the finished file over the target; removes it on failure. A
+// replaced file keeps its permissions; a new one gets those of any file the
+// user creates (0666 less the umask). A link at the target is replaced, not
+// followed.
+bool MoveOverTarget(const std::string& sibling, const std::string& target);
+// Removes an unfinished file.
+void DiscardSiblingFile(const std::string& sibling);
+
+// Removes the temporary files of this user that a killed writer left in
+// `folder`. Call only when no writer of this user works in it.
+void RemoveLeftoverSiblingFiles(const std::string& folder);
+
+// 0666 less the process's umask.
+mode_t NewFilePermissions();
+
+}  // namespace scankit
