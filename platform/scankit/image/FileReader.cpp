@@ -22,8 +22,9 @@ bool SizeIsReadable(const std::string& path, int format, int page) {
     read = TiffPageShapeOf(path, page, tiff);
     shape = {tiff.width, tiff.height, DecodedBits(tiff.bitsPerSample, tiff.samplesPerPixel, tiff.palette)};
   } else if (format == FormatGif) {
-    // Leptonica's header reader decodes a GIF whole.
     read = GifShape(path, shape);
+  } else if (format == FormatBmp) {
+    read = BmpShape(path, shape);
   } else {
     l_int32 w = 0, h = 0, bps = 0, spp = 0, cmap = 0, leptFormat = 0;
     read = pixReadHeader(path.c_str(), &leptFormat, &w, &h, &bps, &spp, &cmap) == 0;

@@ -1,5 +1,6 @@
 #include "ImageBudget.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -19,6 +20,11 @@ int Byte(std::FILE* file) { return std::fgetc(file); }
 int Le16(std::FILE* file) {
   const int low = Byte(file), high = Byte(file);
   return low < 0 || high < 0 ? -1 : low | high << 8;
+}
+
+long long Le32(std::FILE* file) {
+  const int low = Le16(file), high = Le16(file);
+  return low < 0 || high < 0 ? -1 : static_cast<long long>(low) | static_cast<long long>(high) << 16;
 }
 
 // Skips a chain of data sub-blocks up to its empty terminator.
@@ -44,7 +50,7 @@ bool FitsBudget(const std::string& path, const DecodedShape& shape) {
   const double pixels = static_cast<double>(shape.width) * static_cast<double>(shape.height);
   const double bytes = pixels * shape.bitsPerPixel / 8 + shape.extraBytes;
   if (shape.width > 0 && shape.height > 0 && shape.width <= kMaxImageSide && shape.height <= kMaxImageSide &&
-      pixels <= kMaxPixels && bytes <= kMaxDecodedBytes)
+      pixels <= (shape.bitsPerPixel == 1 ? kMaxOneBitPixels : kMaxPixels) && bytes <= kMaxDecodedBytes)
     return true;
   SetImageError("The image in " + path + " is too large (" + std::to_string(shape.width) + " x " +
                 std::to_string(shape.height) + " pixels)");
@@ -76,6 +82,9 @@ bool GifShape(const std::string& path, DecodedShape& shape) {
             !SkipSubBlocks(file.get()))
           return false;
         shape.extraBytes += static_cast<double>(w) * h;
+        // Named in the message when it is larger than the screen.
+        shape.width = std::max<long long>(shape.width, w);
+        shape.height = std::max<long long>(shape.height, h);
         break;
       }
       case 0x3b:  // the end
@@ -84,6 +93,22 @@ bool GifShape(const std::string& path, DecodedShape& shape) {
         return shape.extraBytes > 0;
     }
   }
+}
+
+bool BmpShape(const std::string& path, DecodedShape& shape) {
+  File file(std::fopen(path.c_str(), "rb"));
+  if (!file || Byte(file.get()) != 'B' || Byte(file.get()) != 'M' || std::fseek(file.get(), 18, SEEK_SET) != 0)
+    return false;
+  const long long width = Le32(file.get()), height = Le32(file.get());
+  if (width < 0 || height < 0 || Le16(file.get()) < 0) return false;
+  const int bits = Le16(file.get());
+  if (bits <= 0) return false;
+  shape.width = width;
+  // A negative height (as 32 bits) marks rows stored top down.
+  shape.height = height >= 0x80000000LL ? 0x100000000LL - height : height;
+  // A palette may hold colour.
+  shape.bitsPerPixel = bits == 1 ? 1 : 32;
+  return true;
 }
 
 }  // namespace scankit

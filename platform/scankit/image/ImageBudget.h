@@ -10,8 +10,10 @@ namespace scankit {
 // Bytes of decoded pixels one image may take; decoding and the conversions
 // after it hold about three times that at their peak.
 constexpr double kMaxDecodedBytes = 300e6;
-// One-bit pages are cheap in memory but not in time.
-constexpr double kMaxPixels = 600e6;
+// Pixels cost time whatever their depth: a grey or colour picture may have
+// 100 million, a one-bit page (cheap to decode) 300 million (1200 dpi A3).
+constexpr double kMaxPixels = 100e6;
+constexpr double kMaxOneBitPixels = 300e6;
 
 struct DecodedShape {
   long long width = 0, height = 0;
@@ -31,5 +33,8 @@ bool FitsBudget(const std::string& path, const DecodedShape& shape);
 // A GIF's screen and every frame, walked without decoding any; false when
 // the file is no readable GIF.
 bool GifShape(const std::string& path, DecodedShape& shape);
+// A BMP's size and depth from its header (Leptonica's header reader decodes
+// the whole file); false when the file is no readable BMP.
+bool BmpShape(const std::string& path, DecodedShape& shape);
 
 }  // namespace scankit

@@ -43,28 +43,33 @@ class Helper {
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     // Poppler's complaints about a damaged file are not the user's business.
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const std::string program = HelperPath(), pageText = std::to_string(page), dpiText = std::to_string(dpi);
+    const std::string program = HelperPath(), pageText = std::to_string(page), dpiText = std::to_string(dpi),
+                      secondsText = std::to_string(kPdfRenderSeconds);
     char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(path.c_str()),
-                    const_cast<char*>(pageText.c_str()), const_cast<char*>(dpiText.c_str()), nullptr};
+                    const_cast<char*>(pageText.c_str()), const_cast<char*>(dpiText.c_str()),
+                    const_cast<char*>(secondsText.c_str()), nullptr};
     if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
     ::close(ends[1]);
     output_ = ends[0];
   }
 
-  ~Helper() {
-    if (output_ >= 0) ::close(output_);
-    if (pid_ > 0) {
-      ::kill(pid_, SIGKILL);
-      while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
-      }
-    }
-  }
+  ~Helper() { End(false); }
 
   bool started() const { return pid_ > 0; }
-  bool timedOut() const { return timedOut_; }
-  // Once the page is drawn, sending it is bounded work; a slow machine gets more time for it.
-  void AllowForSending() { deadline_ = Clock::now() + std::chrono::seconds(kPdfSendSeconds); }
+
+  // Ends the helper (killing it unless `wait`) and tells whether it ran out of time.
+  bool End(bool wait) {
+    if (output_ >= 0) ::close(output_);
+    output_ = -1;
+    if (pid_ <= 0) return timedOut_;
+    if (!wait || timedOut_) ::kill(pid_, SIGKILL);
+    int status = 0;
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    pid_ = -1;
+    return timedOut_ || (WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU);
+  }
 
   // Reads exactly `size` bytes unless the helper ends, fails or runs out of time.
   bool Read(void* buffer, size_t size) {
@@ -91,13 +96,12 @@ class Helper {
   pid_t pid_ = -1;
   int output_ = -1;
   bool timedOut_ = false;
-  Clock::time_point deadline_ = Clock::now() + std::chrono::seconds(kPdfRenderSeconds);
+  const Clock::time_point deadline_ = Clock::now() + std::chrono::seconds(kPdfWaitSeconds);
 };
 
 PIX* ReadPage(Helper& helper, const std::string& path) {
   std::uint32_t header[3] = {};
   if (!helper.Read(header, sizeof header)) return nullptr;
-  helper.AllowForSending();
   const std::uint32_t width = header[0], height = header[1], bytesPerPixel = header[2];
   // The helper is trusted no more than the file it read.
   if ((bytesPerPixel != 1 && bytesPerPixel != 4) || !FitsBudget(path, {width, height, int(bytesPerPixel) * 8}))
@@ -134,7 +138,7 @@ PIX* RenderInHelper(const std::string& path, int page, double dpi) {
   }
   PIX* pix = ReadPage(helper, path);
   if (pix) return pix;
-  if (helper.timedOut())
+  if (helper.End(true))
     SetImageError("Page " + std::to_string(page + 1) + " of " + path + " took longer than " +
                   std::to_string(kPdfRenderSeconds) + " seconds to draw and was given up");
   else if (LastImageError().empty())

@@ -18,6 +18,9 @@ namespace scankit {
 namespace {
 
 constexpr double kRenderDpi = 300.0;
+// A2 at 300 dpi. A larger page is drawn at a lower resolution, which keeps
+// its pixels within the memory budget and its drawing within its time.
+constexpr double kMaxPagePixels = 36e6;
 
 std::mutex& PopplerLock() {
   static std::mutex lock;
@@ -62,10 +65,9 @@ bool PageSizeInches(const std::string& path, int page, double& width, double& he
   return true;
 }
 
-// 300 dpi, or less for a page so large that it would not fit the budget.
+// 300 dpi, or less for a page larger than kMaxPagePixels.
 double RenderDpi(double widthInches, double heightInches) {
-  // A little below the budget, which the drawn page is checked against again.
-  const double maxPixels = 0.98 * kMaxDecodedBytes / 4;
+  const double maxPixels = kMaxPagePixels;
   const double pixelsAt300 = widthInches * heightInches * kRenderDpi * kRenderDpi;
   return pixelsAt300 > maxPixels ? kRenderDpi * std::sqrt(maxPixels / pixelsAt300) : kRenderDpi;
 }

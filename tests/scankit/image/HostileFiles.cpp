@@ -176,7 +176,7 @@ std::vector<HostileFile> WriteHostileFiles(const std::string& folder, bool large
                       "0 0 0.005 0.005 re f")}),
       HostileFile::GivenUp);
   if (large) {
-    add("grey-16000.png", Png(16000, 16000, 0, 16000), HostileFile::ReadOrRefused);
+    add("grey-16000.png", Png(16000, 16000, 0, 16000), HostileFile::TooLarge);
     // A letter page holding a 16000 x 16000 grey picture.
     add("flate-image.pdf",
         PdfPage("[0 0 612 792]", "<< /XObject << /Im0 5 0 R >> >>", "q 612 0 0 792 0 0 cm /Im0 Do Q",

@@ -1,9 +1,11 @@
-// quillow-pdf-page <file> <page from 0> <dpi>
+// quillow-pdf-page <file> <page from 0> <dpi> <processor seconds>
 // Draws one PDF page and writes its width, height and bytes per pixel (three
 // 32-bit numbers) to stdout, then its rows: one grey byte per pixel for a
 // page without colour, else 0xAARRGGBB. The program runs it as a
 // separate process, so a page that never finishes or wants gigabytes is
-// killed there. Exit 0 when the page was written whole.
+// killed there: by SIGXCPU after the given processor time (so that a busy
+// machine does not count against the page), or when memory runs out. Exit 0
+// when the page was written whole.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -30,7 +32,6 @@ constexpr bool kSanitized = false;
 
 // A page within the program's budget needs far less; more is a file meant to harm.
 constexpr rlim_t kMaxAddressSpace = rlim_t(1536) << 20;
-constexpr rlim_t kMaxCpuSeconds = 10;
 
 bool WriteAll(const void* data, std::size_t size) {
   const char* at = static_cast<const char*>(data);
@@ -93,18 +94,21 @@ bool RenderPage(const std::string& path, int page, double dpi) {
   return true;
 }
 
+void Limit(int resource, rlim_t soft, rlim_t hard) {
+  const rlimit limit{soft, hard};
+  setrlimit(resource, &limit);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) return 2;
-  // The sanitizers reserve terabytes of address space up front.
-  if (!kSanitized) {
-    const rlimit memory{kMaxAddressSpace, kMaxAddressSpace};
-    setrlimit(RLIMIT_AS, &memory);
-  }
-  const rlimit cpu{kMaxCpuSeconds, kMaxCpuSeconds};
-  setrlimit(RLIMIT_CPU, &cpu);
+  if (argc != 5) return 2;
   const double dpi = std::strtod(argv[3], nullptr);
-  if (!(dpi > 0 && dpi <= 1200)) return 2;
+  const long seconds = std::strtol(argv[4], nullptr, 10);
+  if (!(dpi > 0 && dpi <= 1200) || seconds <= 0) return 2;
+  // The sanitizers reserve terabytes of address space up front.
+  if (!kSanitized) Limit(RLIMIT_AS, kMaxAddressSpace, kMaxAddressSpace);
+  Limit(RLIMIT_CPU, rlim_t(seconds), rlim_t(seconds) + 1);
+  Limit(RLIMIT_CORE, 0, 0);
   return RenderPage(argv[1], std::atoi(argv[2]), dpi) ? 0 : 1;
 }
