@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>HandOver</name>
+    <message>
+        <location filename="../app/HandOver.cpp" line="41"/>
+        <source>Quillow Pro is already running but does not respond.
+Wait until it responds, or close it and start Quillow Pro again.</source>
+        <translation>Quillow Pro is already running but does not respond.
+Wait until it responds, or close it and start Quillow Pro again.</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_About</name>
     <message>
         <source>About Quillow Pro</source>
@@ -296,6 +306,15 @@ Find below possible reasons for this error:
     <message>
         <source>Destination:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/UnitMain_Settings.cpp" line="57"/>
+        <source>Some of your settings could not be read, so they are back at their defaults.
+The settings file as it was is kept as:
+%1</source>
+        <translation>Some of your settings could not be read, so they are back at their defaults.
+The settings file as it was is kept as:
+%1</translation>
     </message>
 </context>
 <context>

@@ -18,9 +18,9 @@ namespace scankit {
 namespace {
 
 constexpr double kRenderDpi = 300.0;
-// A2 at 300 dpi. A larger page is drawn at a lower resolution, which keeps
+// A3 at 300 dpi. A larger page is drawn at a lower resolution, which keeps
 // its pixels within the memory budget and its drawing within its time.
-constexpr double kMaxPagePixels = 36e6;
+constexpr double kMaxPagePixels = 17.5e6;
 
 std::mutex& PopplerLock() {
   static std::mutex lock;

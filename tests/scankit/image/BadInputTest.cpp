@@ -146,7 +146,7 @@ TEST(KitBadInput, HostileFilesAreRefusedOrReadWithinTheBudget) {
   DibHandle page = OpenImageFile(dir.File("huge-box.pdf"));
   ASSERT_NE(page, nullptr) << LastImageError();
   EXPECT_EQ(ImageWidth(page), ImageHeight(page));
-  EXPECT_GT(ImageWidth(page), 4000);
+  EXPECT_GT(ImageWidth(page), 3000);
   FreeImage(page);
 }
 
