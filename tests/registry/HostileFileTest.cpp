@@ -43,7 +43,7 @@ TEST_F(HostileFileTest, AFileThatCannotBeReadWholeIsKeptBesideBeforeItIsReplaced
         {"binary garbage", QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\xff\xfe", 18)},
         {"UTF-16 export", utf16},
         {"garbage after valid lines", valid + "\x01\x02 trailing noise\n"},
-        {"NUL bytes", valid + QByteArray("\"Units\"=dword:0000\0\0001\n", 24)},
+        {"NUL bytes", valid + QByteArray("\"Units\"=dword:0000\0\0001\n", 22)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
