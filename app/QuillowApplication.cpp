@@ -1,5 +1,7 @@
 #include "QuillowApplication.h"
 
+#include "core/Languages.h"
+
 #include <QMessageBox>
 
 #include <exception>
@@ -21,6 +23,9 @@ QuillowApplication::QuillowApplication(int& argc, char** argv) : QApplication(ar
     setApplicationDisplayName(QStringLiteral("Quillow Pro"));
     setOrganizationName(QStringLiteral("Fennick"));
     setQuitOnLastWindowClosed(true);
+    // English has a translation file too: it holds the plural forms of counted
+    // texts. Installed before any window exists, so none sees a language change.
+    TranslationDispatcher::Instance().SetLanguage(QStringLiteral("English"));
 }
 
 bool QuillowApplication::notify(QObject* receiver, QEvent* event)

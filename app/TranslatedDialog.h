@@ -12,3 +12,7 @@ protected:
     virtual void RetranslateUi() = 0;
     void changeEvent(QEvent* event) override;
 };
+
+// Fixes a dialog at its designed size, or larger where the texts of the
+// current language need more room.
+void FixSizeForTexts(QDialog* dialog, QSize designed);

@@ -75,7 +75,9 @@ Tfrm_About::Tfrm_About(QWidget* parent) : TranslatedDialog(parent)
     SpeedButton3 = Named(new QToolButton(this), "SpeedButton3");
     SpeedButton4 = Named(new QToolButton(this), "SpeedButton4");
     for (QToolButton* button : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4}) {
-        button->setFixedSize(26, 26);
+        // Wider than square only where the stand-in text needs it.
+        button->setFixedHeight(26);
+        button->setMinimumWidth(26);
         social->addWidget(button);
     }
     social->addStretch();

@@ -1,5 +1,7 @@
 #include "UnitFileName.h"
 
+#include "TranslatedDialog.h"
+
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGroupBox>
@@ -51,7 +53,6 @@ Tfrm_FileName::Tfrm_FileName(QWidget* parent)
     layout->addLayout(buttons);
 
     RetranslateUi();
-    setFixedSize(338, 236);
 }
 
 bool Tfrm_FileName::Ask(FileExistsChoice& choice)
@@ -94,4 +95,5 @@ void Tfrm_FileName::RetranslateUi()
     choices->button(2)->setText(tr("Skip this image"));
     btn_OK->setText(tr("OK"));
     btn_Cancel->setText(tr("Cancel"));
+    FixSizeForTexts(this, QSize(338, 236));
 }

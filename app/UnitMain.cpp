@@ -206,8 +206,10 @@ void Tfrm_Main::FormClose()
 
 void Tfrm_Main::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         RetranslateUi();
+        SetStatusText(tr("Ready"), false);
+    }
     QMainWindow::changeEvent(event);
 }
 

@@ -194,6 +194,7 @@ public:
     void lv_ImagesEdited(int position, const QString& text);
     void lv_ImagesSelectItem();
     void lv_ImagesChange();
+    void ShowPageCount();
 
     // --- multi-page merges (UnitMain_Multipage.cpp) ---
     void Action_TiffExecute();

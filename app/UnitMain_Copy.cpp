@@ -45,7 +45,7 @@ void Tfrm_Main::ReadPrinterMetrics()
 {
     const std::unique_ptr<QPrinter> printer = MakeCopyPrinter ? MakeCopyPrinter() : ChosenPrinter(PrinterIndex);
     if (!printer->isValid())
-        throw std::runtime_error("Printer selected is not valid");
+        throw std::runtime_error(tr("Printer selected is not valid").toStdString());
     const QRect printable = printer->pageLayout().paintRectPixels(printer->resolution());
     PrinterWidth = printable.width();
     PrinterHeight = printable.height();
@@ -58,7 +58,7 @@ void Tfrm_Main::PrintBitmapFile(const QString& path, int width, int height)
     printer->setDocName(tr("Quillow Pro document"));
     QPainter painter;
     if (!painter.begin(printer.get()))
-        throw std::runtime_error("Printer selected is not valid");
+        throw std::runtime_error(tr("Printer selected is not valid").toStdString());
     const QSize target = quillow::FitToPrintable(PrinterWidth, PrinterHeight, width, height);
     painter.drawImage(QRect(QPoint(0, 0), target), bitmap, QRect(0, 0, width, height));
     painter.end();

@@ -10,7 +10,7 @@ void Tfrm_Main::RunDemo()
 {
     const QString preview = DemoFolder + QStringLiteral("/Preview.bmp");
     if (!QImageReader(preview).canRead())
-        throw std::runtime_error(("Cannot load the sample page " + preview).toStdString());
+        throw std::runtime_error(tr("Cannot load the sample page %1").arg(preview).toStdString());
     LoadPreviewBitmap(preview);
     FitPreview(true);
     QStringList pages;

@@ -209,7 +209,7 @@ QWidget* Tfrm_Main::CreateLeftPanel()
     params->setVerticalSpacing(2);
     lbl_Mode = Named(new QLabel, "lbl_Mode");
     cmb_Mode = Named(new QComboBox, "cmb_Mode");
-    cmb_Mode->addItems({QStringLiteral("Black & White"), QStringLiteral("Gray"), QStringLiteral("Color")});
+    cmb_Mode->addItems({QString(), QString(), QString()});  // texts set with the language
     cmb_Mode->setCurrentIndex(2);
     params->addWidget(lbl_Mode, 0, 0);
     params->addWidget(cmb_Mode, 0, 1, 1, 2);
@@ -413,7 +413,7 @@ void Tfrm_Main::CreateStatusBar()
     sb_Panel2 = Named(new QLabel, "sb_Panel2");
     sb_Panel2->setFixedWidth(191);
     sb_Panel3 = Named(new QLabel, "sb_Panel3");
-    sb_Panel3->setFixedWidth(50);
+    sb_Panel3->setMinimumWidth(50);
     sb_Main->addWidget(sb_Panel0);
     sb_Main->addWidget(pb_ScanProgress);
     sb_Main->addWidget(sb_Panel2);
@@ -487,6 +487,9 @@ void Tfrm_Main::RetranslateUi()
     cb_Duplex->setText(tr("Duplex"));
     gb_Params->setTitle(tr("Image settings"));
     lbl_Mode->setText(tr("Mode:"));
+    cmb_Mode->setItemText(0, tr("Black & White"));
+    cmb_Mode->setItemText(1, tr("Gray"));
+    cmb_Mode->setItemText(2, tr("Color"));
     lbl_Resolution->setText(tr("Resolution:"));
     cb_Size->setText(tr("Size:"));
     sbtn_Orientation->setToolTip(tr("Orientation | Portrait / Landscape"));
@@ -502,4 +505,5 @@ void Tfrm_Main::RetranslateUi()
     edt_DestinationButton->setToolTip(tr("Select destination folder..."));
     ToolButtonPreview->setText(tr("Preview"));
     ToolButtonScan->setText(tr("Scan"));
+    ShowPageCount();
 }

@@ -232,7 +232,12 @@ void Tfrm_Main::lv_ImagesSelectItem()
 void Tfrm_Main::lv_ImagesChange()
 {
     const int count = lv_Images->count();
-    sb_Panel3->setText(QString::number(count) + (count == 1 ? tr(" file") : tr(" files")));
+    ShowPageCount();
     for (QAction* action : {Action_PDF, Action_Tiff, ActionOCR, Action_FB, Action_GD, Action_DB, Action_TW})
         action->setEnabled(count > 0);
+}
+
+void Tfrm_Main::ShowPageCount()
+{
+    sb_Panel3->setText(tr("%n file(s)", nullptr, lv_Images->count()));
 }

@@ -147,7 +147,7 @@ bool Tfrm_Main::DestinationReady()
     }
     if (!quillow::CanCreateFilesIn(quillow::ScanDestinationFolder(typed))) {
         QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("Can't create file in selected directory. Check access rights."),
+                             tr("Can't create file in selected directory. Check access rights."),
                              QMessageBox::Ok);
         return false;
     }

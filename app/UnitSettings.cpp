@@ -94,14 +94,14 @@ QWidget* Tfrm_Settings::CreateGeneralPage()
     layout->addWidget(cmb_Lang, 0, 1);
     layout->addWidget(lbl_Units_, 0, 2);
     layout->addWidget(cmb_Units, 0, 3);
-    layout->addWidget(cb_AutoCrop, 1, 0, 1, 2);
-    layout->addWidget(cb_Update, 1, 2, 1, 2);
-    layout->addWidget(cb_Save, 2, 0, 1, 2);
-    layout->addWidget(cb_SkipBlank, 2, 2, 1, 2);
-    layout->addWidget(lbl_PreviewResolution_, 3, 0);
-    layout->addWidget(edt_PreviewResolution, 3, 1, Qt::AlignLeft);
+    // One option a row: their texts run long in some languages.
+    int row = 1;
+    for (QCheckBox* option : {cb_AutoCrop, cb_Update, cb_Save, cb_SkipBlank})
+        layout->addWidget(option, row++, 0, 1, 4);
+    layout->addWidget(lbl_PreviewResolution_, row, 0);
+    layout->addWidget(edt_PreviewResolution, row, 1, Qt::AlignLeft);
     edt_PreviewResolution->setFixedWidth(60);
-    layout->setRowStretch(4, 1);
+    layout->setRowStretch(row + 1, 1);
     layout->setColumnStretch(3, 1);
     return page;
 }

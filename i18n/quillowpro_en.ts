@@ -4,7 +4,6 @@
 <context>
     <name>HandOver</name>
     <message>
-        <location filename="../app/HandOver.cpp" line="41"/>
         <source>Quillow Pro is already running but does not respond.
 Wait until it responds, or close it and start Quillow Pro again.</source>
         <translation>Quillow Pro is already running but does not respond.
@@ -12,52 +11,279 @@ Wait until it responds, or close it and start Quillow Pro again.</translation>
     </message>
 </context>
 <context>
+    <name>NewVersionPrompt</name>
+    <message>
+        <source>Checking Quillow Pro updates</source>
+        <translation>Checking Quillow Pro updates</translation>
+    </message>
+    <message>
+        <source>There is new version available on our site!
+Do you want to visit site to download new version?</source>
+        <translation>There is new version available on our site!
+Do you want to visit site to download new version?</translation>
+    </message>
+</context>
+<context>
+    <name>PageProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Save All</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Yes to &amp;All</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>N&amp;o to All</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Restore Defaults</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+</context>
+<context>
+    <name>ScanProgressDialog</name>
+    <message>
+        <source>Scanning...</source>
+        <translation>Scanning...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_About</name>
     <message>
         <source>About Quillow Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>About Quillow Pro</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Checking Quillow Pro updates</source>
+        <translation>Checking Quillow Pro updates</translation>
+    </message>
+    <message>
+        <source>You are using the newest version of Quillow Pro</source>
+        <translation>You are using the newest version of Quillow Pro</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_AskOCR</name>
+    <message>
+        <source>OCR</source>
+        <translation>OCR</translation>
+    </message>
+    <message>
+        <source>You have chosen OCR. For the best results OCR feature </source>
+        <translation>You have chosen OCR. For the best results OCR feature </translation>
+    </message>
+    <message>
+        <source>requires scanning images with a resolution of 300 dots per inch </source>
+        <translation>requires scanning images with a resolution of 300 dots per inch </translation>
+    </message>
+    <message>
+        <source>in a grayscale.</source>
+        <translation>in a grayscale.</translation>
+    </message>
+    <message>
+        <source>Would like to change these settings right now?</source>
+        <translation>Would like to change these settings right now?</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Do not show again</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_FileName</name>
     <message>
         <source>File exists</source>
-        <translation type="unfinished"></translation>
+        <translation>File exists</translation>
     </message>
     <message>
         <source>The scanned image has a name which coincides with one of files in the destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>The scanned image has a name which coincides with one of files in the destination folder</translation>
     </message>
     <message>
         <source>What action should be executed with new file?</source>
-        <translation type="unfinished"></translation>
+        <translation>What action should be executed with new file?</translation>
     </message>
     <message>
         <source>Automatically rename new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatically rename new file</translation>
     </message>
     <message>
         <source>Replace existing file</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace existing file</translation>
     </message>
     <message>
         <source>Skip this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Skip this image</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Main</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Ready</translation>
     </message>
     <message>
         <source>No scanner has been found!
@@ -65,250 +291,253 @@ Find below possible reasons for this error:
 - scanner is turned off
 - scanner is not connected to the computer
 - TWAIN driver is not installed (click button below to find one)</source>
-        <translation type="unfinished"></translation>
+        <translation>No scanner has been found!
+Find below possible reasons for this error:
+- scanner is turned off
+- scanner is not connected to the computer
+- TWAIN driver is not installed (click button below to find one)</translation>
     </message>
     <message>
         <source>Find a driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Find a driver</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Presets</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Settings</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preview</translation>
     </message>
     <message>
         <source>Select destination folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Select destination folder...</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>Copy to printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy to printer</translation>
     </message>
     <message>
         <source>Print Set&amp;up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Set&amp;up...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>Save settings as preset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save settings as preset...</translation>
     </message>
     <message>
         <source>Manage presets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Manage presets...</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferences...</translation>
     </message>
     <message>
         <source>On-line help</source>
-        <translation type="unfinished"></translation>
+        <translation>On-line help</translation>
     </message>
     <message>
         <source>Quillow Pro homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillow Pro homepage</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>About...</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Add File</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>Preview selected image (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview selected image (Enter)</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename</translation>
     </message>
     <message>
         <source>Rename selected file (F2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename selected file (F2)</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Physically delete file (Del)</source>
-        <translation type="unfinished"></translation>
+        <translation>Physically delete file (Del)</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Select all</translation>
     </message>
     <message>
         <source>Rotate -90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate -90°</translation>
     </message>
     <message>
         <source>Rotate left (Alt+Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate left (Alt+Left)</translation>
     </message>
     <message>
         <source>Rotate +90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate +90°</translation>
     </message>
     <message>
         <source>Rotate right (Alt+Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate right (Alt+Right)</translation>
     </message>
     <message>
         <source>Deskew</source>
-        <translation type="unfinished"></translation>
+        <translation>Deskew</translation>
     </message>
     <message>
         <source>Deskew image</source>
-        <translation type="unfinished"></translation>
+        <translation>Deskew image</translation>
     </message>
     <message>
         <source>Save to Google Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Save to Google Drive</translation>
     </message>
     <message>
         <source>Save to Dropbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Save to Dropbox</translation>
     </message>
     <message>
         <source>Post to Twitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Post to Twitter</translation>
     </message>
     <message>
         <source>Post to Facebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Post to Facebook</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom in</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom out</translation>
     </message>
     <message>
         <source>Recognize</source>
-        <translation type="unfinished"></translation>
+        <translation>Recognize</translation>
     </message>
     <message>
         <source>Save to multipage</source>
-        <translation type="unfinished"></translation>
+        <translation>Save to multipage</translation>
     </message>
     <message>
         <source>Save to multipage PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Save to multipage PDF</translation>
     </message>
     <message>
         <source>Save to multipage TIFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Save to multipage TIFF</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Autofeeder</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofeeder</translation>
     </message>
     <message>
         <source>Duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplex</translation>
     </message>
     <message>
         <source>Image settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Image settings</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolution:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Size:</translation>
     </message>
     <message>
         <source>Orientation | Portrait / Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation | Portrait / Landscape</translation>
     </message>
     <message>
         <source>Brightness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness:</translation>
     </message>
     <message>
         <source>Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast:</translation>
     </message>
     <message>
         <source>Threshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold:</translation>
     </message>
     <message>
         <source>File settings</source>
-        <translation type="unfinished"></translation>
+        <translation>File settings</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>File name:</translation>
     </message>
     <message>
         <source>Next number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Next number:</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>File format settings</source>
-        <translation type="unfinished"></translation>
+        <translation>File format settings</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination:</translation>
     </message>
     <message>
-        <location filename="../app/UnitMain_Settings.cpp" line="57"/>
         <source>Some of your settings could not be read, so they are back at their defaults.
 The settings file as it was is kept as:
 %1</source>
@@ -316,63 +545,562 @@ The settings file as it was is kept as:
 The settings file as it was is kept as:
 %1</translation>
     </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>Printer selected is not valid</translation>
+    </message>
+    <message>
+        <source>Quillow Pro document</source>
+        <translation>Quillow Pro document</translation>
+    </message>
+    <message>
+        <source>Copying ...</source>
+        <translation>Copying ...</translation>
+    </message>
+    <message>
+        <source>There are no documents loaded in the feeder</source>
+        <translation>There are no documents loaded in the feeder</translation>
+    </message>
+    <message>
+        <source>Cannot load the sample page %1</source>
+        <translation>Cannot load the sample page %1</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Open containing folder</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>Copy path</translation>
+    </message>
+    <message>
+        <source>Images (*.bmp *.pdf *.jpg *.jpeg *.gif *.png *.tiff *.tif)</source>
+        <translation>Images (*.bmp *.pdf *.jpg *.jpeg *.gif *.png *.tiff *.tif)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>TIFF files (*.tiff *.tif)</source>
+        <translation>TIFF files (*.tiff *.tif)</translation>
+    </message>
+    <message>
+        <source>Bitmap (*.bmp)</source>
+        <translation>Bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG files (*.jpg *.jpeg)</source>
+        <translation>JPEG files (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)</source>
+        <translation>PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Importing image files ...</source>
+        <translation>Importing image files ...</translation>
+    </message>
+    <message>
+        <source>Some files could not be imported</source>
+        <translation>Some files could not be imported</translation>
+    </message>
+    <message>
+        <source>Some files could not be imported:</source>
+        <translation>Some files could not be imported:</translation>
+    </message>
+    <message>
+        <source>Black &amp; White</source>
+        <translation>Black &amp; White</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gray</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>PDF Error</source>
+        <translation>PDF Error</translation>
+    </message>
+    <message>
+        <source>Nothing selected. 
+Would you like to save all pages into PDF?</source>
+        <translation>Nothing selected. 
+Would you like to save all pages into PDF?</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>TIFF files</source>
+        <translation>TIFF files</translation>
+    </message>
+    <message>
+        <source>Remove originals after saving</source>
+        <translation>Remove originals after saving</translation>
+    </message>
+    <message>
+        <source>Unable to create %1 Error:%2</source>
+        <translation>Unable to create %1 Error:%2</translation>
+    </message>
+    <message>
+        <source>OCR initialization failed</source>
+        <translation>OCR initialization failed</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read input file</source>
+        <translation>Can&apos;t read input file</translation>
+    </message>
+    <message>
+        <source>OCR processing error</source>
+        <translation>OCR processing error</translation>
+    </message>
+    <message>
+        <source>&lt;#&gt; - sequence number
+&lt;D&gt; - current date in  YYYY-MM-DD format
+&lt;T&gt; - current time in HH-MM-SS 24H format</source>
+        <translation>&lt;#&gt; - sequence number
+&lt;D&gt; - current date in  YYYY-MM-DD format
+&lt;T&gt; - current time in HH-MM-SS 24H format</translation>
+    </message>
+    <message>
+        <source>Rotating pages ...</source>
+        <translation>Rotating pages ...</translation>
+    </message>
+    <message>
+        <source>Deskewing pages ...</source>
+        <translation>Deskewing pages ...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Can&apos;t load image. File does not exist</translation>
+    </message>
+    <message>
+        <source>File rename</source>
+        <translation>File rename</translation>
+    </message>
+    <message>
+        <source>It is impossible to rename file. May be file was already deleted or moved</source>
+        <translation>It is impossible to rename file. May be file was already deleted or moved</translation>
+    </message>
+    <message>
+        <source>Image deleting</source>
+        <translation>Image deleting</translation>
+    </message>
+    <message>
+        <source>Do you want to delete selected images?</source>
+        <translation>Do you want to delete selected images?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n files</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Preset name</source>
+        <translation>Preset name</translation>
+    </message>
+    <message>
+        <source>Type a name for this preset</source>
+        <translation>Type a name for this preset</translation>
+    </message>
+    <message>
+        <source>Image preview ...</source>
+        <translation>Image preview ...</translation>
+    </message>
+    <message>
+        <source>Invalid file name template.
+Please check file name template syntax.</source>
+        <translation>Invalid file name template.
+Please check file name template syntax.</translation>
+    </message>
+    <message>
+        <source>Scanning ...</source>
+        <translation>Scanning ...</translation>
+    </message>
+    <message>
+        <source>Destination directory</source>
+        <translation>Destination directory</translation>
+    </message>
+    <message>
+        <source>Selected directory doesn&apos;t exists.
+Would you like to create it?</source>
+        <translation>Selected directory doesn&apos;t exists.
+Would you like to create it?</translation>
+    </message>
+    <message>
+        <source>It is impossible to create directory</source>
+        <translation>It is impossible to create directory</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file in selected directory. Check access rights.</source>
+        <translation>Can&apos;t create file in selected directory. Check access rights.</translation>
+    </message>
+    <message>
+        <source>New version of Quillow Pro available on our site!</source>
+        <translation>New version of Quillow Pro available on our site!</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>
     <message>
         <source>Multipage PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Multipage PDF</translation>
+    </message>
+    <message>
+        <source>Multi-page PDF</source>
+        <translation>Multi-page PDF</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>All pages</source>
+        <translation>All pages</translation>
+    </message>
+    <message>
+        <source>Selected pages only</source>
+        <translation>Selected pages only</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Delete original files after merging</source>
+        <translation>Delete original files after merging</translation>
+    </message>
+    <message>
+        <source>Open the resulting file</source>
+        <translation>Open the resulting file</translation>
+    </message>
+    <message>
+        <source>Make PDF searchable</source>
+        <translation>Make PDF searchable</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Best compression &lt;</source>
+        <translation>Best compression &lt;</translation>
+    </message>
+    <message>
+        <source>&gt; Best quality</source>
+        <translation>&gt; Best quality</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>PDF Error</source>
+        <translation>PDF Error</translation>
+    </message>
+    <message>
+        <source>Invalid file name.
+Illegal character: </source>
+        <translation>Invalid file name.
+Illegal character: </translation>
+    </message>
+    <message>
+        <source>File already exists.
+Overwrite?</source>
+        <translation>File already exists.
+Overwrite?</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Presets</name>
     <message>
         <source>Manage Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Manage Presets</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Delete preset</source>
+        <translation>Delete preset</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this preset?</source>
+        <translation>Are you sure you want to delete this preset?</translation>
+    </message>
+    <message>
+        <source>Rename preset</source>
+        <translation>Rename preset</translation>
+    </message>
+    <message>
+        <source>Type a new name for this preset</source>
+        <translation>Type a new name for this preset</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Preview</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Previous image</source>
+        <translation>Previous image</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Next image</source>
+        <translation>Next image</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>Crop to selection</source>
+        <translation>Crop to selection</translation>
+    </message>
+    <message>
+        <source>Crop all</source>
+        <translation>Crop all</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Turn left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Turn right</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Print image</source>
+        <translation>Print image</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Can&apos;t load image. File does not exist</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>kB</translation>
+    </message>
+    <message>
+        <source>The page was not cropped and is unchanged: %1</source>
+        <translation>The page was not cropped and is unchanged: %1</translation>
+    </message>
+    <message>
+        <source>Crop all images</source>
+        <translation>Crop all images</translation>
+    </message>
+    <message>
+        <source>This operation cannot be undone. 
+Would you like to crop all images?</source>
+        <translation>This operation cannot be undone. 
+Would you like to crop all images?</translation>
+    </message>
+    <message>
+        <source>These pages were not cropped and are unchanged:
+%1</source>
+        <translation>These pages were not cropped and are unchanged:
+%1</translation>
+    </message>
+    <message>
+        <source>The selection was modified.
+Do you want to crop?</source>
+        <translation>The selection was modified.
+Do you want to crop?</translation>
+    </message>
+    <message>
+        <source>The page was not turned and is unchanged: %1</source>
+        <translation>The page was not turned and is unchanged: %1</translation>
+    </message>
+    <message>
+        <source>The page could not be printed: %1</source>
+        <translation>The page could not be printed: %1</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Progress</name>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing...</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Recognize</name>
     <message>
         <source>Recognize</source>
-        <translation type="unfinished"></translation>
+        <translation>Recognize</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Settings</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>JPEG &amp;&amp; PDF Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG &amp;&amp; PDF Settings</translation>
     </message>
     <message>
         <source>TIFF Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF Settings</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Units:</translation>
+    </message>
+    <message>
+        <source>(in) inch</source>
+        <translation>(in) inch</translation>
+    </message>
+    <message>
+        <source>(mm) millimeter</source>
+        <translation>(mm) millimeter</translation>
+    </message>
+    <message>
+        <source>Auto detect borders</source>
+        <translation>Auto detect borders</translation>
+    </message>
+    <message>
+        <source>Check for updates at startup</source>
+        <translation>Check for updates at startup</translation>
+    </message>
+    <message>
+        <source>Save scanner and image preferences</source>
+        <translation>Save scanner and image preferences</translation>
+    </message>
+    <message>
+        <source>Skip blank pages (ADF)</source>
+        <translation>Skip blank pages (ADF)</translation>
+    </message>
+    <message>
+        <source>Preview resolution:</source>
+        <translation>Preview resolution:</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Best compression &lt;</source>
+        <translation>Best compression &lt;</translation>
+    </message>
+    <message>
+        <source>&gt; Best quality</source>
+        <translation>&gt; Best quality</translation>
+    </message>
+    <message>
+        <source>No compression</source>
+        <translation>No compression</translation>
+    </message>
+    <message>
+        <source>CCITT Group 3 fax encoding</source>
+        <translation>CCITT Group 3 fax encoding</translation>
+    </message>
+    <message>
+        <source>CCITT Group 4 fax encoding</source>
+        <translation>CCITT Group 4 fax encoding</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>JPEG-in-TIFF</source>
+        <translation>JPEG-in-TIFF</translation>
+    </message>
+    <message>
+        <source>Show scanner UI</source>
+        <translation>Show scanner UI</translation>
+    </message>
+    <message>
+        <source>Show indicators</source>
+        <translation>Show indicators</translation>
+    </message>
+    <message>
+        <source>Suppress error messages</source>
+        <translation>Suppress error messages</translation>
+    </message>
+    <message>
+        <source>Do not check ADF status</source>
+        <translation>Do not check ADF status</translation>
+    </message>
+    <message>
+        <source>Forcing a scan area size</source>
+        <translation>Forcing a scan area size</translation>
+    </message>
+    <message>
+        <source>Show log</source>
+        <translation>Show log</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,6 @@
 <context>
     <name>HandOver</name>
     <message>
-        <location filename="../app/HandOver.cpp" line="41"/>
         <source>Quillow Pro is already running but does not respond.
 Wait until it responds, or close it and start Quillow Pro again.</source>
         <translation>Quillow Pro ya se está ejecutando, pero no responde.
@@ -12,52 +11,279 @@ Espere a que responda o ciérrelo y vuelva a iniciar Quillow Pro.</translation>
     </message>
 </context>
 <context>
+    <name>NewVersionPrompt</name>
+    <message>
+        <source>Checking Quillow Pro updates</source>
+        <translation>Buscando actualizaciones de Quillow Pro</translation>
+    </message>
+    <message>
+        <source>There is new version available on our site!
+Do you want to visit site to download new version?</source>
+        <translation>¡Hay una nueva versión disponible en nuestro sitio web!
+¿Desea visitar el sitio para descargar la nueva versión?</translation>
+    </message>
+</context>
+<context>
+    <name>PageProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Guardar todo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Sí a &amp;todo</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>N&amp;o a todo</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interrumpir</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reinicializar</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Restaurar los valores predeterminados</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
+    <name>ScanProgressDialog</name>
+    <message>
+        <source>Scanning...</source>
+        <translation>Escaneando...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_About</name>
     <message>
         <source>About Quillow Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Quillow Pro</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Versión </translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Checking Quillow Pro updates</source>
+        <translation>Buscando actualizaciones de Quillow Pro</translation>
+    </message>
+    <message>
+        <source>You are using the newest version of Quillow Pro</source>
+        <translation>Está usando la versión más reciente de Quillow Pro</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_AskOCR</name>
+    <message>
+        <source>OCR</source>
+        <translation>OCR</translation>
+    </message>
+    <message>
+        <source>You have chosen OCR. For the best results OCR feature </source>
+        <translation>Ha elegido OCR. Para obtener los mejores resultados, el OCR </translation>
+    </message>
+    <message>
+        <source>requires scanning images with a resolution of 300 dots per inch </source>
+        <translation>requiere escanear las imágenes a una resolución de 300 ppp </translation>
+    </message>
+    <message>
+        <source>in a grayscale.</source>
+        <translation>en escala de grises.</translation>
+    </message>
+    <message>
+        <source>Would like to change these settings right now?</source>
+        <translation>¿Desea cambiar esta configuración ahora?</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>No volver a mostrar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_FileName</name>
     <message>
         <source>File exists</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ya existe</translation>
     </message>
     <message>
         <source>The scanned image has a name which coincides with one of files in the destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen escaneada tiene el mismo nombre que uno de los archivos de la carpeta de destino</translation>
     </message>
     <message>
         <source>What action should be executed with new file?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué desea hacer con el nuevo archivo?</translation>
     </message>
     <message>
         <source>Automatically rename new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el nombre del nuevo archivo automáticamente</translation>
     </message>
     <message>
         <source>Replace existing file</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar el archivo existente</translation>
     </message>
     <message>
         <source>Skip this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir esta imagen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Main</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>No scanner has been found!
@@ -65,250 +291,253 @@ Find below possible reasons for this error:
 - scanner is turned off
 - scanner is not connected to the computer
 - TWAIN driver is not installed (click button below to find one)</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se ha encontrado ningún escáner!
+Posibles causas de este error:
+- el escáner está apagado
+- el escáner no está conectado al equipo
+- el controlador TWAIN no está instalado (haga clic en el botón de abajo para buscar uno)</translation>
     </message>
     <message>
         <source>Find a driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar un controlador</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preajustes</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuración</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista previa</translation>
     </message>
     <message>
         <source>Select destination folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta de destino...</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Escanear</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copy to printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar a la impresora</translation>
     </message>
     <message>
         <source>Print Set&amp;up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar &amp;impresión...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Save settings as preset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar configuración como preajuste...</translation>
     </message>
     <message>
         <source>Manage presets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrar preajustes...</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias...</translation>
     </message>
     <message>
         <source>On-line help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda en línea</translation>
     </message>
     <message>
         <source>Quillow Pro homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio web de Quillow Pro</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de...</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar archivo</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Preview selected image (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de la imagen seleccionada (Intro)</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Rename selected file (F2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el nombre del archivo seleccionado (F2)</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Physically delete file (Del)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar el archivo del disco (Supr)</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Rotate -90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar -90°</translation>
     </message>
     <message>
         <source>Rotate left (Alt+Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar a la izquierda (Alt+Izquierda)</translation>
     </message>
     <message>
         <source>Rotate +90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar +90°</translation>
     </message>
     <message>
         <source>Rotate right (Alt+Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar a la derecha (Alt+Derecha)</translation>
     </message>
     <message>
         <source>Deskew</source>
-        <translation type="unfinished"></translation>
+        <translation>Enderezar</translation>
     </message>
     <message>
         <source>Deskew image</source>
-        <translation type="unfinished"></translation>
+        <translation>Enderezar la imagen</translation>
     </message>
     <message>
         <source>Save to Google Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en Google Drive</translation>
     </message>
     <message>
         <source>Save to Dropbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en Dropbox</translation>
     </message>
     <message>
         <source>Post to Twitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicar en Twitter</translation>
     </message>
     <message>
         <source>Post to Facebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicar en Facebook</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Recognize</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconocer</translation>
     </message>
     <message>
         <source>Save to multipage</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en multipágina</translation>
     </message>
     <message>
         <source>Save to multipage PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en PDF multipágina</translation>
     </message>
     <message>
         <source>Save to multipage TIFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en TIFF multipágina</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen</translation>
     </message>
     <message>
         <source>Autofeeder</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentador</translation>
     </message>
     <message>
         <source>Duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Dúplex</translation>
     </message>
     <message>
         <source>Image settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de imagen</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño:</translation>
     </message>
     <message>
         <source>Orientation | Portrait / Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación | Vertical / Horizontal</translation>
     </message>
     <message>
         <source>Brightness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo:</translation>
     </message>
     <message>
         <source>Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste:</translation>
     </message>
     <message>
         <source>Threshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral:</translation>
     </message>
     <message>
         <source>File settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de archivo</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Next number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente n.º:</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>File format settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del formato de archivo</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino:</translation>
     </message>
     <message>
-        <location filename="../app/UnitMain_Settings.cpp" line="57"/>
         <source>Some of your settings could not be read, so they are back at their defaults.
 The settings file as it was is kept as:
 %1</source>
@@ -316,63 +545,562 @@ The settings file as it was is kept as:
 El archivo de ajustes original se ha conservado como:
 %1</translation>
     </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>La impresora seleccionada no es válida</translation>
+    </message>
+    <message>
+        <source>Quillow Pro document</source>
+        <translation>Documento de Quillow Pro</translation>
+    </message>
+    <message>
+        <source>Copying ...</source>
+        <translation>Copiando ...</translation>
+    </message>
+    <message>
+        <source>There are no documents loaded in the feeder</source>
+        <translation>No hay documentos en el alimentador</translation>
+    </message>
+    <message>
+        <source>Cannot load the sample page %1</source>
+        <translation>No se puede cargar la página de ejemplo %1</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Abrir la carpeta contenedora</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>Copiar ruta</translation>
+    </message>
+    <message>
+        <source>Images (*.bmp *.pdf *.jpg *.jpeg *.gif *.png *.tiff *.tif)</source>
+        <translation>Imágenes (*.bmp *.pdf *.jpg *.jpeg *.gif *.png *.tiff *.tif)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>TIFF files (*.tiff *.tif)</source>
+        <translation>Archivos TIFF (*.tiff *.tif)</translation>
+    </message>
+    <message>
+        <source>Bitmap (*.bmp)</source>
+        <translation>Mapa de bits (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG files (*.jpg *.jpeg)</source>
+        <translation>Archivos JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)</source>
+        <translation>PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Importing image files ...</source>
+        <translation>Importando archivos de imagen ...</translation>
+    </message>
+    <message>
+        <source>Some files could not be imported</source>
+        <translation>No se pudieron importar algunos archivos</translation>
+    </message>
+    <message>
+        <source>Some files could not be imported:</source>
+        <translation>No se pudieron importar algunos archivos:</translation>
+    </message>
+    <message>
+        <source>Black &amp; White</source>
+        <translation>Blanco y negro</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Escala de grises</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>PDF Error</source>
+        <translation>Error de PDF</translation>
+    </message>
+    <message>
+        <source>Nothing selected. 
+Would you like to save all pages into PDF?</source>
+        <translation>No hay nada seleccionado.
+¿Desea guardar todas las páginas en PDF?</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>TIFF files</source>
+        <translation>Archivos TIFF</translation>
+    </message>
+    <message>
+        <source>Remove originals after saving</source>
+        <translation>Eliminar archivos de origen</translation>
+    </message>
+    <message>
+        <source>Unable to create %1 Error:%2</source>
+        <translation>No se puede crear %1. Error: %2</translation>
+    </message>
+    <message>
+        <source>OCR initialization failed</source>
+        <translation>No se pudo iniciar el OCR</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read input file</source>
+        <translation>No se puede leer el archivo de entrada</translation>
+    </message>
+    <message>
+        <source>OCR processing error</source>
+        <translation>Error durante el OCR</translation>
+    </message>
+    <message>
+        <source>&lt;#&gt; - sequence number
+&lt;D&gt; - current date in  YYYY-MM-DD format
+&lt;T&gt; - current time in HH-MM-SS 24H format</source>
+        <translation>&lt;#&gt; - número de secuencia
+&lt;D&gt; - fecha actual en formato AAAA-MM-DD
+&lt;T&gt; - hora actual en formato HH-MM-SS de 24 h</translation>
+    </message>
+    <message>
+        <source>Rotating pages ...</source>
+        <translation>Girando páginas ...</translation>
+    </message>
+    <message>
+        <source>Deskewing pages ...</source>
+        <translation>Enderezando páginas ...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>No se puede cargar la imagen. El archivo no existe</translation>
+    </message>
+    <message>
+        <source>File rename</source>
+        <translation>Cambiar nombre de archivo</translation>
+    </message>
+    <message>
+        <source>It is impossible to rename file. May be file was already deleted or moved</source>
+        <translation>No se puede cambiar el nombre del archivo. Es posible que ya se haya eliminado o movido</translation>
+    </message>
+    <message>
+        <source>Image deleting</source>
+        <translation>Eliminar imágenes</translation>
+    </message>
+    <message>
+        <source>Do you want to delete selected images?</source>
+        <translation>¿Desea eliminar las imágenes seleccionadas?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n archivo</numerusform>
+            <numerusform>%n archivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Preset name</source>
+        <translation>Nombre del preajuste</translation>
+    </message>
+    <message>
+        <source>Type a name for this preset</source>
+        <translation>Escriba un nombre para este preajuste</translation>
+    </message>
+    <message>
+        <source>Image preview ...</source>
+        <translation>Vista previa ...</translation>
+    </message>
+    <message>
+        <source>Invalid file name template.
+Please check file name template syntax.</source>
+        <translation>Plantilla de nombre de archivo no válida.
+Compruebe la sintaxis de la plantilla.</translation>
+    </message>
+    <message>
+        <source>Scanning ...</source>
+        <translation>Escaneando ...</translation>
+    </message>
+    <message>
+        <source>Destination directory</source>
+        <translation>Carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Selected directory doesn&apos;t exists.
+Would you like to create it?</source>
+        <translation>La carpeta seleccionada no existe.
+¿Desea crearla?</translation>
+    </message>
+    <message>
+        <source>It is impossible to create directory</source>
+        <translation>No se puede crear la carpeta</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file in selected directory. Check access rights.</source>
+        <translation>No se puede crear un archivo en la carpeta seleccionada. Compruebe los permisos de acceso.</translation>
+    </message>
+    <message>
+        <source>New version of Quillow Pro available on our site!</source>
+        <translation>¡Hay una nueva versión de Quillow Pro disponible en nuestro sitio web!</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>
     <message>
         <source>Multipage PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF multipágina</translation>
+    </message>
+    <message>
+        <source>Multi-page PDF</source>
+        <translation>PDF multipágina</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>All pages</source>
+        <translation>Todas las páginas</translation>
+    </message>
+    <message>
+        <source>Selected pages only</source>
+        <translation>Solo las páginas seleccionadas</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Delete original files after merging</source>
+        <translation>Eliminar los archivos originales después de combinar</translation>
+    </message>
+    <message>
+        <source>Open the resulting file</source>
+        <translation>Abrir el archivo resultante</translation>
+    </message>
+    <message>
+        <source>Make PDF searchable</source>
+        <translation>Crear PDF con texto buscable</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>Compresión</translation>
+    </message>
+    <message>
+        <source>Best compression &lt;</source>
+        <translation>Máxima compresión &lt;</translation>
+    </message>
+    <message>
+        <source>&gt; Best quality</source>
+        <translation>&gt; Máxima calidad</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>PDF Error</source>
+        <translation>Error de PDF</translation>
+    </message>
+    <message>
+        <source>Invalid file name.
+Illegal character: </source>
+        <translation>Nombre de archivo no válido.
+Carácter no permitido: </translation>
+    </message>
+    <message>
+        <source>File already exists.
+Overwrite?</source>
+        <translation>El archivo ya existe.
+¿Desea sobrescribirlo?</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Presets</name>
     <message>
         <source>Manage Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrar preajustes</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Delete preset</source>
+        <translation>Eliminar preajuste</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this preset?</source>
+        <translation>¿Está seguro de que desea eliminar este preajuste?</translation>
+    </message>
+    <message>
+        <source>Rename preset</source>
+        <translation>Cambiar nombre del preajuste</translation>
+    </message>
+    <message>
+        <source>Type a new name for this preset</source>
+        <translation>Escriba un nuevo nombre para este preajuste</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Preview</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Previous image</source>
+        <translation>Imagen anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Next image</source>
+        <translation>Imagen siguiente</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Crop to selection</source>
+        <translation>Recortar a la selección</translation>
+    </message>
+    <message>
+        <source>Crop all</source>
+        <translation>Recortar todo</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Girar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Girar a la derecha</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print image</source>
+        <translation>Imprimir la imagen</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>No se puede cargar la imagen. El archivo no existe</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>The page was not cropped and is unchanged: %1</source>
+        <translation>La página no se recortó y no ha cambiado: %1</translation>
+    </message>
+    <message>
+        <source>Crop all images</source>
+        <translation>Recortar todas las imágenes</translation>
+    </message>
+    <message>
+        <source>This operation cannot be undone. 
+Would you like to crop all images?</source>
+        <translation>Esta operación no se puede deshacer.
+¿Desea recortar todas las imágenes?</translation>
+    </message>
+    <message>
+        <source>These pages were not cropped and are unchanged:
+%1</source>
+        <translation>Estas páginas no se recortaron y no han cambiado:
+%1</translation>
+    </message>
+    <message>
+        <source>The selection was modified.
+Do you want to crop?</source>
+        <translation>La selección ha cambiado.
+¿Desea recortar?</translation>
+    </message>
+    <message>
+        <source>The page was not turned and is unchanged: %1</source>
+        <translation>La página no se giró y no ha cambiado: %1</translation>
+    </message>
+    <message>
+        <source>The page could not be printed: %1</source>
+        <translation>No se pudo imprimir la página: %1</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Progress</name>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando...</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Recognize</name>
     <message>
         <source>Recognize</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconocer</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Settings</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>JPEG &amp;&amp; PDF Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG y PDF</translation>
     </message>
     <message>
         <source>TIFF Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Unidades:</translation>
+    </message>
+    <message>
+        <source>(in) inch</source>
+        <translation>(in) pulgada</translation>
+    </message>
+    <message>
+        <source>(mm) millimeter</source>
+        <translation>(mm) milímetro</translation>
+    </message>
+    <message>
+        <source>Auto detect borders</source>
+        <translation>Detectar bordes automáticamente</translation>
+    </message>
+    <message>
+        <source>Check for updates at startup</source>
+        <translation>Buscar actualizaciones al iniciar</translation>
+    </message>
+    <message>
+        <source>Save scanner and image preferences</source>
+        <translation>Guardar preferencias de escáner e imagen</translation>
+    </message>
+    <message>
+        <source>Skip blank pages (ADF)</source>
+        <translation>Omitir páginas en blanco (alimentador)</translation>
+    </message>
+    <message>
+        <source>Preview resolution:</source>
+        <translation>Resolución de vista previa:</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>Compresión</translation>
+    </message>
+    <message>
+        <source>Best compression &lt;</source>
+        <translation>Máxima compresión &lt;</translation>
+    </message>
+    <message>
+        <source>&gt; Best quality</source>
+        <translation>&gt; Máxima calidad</translation>
+    </message>
+    <message>
+        <source>No compression</source>
+        <translation>Sin compresión</translation>
+    </message>
+    <message>
+        <source>CCITT Group 3 fax encoding</source>
+        <translation>Codificación de fax CCITT grupo 3</translation>
+    </message>
+    <message>
+        <source>CCITT Group 4 fax encoding</source>
+        <translation>Codificación de fax CCITT grupo 4</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>JPEG-in-TIFF</source>
+        <translation>JPEG en TIFF</translation>
+    </message>
+    <message>
+        <source>Show scanner UI</source>
+        <translation>Mostrar la interfaz del escáner</translation>
+    </message>
+    <message>
+        <source>Show indicators</source>
+        <translation>Mostrar el progreso</translation>
+    </message>
+    <message>
+        <source>Suppress error messages</source>
+        <translation>No mostrar mensajes de error</translation>
+    </message>
+    <message>
+        <source>Do not check ADF status</source>
+        <translation>No comprobar el estado del alimentador</translation>
+    </message>
+    <message>
+        <source>Forcing a scan area size</source>
+        <translation>Forzar el tamaño del área de escaneo</translation>
+    </message>
+    <message>
+        <source>Show log</source>
+        <translation>Mostrar registro</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

@@ -4,60 +4,286 @@
 <context>
     <name>HandOver</name>
     <message>
-        <location filename="../app/HandOver.cpp" line="41"/>
         <source>Quillow Pro is already running but does not respond.
 Wait until it responds, or close it and start Quillow Pro again.</source>
         <translation>Quillow Pro est déjà ouvert mais ne répond pas.
-Attendez qu'il réponde, ou fermez-le et relancez Quillow Pro.</translation>
+Attendez qu&apos;il réponde, ou fermez-le et relancez Quillow Pro.</translation>
+    </message>
+</context>
+<context>
+    <name>NewVersionPrompt</name>
+    <message>
+        <source>Checking Quillow Pro updates</source>
+        <translation>Recherche de mises à jour de Quillow Pro</translation>
+    </message>
+    <message>
+        <source>There is new version available on our site!
+Do you want to visit site to download new version?</source>
+        <translation>Une nouvelle version est disponible sur notre site !
+Voulez-vous visiter le site pour télécharger la nouvelle version ?</translation>
+    </message>
+</context>
+<context>
+    <name>PageProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Cop&amp;ier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;ller</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Tout enregistrer</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Oui à &amp;tout</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>Non à to&amp;ut</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Ne pas tenir compte</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Restaurer les valeurs par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Cop&amp;ier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;ller</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>ScanProgressDialog</name>
+    <message>
+        <source>Scanning...</source>
+        <translation>Numérisation...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_About</name>
     <message>
         <source>About Quillow Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Quillow Pro</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Checking Quillow Pro updates</source>
+        <translation>Recherche de mises à jour de Quillow Pro</translation>
+    </message>
+    <message>
+        <source>You are using the newest version of Quillow Pro</source>
+        <translation>Vous utilisez la dernière version de Quillow Pro</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_AskOCR</name>
+    <message>
+        <source>OCR</source>
+        <translation>OCR</translation>
+    </message>
+    <message>
+        <source>You have chosen OCR. For the best results OCR feature </source>
+        <translation>Vous avez choisi l&apos;OCR. Pour de meilleurs résultats, l&apos;OCR </translation>
+    </message>
+    <message>
+        <source>requires scanning images with a resolution of 300 dots per inch </source>
+        <translation>nécessite des images numérisées à une résolution de 300 ppp </translation>
+    </message>
+    <message>
+        <source>in a grayscale.</source>
+        <translation>en niveaux de gris.</translation>
+    </message>
+    <message>
+        <source>Would like to change these settings right now?</source>
+        <translation>Voulez-vous modifier ces paramètres maintenant ?</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Ne plus afficher</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_FileName</name>
     <message>
         <source>File exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier existe</translation>
     </message>
     <message>
         <source>The scanned image has a name which coincides with one of files in the destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image numérisée porte le même nom qu&apos;un fichier du dossier de destination</translation>
     </message>
     <message>
         <source>What action should be executed with new file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Que faire du nouveau fichier ?</translation>
     </message>
     <message>
         <source>Automatically rename new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer automatiquement le nouveau fichier</translation>
     </message>
     <message>
         <source>Replace existing file</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer le fichier existant</translation>
     </message>
     <message>
         <source>Skip this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer cette image</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Main</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>No scanner has been found!
@@ -65,314 +291,816 @@ Find below possible reasons for this error:
 - scanner is turned off
 - scanner is not connected to the computer
 - TWAIN driver is not installed (click button below to find one)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun scanner n&apos;a été trouvé !
+Causes possibles de cette erreur :
+- le scanner est éteint
+- le scanner n&apos;est pas connecté à l&apos;ordinateur
+- le pilote TWAIN n&apos;est pas installé (cliquez sur le bouton ci-dessous pour en trouver un)</translation>
     </message>
     <message>
         <source>Find a driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver un pilote</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Préréglages</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Para&amp;mètres</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu</translation>
     </message>
     <message>
         <source>Select destination folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de destination...</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Numériser</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Copy to printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier vers l&apos;imprimante</translation>
     </message>
     <message>
         <source>Print Set&amp;up...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuration de l&apos;impression...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Save settings as preset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les paramètres comme préréglage...</translation>
     </message>
     <message>
         <source>Manage presets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les préréglages...</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences...</translation>
     </message>
     <message>
         <source>On-line help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide en ligne</translation>
     </message>
     <message>
         <source>Quillow Pro homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web de Quillow Pro</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos...</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un fichier</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Preview selected image (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de l&apos;image sélectionnée (Entrée)</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Rename selected file (F2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le fichier sélectionné (F2)</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Physically delete file (Del)</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le fichier du disque (Suppr)</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Rotate -90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation -90°</translation>
     </message>
     <message>
         <source>Rotate left (Alt+Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation à gauche (Alt+Gauche)</translation>
     </message>
     <message>
         <source>Rotate +90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation +90°</translation>
     </message>
     <message>
         <source>Rotate right (Alt+Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation à droite (Alt+Droite)</translation>
     </message>
     <message>
         <source>Deskew</source>
-        <translation type="unfinished"></translation>
+        <translation>Redresser</translation>
     </message>
     <message>
         <source>Deskew image</source>
-        <translation type="unfinished"></translation>
+        <translation>Redresser l&apos;image</translation>
     </message>
     <message>
         <source>Save to Google Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sur Google Drive</translation>
     </message>
     <message>
         <source>Save to Dropbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sur Dropbox</translation>
     </message>
     <message>
         <source>Post to Twitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Publier sur Twitter</translation>
     </message>
     <message>
         <source>Post to Facebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Publier sur Facebook</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Recognize</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaître</translation>
     </message>
     <message>
         <source>Save to multipage</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en multipage</translation>
     </message>
     <message>
         <source>Save to multipage PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF multipage</translation>
     </message>
     <message>
         <source>Save to multipage TIFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en TIFF multipage</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Autofeeder</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargeur</translation>
     </message>
     <message>
         <source>Duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Recto verso</translation>
     </message>
     <message>
         <source>Image settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de l&apos;image</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode :</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution :</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format :</translation>
     </message>
     <message>
         <source>Orientation | Portrait / Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation | Portrait / Paysage</translation>
     </message>
     <message>
         <source>Brightness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité :</translation>
     </message>
     <message>
         <source>Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste :</translation>
     </message>
     <message>
         <source>Threshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil :</translation>
     </message>
     <message>
         <source>File settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du fichier</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier :</translation>
     </message>
     <message>
         <source>Next number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro suivant :</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format :</translation>
     </message>
     <message>
         <source>File format settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du format de fichier</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination :</translation>
     </message>
     <message>
-        <location filename="../app/UnitMain_Settings.cpp" line="57"/>
         <source>Some of your settings could not be read, so they are back at their defaults.
 The settings file as it was is kept as:
 %1</source>
-        <translation>Certains de vos paramètres n'ont pas pu être lus ; ils ont été remis à leurs valeurs par défaut.
-Le fichier de paramètres d'origine a été conservé sous le nom :
+        <translation>Certains de vos paramètres n&apos;ont pas pu être lus ; ils ont été remis à leurs valeurs par défaut.
+Le fichier de paramètres d&apos;origine a été conservé sous le nom :
 %1</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>L&apos;imprimante sélectionnée n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>Quillow Pro document</source>
+        <translation>Document Quillow Pro</translation>
+    </message>
+    <message>
+        <source>Copying ...</source>
+        <translation>Copie en cours ...</translation>
+    </message>
+    <message>
+        <source>There are no documents loaded in the feeder</source>
+        <translation>Aucun document n&apos;est chargé dans le chargeur</translation>
+    </message>
+    <message>
+        <source>Cannot load the sample page %1</source>
+        <translation>Impossible de charger la page d&apos;exemple %1</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Ouvrir le dossier parent</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>Copier le chemin</translation>
+    </message>
+    <message>
+        <source>Images (*.bmp *.pdf *.jpg *.jpeg *.gif *.png *.tiff *.tif)</source>
+        <translation>Images (*.bmp *.pdf *.jpg *.jpeg *.gif *.png *.tiff *.tif)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>TIFF files (*.tiff *.tif)</source>
+        <translation>Fichiers TIFF (*.tiff *.tif)</translation>
+    </message>
+    <message>
+        <source>Bitmap (*.bmp)</source>
+        <translation>Bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG files (*.jpg *.jpeg)</source>
+        <translation>Fichiers JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)</source>
+        <translation>PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Importing image files ...</source>
+        <translation>Importation des fichiers d&apos;image ...</translation>
+    </message>
+    <message>
+        <source>Some files could not be imported</source>
+        <translation>Certains fichiers n&apos;ont pas pu être importés</translation>
+    </message>
+    <message>
+        <source>Some files could not be imported:</source>
+        <translation>Certains fichiers n&apos;ont pas pu être importés :</translation>
+    </message>
+    <message>
+        <source>Black &amp; White</source>
+        <translation>Noir et blanc</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Niveaux de gris</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>PDF Error</source>
+        <translation>Erreur PDF</translation>
+    </message>
+    <message>
+        <source>Nothing selected. 
+Would you like to save all pages into PDF?</source>
+        <translation>Aucune sélection.
+Voulez-vous enregistrer toutes les pages en PDF ?</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>TIFF files</source>
+        <translation>Fichiers TIFF</translation>
+    </message>
+    <message>
+        <source>Remove originals after saving</source>
+        <translation>Supprimer les fichiers source</translation>
+    </message>
+    <message>
+        <source>Unable to create %1 Error:%2</source>
+        <translation>Impossible de créer %1. Erreur : %2</translation>
+    </message>
+    <message>
+        <source>OCR initialization failed</source>
+        <translation>Échec de l&apos;initialisation de l&apos;OCR</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read input file</source>
+        <translation>Impossible de lire le fichier d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>OCR processing error</source>
+        <translation>Erreur lors de l&apos;OCR</translation>
+    </message>
+    <message>
+        <source>&lt;#&gt; - sequence number
+&lt;D&gt; - current date in  YYYY-MM-DD format
+&lt;T&gt; - current time in HH-MM-SS 24H format</source>
+        <translation>&lt;#&gt; - numéro d&apos;ordre
+&lt;D&gt; - date du jour au format AAAA-MM-JJ
+&lt;T&gt; - heure actuelle au format HH-MM-SS sur 24 h</translation>
+    </message>
+    <message>
+        <source>Rotating pages ...</source>
+        <translation>Rotation des pages ...</translation>
+    </message>
+    <message>
+        <source>Deskewing pages ...</source>
+        <translation>Redressement des pages ...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Impossible de charger l&apos;image. Le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>File rename</source>
+        <translation>Renommer le fichier</translation>
+    </message>
+    <message>
+        <source>It is impossible to rename file. May be file was already deleted or moved</source>
+        <translation>Impossible de renommer le fichier. Il a peut-être déjà été supprimé ou déplacé</translation>
+    </message>
+    <message>
+        <source>Image deleting</source>
+        <translation>Suppression des images</translation>
+    </message>
+    <message>
+        <source>Do you want to delete selected images?</source>
+        <translation>Voulez-vous supprimer les images sélectionnées ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Preset name</source>
+        <translation>Nom du préréglage</translation>
+    </message>
+    <message>
+        <source>Type a name for this preset</source>
+        <translation>Saisissez un nom pour ce préréglage</translation>
+    </message>
+    <message>
+        <source>Image preview ...</source>
+        <translation>Aperçu ...</translation>
+    </message>
+    <message>
+        <source>Invalid file name template.
+Please check file name template syntax.</source>
+        <translation>Modèle de nom de fichier non valide.
+Vérifiez la syntaxe du modèle.</translation>
+    </message>
+    <message>
+        <source>Scanning ...</source>
+        <translation>Numérisation ...</translation>
+    </message>
+    <message>
+        <source>Destination directory</source>
+        <translation>Dossier de destination</translation>
+    </message>
+    <message>
+        <source>Selected directory doesn&apos;t exists.
+Would you like to create it?</source>
+        <translation>Le dossier sélectionné n&apos;existe pas.
+Voulez-vous le créer ?</translation>
+    </message>
+    <message>
+        <source>It is impossible to create directory</source>
+        <translation>Impossible de créer le dossier</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file in selected directory. Check access rights.</source>
+        <translation>Impossible de créer un fichier dans le dossier sélectionné. Vérifiez les droits d&apos;accès.</translation>
+    </message>
+    <message>
+        <source>New version of Quillow Pro available on our site!</source>
+        <translation>Une nouvelle version de Quillow Pro est disponible sur notre site !</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>
     <message>
         <source>Multipage PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF multipage</translation>
+    </message>
+    <message>
+        <source>Multi-page PDF</source>
+        <translation>PDF multipage</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>All pages</source>
+        <translation>Toutes les pages</translation>
+    </message>
+    <message>
+        <source>Selected pages only</source>
+        <translation>Pages sélectionnées uniquement</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Delete original files after merging</source>
+        <translation>Supprimer les fichiers originaux après la fusion</translation>
+    </message>
+    <message>
+        <source>Open the resulting file</source>
+        <translation>Ouvrir le fichier obtenu</translation>
+    </message>
+    <message>
+        <source>Make PDF searchable</source>
+        <translation>Rendre le PDF interrogeable</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Best compression &lt;</source>
+        <translation>Meilleure compression &lt;</translation>
+    </message>
+    <message>
+        <source>&gt; Best quality</source>
+        <translation>&gt; Meilleure qualité</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>PDF Error</source>
+        <translation>Erreur PDF</translation>
+    </message>
+    <message>
+        <source>Invalid file name.
+Illegal character: </source>
+        <translation>Nom de fichier non valide.
+Caractère interdit : </translation>
+    </message>
+    <message>
+        <source>File already exists.
+Overwrite?</source>
+        <translation>Le fichier existe déjà.
+Le remplacer ?</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Presets</name>
     <message>
         <source>Manage Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les préréglages</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Delete preset</source>
+        <translation>Supprimer le préréglage</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this preset?</source>
+        <translation>Voulez-vous vraiment supprimer ce préréglage ?</translation>
+    </message>
+    <message>
+        <source>Rename preset</source>
+        <translation>Renommer le préréglage</translation>
+    </message>
+    <message>
+        <source>Type a new name for this preset</source>
+        <translation>Saisissez un nouveau nom pour ce préréglage</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Preview</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédente</translation>
+    </message>
+    <message>
+        <source>Previous image</source>
+        <translation>Image précédente</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivante</translation>
+    </message>
+    <message>
+        <source>Next image</source>
+        <translation>Image suivante</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Rogner</translation>
+    </message>
+    <message>
+        <source>Crop to selection</source>
+        <translation>Rogner à la sélection</translation>
+    </message>
+    <message>
+        <source>Crop all</source>
+        <translation>Tout rogner</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Pivoter à gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Pivoter à droite</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Print image</source>
+        <translation>Imprimer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Impossible de charger l&apos;image. Le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>Ko</translation>
+    </message>
+    <message>
+        <source>The page was not cropped and is unchanged: %1</source>
+        <translation>La page n&apos;a pas été rognée et reste inchangée : %1</translation>
+    </message>
+    <message>
+        <source>Crop all images</source>
+        <translation>Rogner toutes les images</translation>
+    </message>
+    <message>
+        <source>This operation cannot be undone. 
+Would you like to crop all images?</source>
+        <translation>Cette opération est irréversible.
+Voulez-vous rogner toutes les images ?</translation>
+    </message>
+    <message>
+        <source>These pages were not cropped and are unchanged:
+%1</source>
+        <translation>Ces pages n&apos;ont pas été rognées et restent inchangées :
+%1</translation>
+    </message>
+    <message>
+        <source>The selection was modified.
+Do you want to crop?</source>
+        <translation>La sélection a été modifiée.
+Voulez-vous rogner ?</translation>
+    </message>
+    <message>
+        <source>The page was not turned and is unchanged: %1</source>
+        <translation>La page n&apos;a pas été pivotée et reste inchangée : %1</translation>
+    </message>
+    <message>
+        <source>The page could not be printed: %1</source>
+        <translation>La page n&apos;a pas pu être imprimée : %1</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Progress</name>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement...</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Recognize</name>
     <message>
         <source>Recognize</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaître</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Settings</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>JPEG &amp;&amp; PDF Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG et PDF</translation>
     </message>
     <message>
         <source>TIFF Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Langue :</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Unités :</translation>
+    </message>
+    <message>
+        <source>(in) inch</source>
+        <translation>(in) pouce</translation>
+    </message>
+    <message>
+        <source>(mm) millimeter</source>
+        <translation>(mm) millimètre</translation>
+    </message>
+    <message>
+        <source>Auto detect borders</source>
+        <translation>Détecter les bords automatiquement</translation>
+    </message>
+    <message>
+        <source>Check for updates at startup</source>
+        <translation>Rechercher les mises à jour au démarrage</translation>
+    </message>
+    <message>
+        <source>Save scanner and image preferences</source>
+        <translation>Enregistrer les réglages du scanner et de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Skip blank pages (ADF)</source>
+        <translation>Ignorer les pages blanches (chargeur)</translation>
+    </message>
+    <message>
+        <source>Preview resolution:</source>
+        <translation>Résolution de l&apos;aperçu :</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Best compression &lt;</source>
+        <translation>Meilleure compression &lt;</translation>
+    </message>
+    <message>
+        <source>&gt; Best quality</source>
+        <translation>&gt; Meilleure qualité</translation>
+    </message>
+    <message>
+        <source>No compression</source>
+        <translation>Aucune compression</translation>
+    </message>
+    <message>
+        <source>CCITT Group 3 fax encoding</source>
+        <translation>Codage fax CCITT groupe 3</translation>
+    </message>
+    <message>
+        <source>CCITT Group 4 fax encoding</source>
+        <translation>Codage fax CCITT groupe 4</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>JPEG-in-TIFF</source>
+        <translation>JPEG dans TIFF</translation>
+    </message>
+    <message>
+        <source>Show scanner UI</source>
+        <translation>Afficher l&apos;interface du scanner</translation>
+    </message>
+    <message>
+        <source>Show indicators</source>
+        <translation>Afficher la progression</translation>
+    </message>
+    <message>
+        <source>Suppress error messages</source>
+        <translation>Masquer les messages d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>Do not check ADF status</source>
+        <translation>Ne pas vérifier l&apos;état du chargeur</translation>
+    </message>
+    <message>
+        <source>Forcing a scan area size</source>
+        <translation>Imposer la taille de la zone de numérisation</translation>
+    </message>
+    <message>
+        <source>Show log</source>
+        <translation>Afficher le journal</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,6 @@
 <context>
     <name>HandOver</name>
     <message>
-        <location filename="../app/HandOver.cpp" line="41"/>
         <source>Quillow Pro is already running but does not respond.
 Wait until it responds, or close it and start Quillow Pro again.</source>
         <translation>A Quillow Pro már fut, de nem válaszol.
@@ -12,52 +11,279 @@ Várjon, amíg válaszol, vagy zárja be, és indítsa el újra a Quillow Pro-t.
     </message>
 </context>
 <context>
+    <name>NewVersionPrompt</name>
+    <message>
+        <source>Checking Quillow Pro updates</source>
+        <translation>Quillow Pro frissítések keresése</translation>
+    </message>
+    <message>
+        <source>There is new version available on our site!
+Do you want to visit site to download new version?</source>
+        <translation>Új verzió érhető el a weboldalunkon!
+Megnyitja a weboldalt az új verzió letöltéséhez?</translation>
+    </message>
+</context>
+<context>
+    <name>PageProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Visszavonás</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Új&amp;ra</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Kivágás</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Másolás</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Beillesztés</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Összes kijelölése</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Mentés</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Összes mentése</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Megnyitás</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Igen</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Igen, &amp;mindre</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nem</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>Nem, min&amp;dre</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Megszakítás</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Újra</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Mellőzés</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Eldobás</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Súgó</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Alkalmaz</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Visszaállítás</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Alapértelmezések visszaállítása</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Visszavonás</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Új&amp;ra</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Kivágás</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Másolás</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Beillesztés</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Összes kijelölése</translation>
+    </message>
+</context>
+<context>
+    <name>ScanProgressDialog</name>
+    <message>
+        <source>Scanning...</source>
+        <translation>Beolvasás...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_About</name>
     <message>
         <source>About Quillow Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>A Quillow Pro névjegye</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Verzió: </translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Frissítések keresése</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Checking Quillow Pro updates</source>
+        <translation>Quillow Pro frissítések keresése</translation>
+    </message>
+    <message>
+        <source>You are using the newest version of Quillow Pro</source>
+        <translation>A Quillow Pro legújabb verzióját használja</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_AskOCR</name>
+    <message>
+        <source>OCR</source>
+        <translation>Szövegfelismerés</translation>
+    </message>
+    <message>
+        <source>You have chosen OCR. For the best results OCR feature </source>
+        <translation>A szövegfelismerést (OCR) választotta. A legjobb eredményhez </translation>
+    </message>
+    <message>
+        <source>requires scanning images with a resolution of 300 dots per inch </source>
+        <translation>a képeket 300 dpi felbontással </translation>
+    </message>
+    <message>
+        <source>in a grayscale.</source>
+        <translation>szürkeárnyalatosan kell beolvasni.</translation>
+    </message>
+    <message>
+        <source>Would like to change these settings right now?</source>
+        <translation>Módosítja most ezeket a beállításokat?</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Ne jelenjen meg többé</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Igen</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nem</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_FileName</name>
     <message>
         <source>File exists</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl már létezik</translation>
     </message>
     <message>
         <source>The scanned image has a name which coincides with one of files in the destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>A beolvasott kép neve megegyezik a célmappa egyik fájljának nevével</translation>
     </message>
     <message>
         <source>What action should be executed with new file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi történjen az új fájllal?</translation>
     </message>
     <message>
         <source>Automatically rename new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Az új fájl automatikus átnevezése</translation>
     </message>
     <message>
         <source>Replace existing file</source>
-        <translation type="unfinished"></translation>
+        <translation>A meglévő fájl cseréje</translation>
     </message>
     <message>
         <source>Skip this image</source>
-        <translation type="unfinished"></translation>
+        <translation>A kép kihagyása</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Main</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Kész</translation>
     </message>
     <message>
         <source>No scanner has been found!
@@ -65,250 +291,253 @@ Find below possible reasons for this error:
 - scanner is turned off
 - scanner is not connected to the computer
 - TWAIN driver is not installed (click button below to find one)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem található lapolvasó!
+A hiba lehetséges okai:
+- a lapolvasó ki van kapcsolva
+- a lapolvasó nincs a számítógéphez csatlakoztatva
+- nincs telepítve TWAIN-illesztőprogram (kattintson az alábbi gombra, hogy keressen egyet)</translation>
     </message>
     <message>
         <source>Find a driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Illesztőprogram keresése</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fájl</translation>
     </message>
     <message>
         <source>&amp;Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Előbeállítások</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beállítások</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Súgó</translation>
     </message>
     <message>
         <source>&amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Elő&amp;nézet</translation>
     </message>
     <message>
         <source>Select destination folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Célmappa kiválasztása...</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Beolvasás</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Másolás</translation>
     </message>
     <message>
         <source>Copy to printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Másolás nyomtatóra</translation>
     </message>
     <message>
         <source>Print Set&amp;up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtató&amp;beállítás...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kilépés</translation>
     </message>
     <message>
         <source>Save settings as preset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítások mentése előbeállításként...</translation>
     </message>
     <message>
         <source>Manage presets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Előbeállítások kezelése...</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítások...</translation>
     </message>
     <message>
         <source>On-line help</source>
-        <translation type="unfinished"></translation>
+        <translation>Online súgó</translation>
     </message>
     <message>
         <source>Quillow Pro homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>A Quillow Pro honlapja</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Névjegy...</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl hozzáadása</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Előnézet</translation>
     </message>
     <message>
         <source>Preview selected image (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>A kijelölt kép előnézete (Enter)</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Átnevezés</translation>
     </message>
     <message>
         <source>Rename selected file (F2)</source>
-        <translation type="unfinished"></translation>
+        <translation>A kijelölt fájl átnevezése (F2)</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Törlés</translation>
     </message>
     <message>
         <source>Physically delete file (Del)</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl végleges törlése (Del)</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Az összes kijelölése</translation>
     </message>
     <message>
         <source>Rotate -90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Forgatás -90°</translation>
     </message>
     <message>
         <source>Rotate left (Alt+Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Forgatás balra (Alt+Balra)</translation>
     </message>
     <message>
         <source>Rotate +90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Forgatás +90°</translation>
     </message>
     <message>
         <source>Rotate right (Alt+Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Forgatás jobbra (Alt+Jobbra)</translation>
     </message>
     <message>
         <source>Deskew</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiegyenesítés</translation>
     </message>
     <message>
         <source>Deskew image</source>
-        <translation type="unfinished"></translation>
+        <translation>A kép kiegyenesítése</translation>
     </message>
     <message>
         <source>Save to Google Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés a Google Drive-ra</translation>
     </message>
     <message>
         <source>Save to Dropbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés a Dropboxba</translation>
     </message>
     <message>
         <source>Post to Twitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Közzététel a Twitteren</translation>
     </message>
     <message>
         <source>Post to Facebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Közzététel a Facebookon</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagyítás</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Kicsinyítés</translation>
     </message>
     <message>
         <source>Recognize</source>
-        <translation type="unfinished"></translation>
+        <translation>Felismerés</translation>
     </message>
     <message>
         <source>Save to multipage</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés többoldalasként</translation>
     </message>
     <message>
         <source>Save to multipage PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés többoldalas PDF-be</translation>
     </message>
     <message>
         <source>Save to multipage TIFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés többoldalas TIFF-be</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrás</translation>
     </message>
     <message>
         <source>Autofeeder</source>
-        <translation type="unfinished"></translation>
+        <translation>Lapadagoló</translation>
     </message>
     <message>
         <source>Duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Kétoldalas</translation>
     </message>
     <message>
         <source>Image settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Képbeállítások</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mód:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Felbontás:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Méret:</translation>
     </message>
     <message>
         <source>Orientation | Portrait / Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Tájolás | Álló / Fekvő</translation>
     </message>
     <message>
         <source>Brightness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fényerő:</translation>
     </message>
     <message>
         <source>Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontraszt:</translation>
     </message>
     <message>
         <source>Threshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Küszöb:</translation>
     </message>
     <message>
         <source>File settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájlbeállítások</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájlnév:</translation>
     </message>
     <message>
         <source>Next number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Köv. szám:</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formátum:</translation>
     </message>
     <message>
         <source>File format settings</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájlformátum beállításai</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cél:</translation>
     </message>
     <message>
-        <location filename="../app/UnitMain_Settings.cpp" line="57"/>
         <source>Some of your settings could not be read, so they are back at their defaults.
 The settings file as it was is kept as:
 %1</source>
@@ -316,63 +545,561 @@ The settings file as it was is kept as:
 A beállításfájl korábbi állapota ezen a néven maradt meg:
 %1</translation>
     </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>A kiválasztott nyomtató érvénytelen</translation>
+    </message>
+    <message>
+        <source>Quillow Pro document</source>
+        <translation>Quillow Pro dokumentum</translation>
+    </message>
+    <message>
+        <source>Copying ...</source>
+        <translation>Másolás ...</translation>
+    </message>
+    <message>
+        <source>There are no documents loaded in the feeder</source>
+        <translation>Nincs dokumentum a lapadagolóban</translation>
+    </message>
+    <message>
+        <source>Cannot load the sample page %1</source>
+        <translation>A(z) %1 mintaoldal nem tölthető be</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Megnyitás</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>A tartalmazó mappa megnyitása</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>Elérési út másolása</translation>
+    </message>
+    <message>
+        <source>Images (*.bmp *.pdf *.jpg *.jpeg *.gif *.png *.tiff *.tif)</source>
+        <translation>Képek (*.bmp *.pdf *.jpg *.jpeg *.gif *.png *.tiff *.tif)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Minden fájl (*)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-fájlok (*.pdf)</translation>
+    </message>
+    <message>
+        <source>TIFF files (*.tiff *.tif)</source>
+        <translation>TIFF-fájlok (*.tiff *.tif)</translation>
+    </message>
+    <message>
+        <source>Bitmap (*.bmp)</source>
+        <translation>Bitkép (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG files (*.jpg *.jpeg)</source>
+        <translation>JPEG-fájlok (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)</source>
+        <translation>PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Importing image files ...</source>
+        <translation>Képfájlok importálása ...</translation>
+    </message>
+    <message>
+        <source>Some files could not be imported</source>
+        <translation>Néhány fájlt nem sikerült importálni</translation>
+    </message>
+    <message>
+        <source>Some files could not be imported:</source>
+        <translation>Néhány fájlt nem sikerült importálni:</translation>
+    </message>
+    <message>
+        <source>Black &amp; White</source>
+        <translation>Fekete-fehér</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Szürkeárnyalatos</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Színes</translation>
+    </message>
+    <message>
+        <source>PDF Error</source>
+        <translation>PDF-hiba</translation>
+    </message>
+    <message>
+        <source>Nothing selected. 
+Would you like to save all pages into PDF?</source>
+        <translation>Nincs kijelölés.
+Menti az összes oldalt PDF-be?</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Mentés másként</translation>
+    </message>
+    <message>
+        <source>TIFF files</source>
+        <translation>TIFF-fájlok</translation>
+    </message>
+    <message>
+        <source>Remove originals after saving</source>
+        <translation>Torlese forrasfajlok</translation>
+    </message>
+    <message>
+        <source>Unable to create %1 Error:%2</source>
+        <translation>A(z) %1 nem hozható létre. Hiba: %2</translation>
+    </message>
+    <message>
+        <source>OCR initialization failed</source>
+        <translation>Nem sikerült elindítani a szövegfelismerést</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read input file</source>
+        <translation>A bemeneti fájl nem olvasható</translation>
+    </message>
+    <message>
+        <source>OCR processing error</source>
+        <translation>Hiba a szövegfelismerés közben</translation>
+    </message>
+    <message>
+        <source>&lt;#&gt; - sequence number
+&lt;D&gt; - current date in  YYYY-MM-DD format
+&lt;T&gt; - current time in HH-MM-SS 24H format</source>
+        <translation>&lt;#&gt; - sorszám
+&lt;D&gt; - a mai dátum ÉÉÉÉ-HH-NN formában
+&lt;T&gt; - a pontos idő ÓÓ-PP-MM formában (24 órás)</translation>
+    </message>
+    <message>
+        <source>Rotating pages ...</source>
+        <translation>Oldalak forgatása ...</translation>
+    </message>
+    <message>
+        <source>Deskewing pages ...</source>
+        <translation>Oldalak kiegyenesítése ...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>A kép nem tölthető be. A fájl nem létezik</translation>
+    </message>
+    <message>
+        <source>File rename</source>
+        <translation>Fájl átnevezése</translation>
+    </message>
+    <message>
+        <source>It is impossible to rename file. May be file was already deleted or moved</source>
+        <translation>A fájl nem nevezhető át. Lehet, hogy már törölték vagy áthelyezték</translation>
+    </message>
+    <message>
+        <source>Image deleting</source>
+        <translation>Képek törlése</translation>
+    </message>
+    <message>
+        <source>Do you want to delete selected images?</source>
+        <translation>Törli a kijelölt képeket?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n fájl</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Preset name</source>
+        <translation>Az előbeállítás neve</translation>
+    </message>
+    <message>
+        <source>Type a name for this preset</source>
+        <translation>Adjon nevet ennek az előbeállításnak</translation>
+    </message>
+    <message>
+        <source>Image preview ...</source>
+        <translation>Előnézet ...</translation>
+    </message>
+    <message>
+        <source>Invalid file name template.
+Please check file name template syntax.</source>
+        <translation>Érvénytelen fájlnévsablon.
+Ellenőrizze a sablon szintaxisát.</translation>
+    </message>
+    <message>
+        <source>Scanning ...</source>
+        <translation>Beolvasás ...</translation>
+    </message>
+    <message>
+        <source>Destination directory</source>
+        <translation>Célmappa</translation>
+    </message>
+    <message>
+        <source>Selected directory doesn&apos;t exists.
+Would you like to create it?</source>
+        <translation>A kiválasztott mappa nem létezik.
+Létrehozza?</translation>
+    </message>
+    <message>
+        <source>It is impossible to create directory</source>
+        <translation>A mappa nem hozható létre</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file in selected directory. Check access rights.</source>
+        <translation>A kiválasztott mappában nem hozható létre fájl. Ellenőrizze a hozzáférési jogokat.</translation>
+    </message>
+    <message>
+        <source>New version of Quillow Pro available on our site!</source>
+        <translation>A Quillow Pro új verziója érhető el a weboldalunkon!</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>
     <message>
         <source>Multipage PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Többoldalas PDF</translation>
+    </message>
+    <message>
+        <source>Multi-page PDF</source>
+        <translation>Többoldalas PDF</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Oldalak</translation>
+    </message>
+    <message>
+        <source>All pages</source>
+        <translation>Minden oldal</translation>
+    </message>
+    <message>
+        <source>Selected pages only</source>
+        <translation>Csak a kijelölt oldalak</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>Delete original files after merging</source>
+        <translation>Az eredeti fájlok törlése az egyesítés után</translation>
+    </message>
+    <message>
+        <source>Open the resulting file</source>
+        <translation>Az elkészült fájl megnyitása</translation>
+    </message>
+    <message>
+        <source>Make PDF searchable</source>
+        <translation>Kereshető PDF készítése</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>Tömörítés</translation>
+    </message>
+    <message>
+        <source>Best compression &lt;</source>
+        <translation>Legjobb tömörítés &lt;</translation>
+    </message>
+    <message>
+        <source>&gt; Best quality</source>
+        <translation>&gt; Legjobb minőség</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>PDF Error</source>
+        <translation>PDF-hiba</translation>
+    </message>
+    <message>
+        <source>Invalid file name.
+Illegal character: </source>
+        <translation>Érvénytelen fájlnév.
+Nem megengedett karakter: </translation>
+    </message>
+    <message>
+        <source>File already exists.
+Overwrite?</source>
+        <translation>A fájl már létezik.
+Felülírja?</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Presets</name>
     <message>
         <source>Manage Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Előbeállítások kezelése</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Átnevezés</translation>
+    </message>
+    <message>
+        <source>Delete preset</source>
+        <translation>Előbeállítás törlése</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this preset?</source>
+        <translation>Biztosan törli ezt az előbeállítást?</translation>
+    </message>
+    <message>
+        <source>Rename preset</source>
+        <translation>Előbeállítás átnevezése</translation>
+    </message>
+    <message>
+        <source>Type a new name for this preset</source>
+        <translation>Adjon új nevet ennek az előbeállításnak</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Preview</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Előnézet</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Előző</translation>
+    </message>
+    <message>
+        <source>Previous image</source>
+        <translation>Előző kép</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Következő</translation>
+    </message>
+    <message>
+        <source>Next image</source>
+        <translation>Következő kép</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Levágás</translation>
+    </message>
+    <message>
+        <source>Crop to selection</source>
+        <translation>Levágás a kijelölésre</translation>
+    </message>
+    <message>
+        <source>Crop all</source>
+        <translation>Mind levágása</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Balra</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Forgatás balra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Jobbra</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Forgatás jobbra</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Nyomtatás</translation>
+    </message>
+    <message>
+        <source>Print image</source>
+        <translation>A kép nyomtatása</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>A kép nem tölthető be. A fájl nem létezik</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>kB</translation>
+    </message>
+    <message>
+        <source>The page was not cropped and is unchanged: %1</source>
+        <translation>Az oldal levágása nem történt meg, változatlan maradt: %1</translation>
+    </message>
+    <message>
+        <source>Crop all images</source>
+        <translation>Minden kép levágása</translation>
+    </message>
+    <message>
+        <source>This operation cannot be undone. 
+Would you like to crop all images?</source>
+        <translation>Ez a művelet nem vonható vissza.
+Levágja az összes képet?</translation>
+    </message>
+    <message>
+        <source>These pages were not cropped and are unchanged:
+%1</source>
+        <translation>Ezek az oldalak nem lettek levágva, változatlanok maradtak:
+%1</translation>
+    </message>
+    <message>
+        <source>The selection was modified.
+Do you want to crop?</source>
+        <translation>A kijelölés megváltozott.
+Levágja a képet?</translation>
+    </message>
+    <message>
+        <source>The page was not turned and is unchanged: %1</source>
+        <translation>Az oldal nem lett elforgatva, változatlan maradt: %1</translation>
+    </message>
+    <message>
+        <source>The page could not be printed: %1</source>
+        <translation>Az oldalt nem sikerült kinyomtatni: %1</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Progress</name>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldolgozás...</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Recognize</name>
     <message>
         <source>Recognize</source>
-        <translation type="unfinished"></translation>
+        <translation>Felismerés</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Settings</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítások</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Általános</translation>
     </message>
     <message>
         <source>JPEG &amp;&amp; PDF Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG és PDF</translation>
     </message>
     <message>
         <source>TIFF Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Speciális</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Nyelv:</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Mértékegység:</translation>
+    </message>
+    <message>
+        <source>(in) inch</source>
+        <translation>(in) hüvelyk</translation>
+    </message>
+    <message>
+        <source>(mm) millimeter</source>
+        <translation>(mm) milliméter</translation>
+    </message>
+    <message>
+        <source>Auto detect borders</source>
+        <translation>Szegélyek automatikus felismerése</translation>
+    </message>
+    <message>
+        <source>Check for updates at startup</source>
+        <translation>Frissítések keresése indításkor</translation>
+    </message>
+    <message>
+        <source>Save scanner and image preferences</source>
+        <translation>A lapolvasó és a kép beállításainak mentése</translation>
+    </message>
+    <message>
+        <source>Skip blank pages (ADF)</source>
+        <translation>Üres oldalak kihagyása (lapadagoló)</translation>
+    </message>
+    <message>
+        <source>Preview resolution:</source>
+        <translation>Előnézet felbontása:</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>Tömörítés</translation>
+    </message>
+    <message>
+        <source>Best compression &lt;</source>
+        <translation>Legjobb tömörítés &lt;</translation>
+    </message>
+    <message>
+        <source>&gt; Best quality</source>
+        <translation>&gt; Legjobb minőség</translation>
+    </message>
+    <message>
+        <source>No compression</source>
+        <translation>Nincs tömörítés</translation>
+    </message>
+    <message>
+        <source>CCITT Group 3 fax encoding</source>
+        <translation>CCITT Group 3 faxkódolás</translation>
+    </message>
+    <message>
+        <source>CCITT Group 4 fax encoding</source>
+        <translation>CCITT Group 4 faxkódolás</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>JPEG-in-TIFF</source>
+        <translation>JPEG a TIFF-ben</translation>
+    </message>
+    <message>
+        <source>Show scanner UI</source>
+        <translation>A lapolvasó felületének megjelenítése</translation>
+    </message>
+    <message>
+        <source>Show indicators</source>
+        <translation>Folyamatjelző megjelenítése</translation>
+    </message>
+    <message>
+        <source>Suppress error messages</source>
+        <translation>Hibaüzenetek elrejtése</translation>
+    </message>
+    <message>
+        <source>Do not check ADF status</source>
+        <translation>A lapadagoló állapotának kihagyása</translation>
+    </message>
+    <message>
+        <source>Forcing a scan area size</source>
+        <translation>A beolvasási terület méretének kényszerítése</translation>
+    </message>
+    <message>
+        <source>Show log</source>
+        <translation>Napló megjelenítése</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,6 @@
 <context>
     <name>HandOver</name>
     <message>
-        <location filename="../app/HandOver.cpp" line="41"/>
         <source>Quillow Pro is already running but does not respond.
 Wait until it responds, or close it and start Quillow Pro again.</source>
         <translation>Quillow Pro-ն արդեն աշխատում է, բայց չի արձագանքում։
@@ -12,52 +11,279 @@ Wait until it responds, or close it and start Quillow Pro again.</source>
     </message>
 </context>
 <context>
+    <name>NewVersionPrompt</name>
+    <message>
+        <source>Checking Quillow Pro updates</source>
+        <translation>Quillow Pro-ի թարմացումների ստուգում</translation>
+    </message>
+    <message>
+        <source>There is new version available on our site!
+Do you want to visit site to download new version?</source>
+        <translation>Մեր կայքում հասանելի է նոր տարբերակ։
+Ցանկանո՞ւմ եք այցելել կայք՝ նոր տարբերակը ներբեռնելու համար։</translation>
+    </message>
+</context>
+<context>
+    <name>PageProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Չեղարկել</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Հետարկել</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Վերարկել</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Կտրել</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Պատճենել</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Տեղադրել</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ջնջել</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Ընտրել բոլորը</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Լավ</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Պահպանել</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Պահպանել բոլորը</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Բացել</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Այո</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Այո &amp;բոլորի համար</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Ոչ</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>Ո&amp;չ բոլորի համար</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Ընդհատել</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Կրկնել</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Անտեսել</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Փակել</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Չեղարկել</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Չպահպանել</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Օգնություն</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Կիրառել</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Վերակայել</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Վերականգնել լռելյայնները</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Հետարկել</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Վերարկել</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Կտրել</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Պատճենել</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Տեղադրել</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ջնջել</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Ընտրել բոլորը</translation>
+    </message>
+</context>
+<context>
+    <name>ScanProgressDialog</name>
+    <message>
+        <source>Scanning...</source>
+        <translation>Սկանավորում...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Չեղարկել</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_About</name>
     <message>
         <source>About Quillow Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillow Pro-ի մասին</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Տարբերակ </translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Ստուգել թարմացումները</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Լավ</translation>
+    </message>
+    <message>
+        <source>Checking Quillow Pro updates</source>
+        <translation>Quillow Pro-ի թարմացումների ստուգում</translation>
+    </message>
+    <message>
+        <source>You are using the newest version of Quillow Pro</source>
+        <translation>Դուք օգտագործում եք Quillow Pro-ի վերջին տարբերակը</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_AskOCR</name>
+    <message>
+        <source>OCR</source>
+        <translation>Տեքստի ճանաչում</translation>
+    </message>
+    <message>
+        <source>You have chosen OCR. For the best results OCR feature </source>
+        <translation>Դուք ընտրել եք OCR։ Լավագույն արդյունքի համար </translation>
+    </message>
+    <message>
+        <source>requires scanning images with a resolution of 300 dots per inch </source>
+        <translation>սկանավորեք 300 dpi լուծաչափով </translation>
+    </message>
+    <message>
+        <source>in a grayscale.</source>
+        <translation>մոխրագույն երանգներով։</translation>
+    </message>
+    <message>
+        <source>Would like to change these settings right now?</source>
+        <translation>Ցանկանո՞ւմ եք հիմա փոխել այս կարգավորումները։</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Այլևս ցույց չտալ</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Այո</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ոչ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Չեղարկել</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_FileName</name>
     <message>
         <source>File exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Ֆայլն արդեն կա</translation>
     </message>
     <message>
         <source>The scanned image has a name which coincides with one of files in the destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Սկանավորված պատկերի անունը համընկնում է նպատակային պանակի ֆայլերից մեկի անվան հետ</translation>
     </message>
     <message>
         <source>What action should be executed with new file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ի՞նչ անել նոր ֆայլի հետ։</translation>
     </message>
     <message>
         <source>Automatically rename new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ինքնաբար վերանվանել նոր ֆայլը</translation>
     </message>
     <message>
         <source>Replace existing file</source>
-        <translation type="unfinished"></translation>
+        <translation>Փոխարինել առկա ֆայլը</translation>
     </message>
     <message>
         <source>Skip this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Բաց թողնել այս պատկերը</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Լավ</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Չեղարկել</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Main</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Պատրաստ է</translation>
     </message>
     <message>
         <source>No scanner has been found!
@@ -65,250 +291,253 @@ Find below possible reasons for this error:
 - scanner is turned off
 - scanner is not connected to the computer
 - TWAIN driver is not installed (click button below to find one)</source>
-        <translation type="unfinished"></translation>
+        <translation>Սկաներ չի գտնվել։
+Սխալի հնարավոր պատճառները՝
+- սկաներն անջատված է
+- սկաները միացված չէ համակարգչին
+- TWAIN դրայվերը տեղադրված չէ (սեղմեք ստորև կոճակը՝ այն գտնելու համար)</translation>
     </message>
     <message>
         <source>Find a driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Գտնել դրայվեր</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Չեղարկել</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ֆայլ</translation>
     </message>
     <message>
         <source>&amp;Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Նախադրվածքներ</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Կարգավորումներ</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Օգնություն</translation>
     </message>
     <message>
         <source>&amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Նախադիտում</translation>
     </message>
     <message>
         <source>Select destination folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ընտրել նպատակային պանակը...</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Սկանավորել</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Պատճենել</translation>
     </message>
     <message>
         <source>Copy to printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Պատճենել տպիչին</translation>
     </message>
     <message>
         <source>Print Set&amp;up...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Տպման կարգավորում...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ելք</translation>
     </message>
     <message>
         <source>Save settings as preset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Պահպանել կարգավորումները որպես նախադրվածք...</translation>
     </message>
     <message>
         <source>Manage presets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Կառավարել նախադրվածքները...</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Նախընտրություններ...</translation>
     </message>
     <message>
         <source>On-line help</source>
-        <translation type="unfinished"></translation>
+        <translation>Առցանց օգնություն</translation>
     </message>
     <message>
         <source>Quillow Pro homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillow Pro-ի կայքը</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ծրագրի մասին...</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ավելացնել ֆայլ</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Նախադիտում</translation>
     </message>
     <message>
         <source>Preview selected image (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Նախադիտել ընտրված պատկերը (Enter)</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Վերանվանել</translation>
     </message>
     <message>
         <source>Rename selected file (F2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Վերանվանել ընտրված ֆայլը (F2)</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ջնջել</translation>
     </message>
     <message>
         <source>Physically delete file (Del)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ջնջել ֆայլը սկավառակից (Del)</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Ընտրել բոլորը</translation>
     </message>
     <message>
         <source>Rotate -90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Պտտել -90°</translation>
     </message>
     <message>
         <source>Rotate left (Alt+Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Պտտել ձախ (Alt+Left)</translation>
     </message>
     <message>
         <source>Rotate +90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Պտտել +90°</translation>
     </message>
     <message>
         <source>Rotate right (Alt+Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Պտտել աջ (Alt+Right)</translation>
     </message>
     <message>
         <source>Deskew</source>
-        <translation type="unfinished"></translation>
+        <translation>Ուղղել</translation>
     </message>
     <message>
         <source>Deskew image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ուղղել պատկերի թեքությունը</translation>
     </message>
     <message>
         <source>Save to Google Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Պահպանել Google Drive-ում</translation>
     </message>
     <message>
         <source>Save to Dropbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Պահպանել Dropbox-ում</translation>
     </message>
     <message>
         <source>Post to Twitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Հրապարակել Twitter-ում</translation>
     </message>
     <message>
         <source>Post to Facebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Հրապարակել Facebook-ում</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Մեծացնել</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Փոքրացնել</translation>
     </message>
     <message>
         <source>Recognize</source>
-        <translation type="unfinished"></translation>
+        <translation>Ճանաչել</translation>
     </message>
     <message>
         <source>Save to multipage</source>
-        <translation type="unfinished"></translation>
+        <translation>Պահպանել բազմաէջ</translation>
     </message>
     <message>
         <source>Save to multipage PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Պահպանել բազմաէջ PDF-ով</translation>
     </message>
     <message>
         <source>Save to multipage TIFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Պահպանել բազմաէջ TIFF-ով</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Աղբյուր</translation>
     </message>
     <message>
         <source>Autofeeder</source>
-        <translation type="unfinished"></translation>
+        <translation>Սնուցիչ</translation>
     </message>
     <message>
         <source>Duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Երկկողմանի</translation>
     </message>
     <message>
         <source>Image settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Պատկերի կարգավորումներ</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ռեժիմ:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Լուծաչափ:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Չափս:</translation>
     </message>
     <message>
         <source>Orientation | Portrait / Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Կողմնորոշում | Ուղղաձիգ / Հորիզոնական</translation>
     </message>
     <message>
         <source>Brightness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Պայծառություն:</translation>
     </message>
     <message>
         <source>Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Կոնտրաստ:</translation>
     </message>
     <message>
         <source>Threshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Շեմ:</translation>
     </message>
     <message>
         <source>File settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ֆայլի կարգավորումներ</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ֆայլի անուն:</translation>
     </message>
     <message>
         <source>Next number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Հաջորդ համար:</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ձևաչափ:</translation>
     </message>
     <message>
         <source>File format settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ֆայլի ձևաչափի կարգավորումներ</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Պանակ:</translation>
     </message>
     <message>
-        <location filename="../app/UnitMain_Settings.cpp" line="57"/>
         <source>Some of your settings could not be read, so they are back at their defaults.
 The settings file as it was is kept as:
 %1</source>
@@ -316,63 +545,562 @@ The settings file as it was is kept as:
 Կարգավորումների ֆայլը նախկին տեսքով պահպանվել է որպես՝
 %1</translation>
     </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>Ընտրված տպիչն անվավեր է</translation>
+    </message>
+    <message>
+        <source>Quillow Pro document</source>
+        <translation>Quillow Pro փաստաթուղթ</translation>
+    </message>
+    <message>
+        <source>Copying ...</source>
+        <translation>Պատճենում ...</translation>
+    </message>
+    <message>
+        <source>There are no documents loaded in the feeder</source>
+        <translation>Սնուցիչում փաստաթղթեր չկան</translation>
+    </message>
+    <message>
+        <source>Cannot load the sample page %1</source>
+        <translation>Հնարավոր չէ բեռնել %1 նմուշային էջը</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Բացել</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Բացել պարունակող պանակը</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>Պատճենել ուղին</translation>
+    </message>
+    <message>
+        <source>Images (*.bmp *.pdf *.jpg *.jpeg *.gif *.png *.tiff *.tif)</source>
+        <translation>Պատկերներ (*.bmp *.pdf *.jpg *.jpeg *.gif *.png *.tiff *.tif)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Բոլոր ֆայլերը (*)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF ֆայլեր (*.pdf)</translation>
+    </message>
+    <message>
+        <source>TIFF files (*.tiff *.tif)</source>
+        <translation>TIFF ֆայլեր (*.tiff *.tif)</translation>
+    </message>
+    <message>
+        <source>Bitmap (*.bmp)</source>
+        <translation>Կետային պատկեր (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG files (*.jpg *.jpeg)</source>
+        <translation>JPEG ֆայլեր (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)</source>
+        <translation>PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Importing image files ...</source>
+        <translation>Պատկերների ֆայլերի ներմուծում ...</translation>
+    </message>
+    <message>
+        <source>Some files could not be imported</source>
+        <translation>Որոշ ֆայլեր հնարավոր չեղավ ներմուծել</translation>
+    </message>
+    <message>
+        <source>Some files could not be imported:</source>
+        <translation>Որոշ ֆայլեր հնարավոր չեղավ ներմուծել՝</translation>
+    </message>
+    <message>
+        <source>Black &amp; White</source>
+        <translation>Սև-սպիտակ</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Մոխրագույն</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Գունավոր</translation>
+    </message>
+    <message>
+        <source>PDF Error</source>
+        <translation>PDF-ի սխալ</translation>
+    </message>
+    <message>
+        <source>Nothing selected. 
+Would you like to save all pages into PDF?</source>
+        <translation>Ոչինչ ընտրված չէ։
+Ցանկանո՞ւմ եք բոլոր էջերը պահպանել PDF-ում։</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Պահպանել որպես</translation>
+    </message>
+    <message>
+        <source>TIFF files</source>
+        <translation>TIFF ֆայլեր</translation>
+    </message>
+    <message>
+        <source>Remove originals after saving</source>
+        <translation>Remove originals after saving</translation>
+    </message>
+    <message>
+        <source>Unable to create %1 Error:%2</source>
+        <translation>Հնարավոր չէ ստեղծել %1։ Սխալ՝ %2</translation>
+    </message>
+    <message>
+        <source>OCR initialization failed</source>
+        <translation>Տեքստի ճանաչման գործարկումը ձախողվեց</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read input file</source>
+        <translation>Հնարավոր չէ կարդալ մուտքային ֆայլը</translation>
+    </message>
+    <message>
+        <source>OCR processing error</source>
+        <translation>Տեքստի ճանաչման սխալ</translation>
+    </message>
+    <message>
+        <source>&lt;#&gt; - sequence number
+&lt;D&gt; - current date in  YYYY-MM-DD format
+&lt;T&gt; - current time in HH-MM-SS 24H format</source>
+        <translation>&lt;#&gt; - հերթական համար
+&lt;D&gt; - այսօրվա ամսաթիվը YYYY-MM-DD ձևաչափով
+&lt;T&gt; - ընթացիկ ժամը HH-MM-SS ձևաչափով (24 ժամ)</translation>
+    </message>
+    <message>
+        <source>Rotating pages ...</source>
+        <translation>Էջերի պտտում ...</translation>
+    </message>
+    <message>
+        <source>Deskewing pages ...</source>
+        <translation>Էջերի ուղղում ...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Հնարավոր չէ բեռնել պատկերը։ Ֆայլը գոյություն չունի</translation>
+    </message>
+    <message>
+        <source>File rename</source>
+        <translation>Ֆայլի վերանվանում</translation>
+    </message>
+    <message>
+        <source>It is impossible to rename file. May be file was already deleted or moved</source>
+        <translation>Հնարավոր չէ վերանվանել ֆայլը։ Հավանաբար այն արդեն ջնջվել կամ տեղափոխվել է</translation>
+    </message>
+    <message>
+        <source>Image deleting</source>
+        <translation>Պատկերների ջնջում</translation>
+    </message>
+    <message>
+        <source>Do you want to delete selected images?</source>
+        <translation>Ջնջե՞լ ընտրված պատկերները։</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n ֆայլ</numerusform>
+            <numerusform>%n ֆայլ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Preset name</source>
+        <translation>Նախադրվածքի անուն</translation>
+    </message>
+    <message>
+        <source>Type a name for this preset</source>
+        <translation>Մուտքագրեք այս նախադրվածքի անունը</translation>
+    </message>
+    <message>
+        <source>Image preview ...</source>
+        <translation>Նախադիտում ...</translation>
+    </message>
+    <message>
+        <source>Invalid file name template.
+Please check file name template syntax.</source>
+        <translation>Ֆայլի անվան ձևանմուշն անվավեր է։
+Ստուգեք ձևանմուշի շարահյուսությունը։</translation>
+    </message>
+    <message>
+        <source>Scanning ...</source>
+        <translation>Սկանավորում ...</translation>
+    </message>
+    <message>
+        <source>Destination directory</source>
+        <translation>Նպատակային պանակ</translation>
+    </message>
+    <message>
+        <source>Selected directory doesn&apos;t exists.
+Would you like to create it?</source>
+        <translation>Ընտրված պանակը գոյություն չունի։
+Ստեղծե՞լ այն։</translation>
+    </message>
+    <message>
+        <source>It is impossible to create directory</source>
+        <translation>Հնարավոր չէ ստեղծել պանակը</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file in selected directory. Check access rights.</source>
+        <translation>Հնարավոր չէ ֆայլ ստեղծել ընտրված պանակում։ Ստուգեք մուտքի իրավունքները։</translation>
+    </message>
+    <message>
+        <source>New version of Quillow Pro available on our site!</source>
+        <translation>Մեր կայքում հասանելի է Quillow Pro-ի նոր տարբերակը։</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>
     <message>
         <source>Multipage PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Բազմաէջ PDF</translation>
+    </message>
+    <message>
+        <source>Multi-page PDF</source>
+        <translation>Բազմաէջ PDF</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Էջեր</translation>
+    </message>
+    <message>
+        <source>All pages</source>
+        <translation>Բոլոր էջերը</translation>
+    </message>
+    <message>
+        <source>Selected pages only</source>
+        <translation>Միայն ընտրված էջերը</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Ընտրանքներ</translation>
+    </message>
+    <message>
+        <source>Delete original files after merging</source>
+        <translation>Միավորելուց հետո ջնջել սկզբնական ֆայլերը</translation>
+    </message>
+    <message>
+        <source>Open the resulting file</source>
+        <translation>Բացել ստացված ֆայլը</translation>
+    </message>
+    <message>
+        <source>Make PDF searchable</source>
+        <translation>Ստեղծել որոնելի PDF</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>Սեղմում</translation>
+    </message>
+    <message>
+        <source>Best compression &lt;</source>
+        <translation>Լավագույն սեղմում &lt;</translation>
+    </message>
+    <message>
+        <source>&gt; Best quality</source>
+        <translation>&gt; Լավագույն որակ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Լավ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Չեղարկել</translation>
+    </message>
+    <message>
+        <source>PDF Error</source>
+        <translation>PDF-ի սխալ</translation>
+    </message>
+    <message>
+        <source>Invalid file name.
+Illegal character: </source>
+        <translation>Ֆայլի անունն անվավեր է։
+Անթույլատրելի նիշ՝ </translation>
+    </message>
+    <message>
+        <source>File already exists.
+Overwrite?</source>
+        <translation>Ֆայլն արդեն կա։
+Վերագրե՞լ։</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Presets</name>
     <message>
         <source>Manage Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Նախադրվածքների կառավարում</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Լավ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ջնջել</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Վերանվանել</translation>
+    </message>
+    <message>
+        <source>Delete preset</source>
+        <translation>Ջնջել նախադրվածքը</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this preset?</source>
+        <translation>Իսկապե՞ս ուզում եք ջնջել այս նախադրվածքը։</translation>
+    </message>
+    <message>
+        <source>Rename preset</source>
+        <translation>Վերանվանել նախադրվածքը</translation>
+    </message>
+    <message>
+        <source>Type a new name for this preset</source>
+        <translation>Մուտքագրեք այս նախադրվածքի նոր անունը</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Preview</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Նախադիտում</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Նախորդ</translation>
+    </message>
+    <message>
+        <source>Previous image</source>
+        <translation>Նախորդ պատկերը</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Հաջորդ</translation>
+    </message>
+    <message>
+        <source>Next image</source>
+        <translation>Հաջորդ պատկերը</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Կտրել</translation>
+    </message>
+    <message>
+        <source>Crop to selection</source>
+        <translation>Կտրել ըստ ընտրվածի</translation>
+    </message>
+    <message>
+        <source>Crop all</source>
+        <translation>Կտրել բոլորը</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Ձախ</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Պտտել ձախ</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Աջ</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Պտտել աջ</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Տպել</translation>
+    </message>
+    <message>
+        <source>Print image</source>
+        <translation>Տպել պատկերը</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Հնարավոր չէ բեռնել պատկերը։ Ֆայլը գոյություն չունի</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>ԿԲ</translation>
+    </message>
+    <message>
+        <source>The page was not cropped and is unchanged: %1</source>
+        <translation>Էջը չի կտրվել և մնացել է անփոփոխ՝ %1</translation>
+    </message>
+    <message>
+        <source>Crop all images</source>
+        <translation>Կտրել բոլոր պատկերները</translation>
+    </message>
+    <message>
+        <source>This operation cannot be undone. 
+Would you like to crop all images?</source>
+        <translation>Այս գործողությունը հնարավոր չէ հետարկել։
+Կտրե՞լ բոլոր պատկերները։</translation>
+    </message>
+    <message>
+        <source>These pages were not cropped and are unchanged:
+%1</source>
+        <translation>Այս էջերը չեն կտրվել և մնացել են անփոփոխ՝
+%1</translation>
+    </message>
+    <message>
+        <source>The selection was modified.
+Do you want to crop?</source>
+        <translation>Ընտրված տիրույթը փոխվել է։
+Կտրե՞լ։</translation>
+    </message>
+    <message>
+        <source>The page was not turned and is unchanged: %1</source>
+        <translation>Էջը չի պտտվել և մնացել է անփոփոխ՝ %1</translation>
+    </message>
+    <message>
+        <source>The page could not be printed: %1</source>
+        <translation>Հնարավոր չեղավ տպել էջը՝ %1</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Progress</name>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Մշակում...</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Recognize</name>
     <message>
         <source>Recognize</source>
-        <translation type="unfinished"></translation>
+        <translation>Ճանաչել</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Settings</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Կարգավորումներ</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Ընդհանուր</translation>
     </message>
     <message>
         <source>JPEG &amp;&amp; PDF Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG և PDF</translation>
     </message>
     <message>
         <source>TIFF Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Լրացուցիչ</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Լեզու:</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Միավորներ:</translation>
+    </message>
+    <message>
+        <source>(in) inch</source>
+        <translation>(in) դյույմ</translation>
+    </message>
+    <message>
+        <source>(mm) millimeter</source>
+        <translation>(mm) միլիմետր</translation>
+    </message>
+    <message>
+        <source>Auto detect borders</source>
+        <translation>Եզրերն ինքնաբար որոշել</translation>
+    </message>
+    <message>
+        <source>Check for updates at startup</source>
+        <translation>Գործարկելիս ստուգել թարմացումները</translation>
+    </message>
+    <message>
+        <source>Save scanner and image preferences</source>
+        <translation>Պահպանել սկաների և պատկերի կարգավորումները</translation>
+    </message>
+    <message>
+        <source>Skip blank pages (ADF)</source>
+        <translation>Բաց թողնել դատարկ էջերը (սնուցիչ)</translation>
+    </message>
+    <message>
+        <source>Preview resolution:</source>
+        <translation>Նախադիտման լուծաչափ:</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>Սեղմում</translation>
+    </message>
+    <message>
+        <source>Best compression &lt;</source>
+        <translation>Լավագույն սեղմում &lt;</translation>
+    </message>
+    <message>
+        <source>&gt; Best quality</source>
+        <translation>&gt; Լավագույն որակ</translation>
+    </message>
+    <message>
+        <source>No compression</source>
+        <translation>Առանց սեղմման</translation>
+    </message>
+    <message>
+        <source>CCITT Group 3 fax encoding</source>
+        <translation>CCITT խումբ 3 ֆաքսի կոդավորում</translation>
+    </message>
+    <message>
+        <source>CCITT Group 4 fax encoding</source>
+        <translation>CCITT խումբ 4 ֆաքսի կոդավորում</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>JPEG-in-TIFF</source>
+        <translation>JPEG TIFF-ում</translation>
+    </message>
+    <message>
+        <source>Show scanner UI</source>
+        <translation>Ցույց տալ սկաների միջերեսը</translation>
+    </message>
+    <message>
+        <source>Show indicators</source>
+        <translation>Ցույց տալ ընթացքը</translation>
+    </message>
+    <message>
+        <source>Suppress error messages</source>
+        <translation>Չցուցադրել սխալների մասին հաղորդագրություններ</translation>
+    </message>
+    <message>
+        <source>Do not check ADF status</source>
+        <translation>Չստուգել սնուցիչի վիճակը</translation>
+    </message>
+    <message>
+        <source>Forcing a scan area size</source>
+        <translation>Պարտադրել սկանավորման տիրույթի չափը</translation>
+    </message>
+    <message>
+        <source>Show log</source>
+        <translation>Ցույց տալ մատյանը</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Լավ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Չեղարկել</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,6 @@
 <context>
     <name>HandOver</name>
     <message>
-        <location filename="../app/HandOver.cpp" line="41"/>
         <source>Quillow Pro is already running but does not respond.
 Wait until it responds, or close it and start Quillow Pro again.</source>
         <translation>Quillow Pro jau darbojas, bet nereaģē.
@@ -12,52 +11,279 @@ Pagaidiet, līdz programma reaģē, vai aizveriet to un palaidiet Quillow Pro v�
     </message>
 </context>
 <context>
+    <name>NewVersionPrompt</name>
+    <message>
+        <source>Checking Quillow Pro updates</source>
+        <translation>Quillow Pro atjauninājumu pārbaude</translation>
+    </message>
+    <message>
+        <source>There is new version available on our site!
+Do you want to visit site to download new version?</source>
+        <translation>Mūsu vietnē ir pieejama jauna versija!
+Vai vēlaties atvērt vietni, lai lejupielādētu jauno versiju?</translation>
+    </message>
+</context>
+<context>
+    <name>PageProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Atcelt</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Atsaukt</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Atatsaukt</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Izgriez&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopēt</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Ielīmēt</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Dzēst</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Izvēlēties visu</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Labi</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Saglabāt</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Saglabāt visu</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Atvērt</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Jā</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Jā vis&amp;am</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nē</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>Nē &amp;visam</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Pārtraukt</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Vēlreiz</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorēt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Aizvērt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atcelt</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Nesaglabāt</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Palīdzība</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Pielietot</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Atstatīt</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Atjaunot noklusējumus</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Atsaukt</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Atatsaukt</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Izgriez&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopēt</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Ielīmēt</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Dzēst</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Izvēlēties visu</translation>
+    </message>
+</context>
+<context>
+    <name>ScanProgressDialog</name>
+    <message>
+        <source>Scanning...</source>
+        <translation>Skenē...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atcelt</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_About</name>
     <message>
         <source>About Quillow Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Par Quillow Pro</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Versija </translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Pārbaudīt atjauninājumus</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Labi</translation>
+    </message>
+    <message>
+        <source>Checking Quillow Pro updates</source>
+        <translation>Quillow Pro atjauninājumu pārbaude</translation>
+    </message>
+    <message>
+        <source>You are using the newest version of Quillow Pro</source>
+        <translation>Jūs izmantojat jaunāko Quillow Pro versiju</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_AskOCR</name>
+    <message>
+        <source>OCR</source>
+        <translation>OCR</translation>
+    </message>
+    <message>
+        <source>You have chosen OCR. For the best results OCR feature </source>
+        <translation>Jūs izvēlējāties OCR. Labākiem rezultātiem OCR </translation>
+    </message>
+    <message>
+        <source>requires scanning images with a resolution of 300 dots per inch </source>
+        <translation>nepieciešami attēli, kas skenēti ar 300 dpi izšķirtspēju </translation>
+    </message>
+    <message>
+        <source>in a grayscale.</source>
+        <translation>pelēktoņos.</translation>
+    </message>
+    <message>
+        <source>Would like to change these settings right now?</source>
+        <translation>Vai vēlaties mainīt šos iestatījumus tagad?</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Vairs nerādīt</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Jā</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nē</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atcelt</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_FileName</name>
     <message>
         <source>File exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Fails jau pastāv</translation>
     </message>
     <message>
         <source>The scanned image has a name which coincides with one of files in the destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenētā attēla nosaukums sakrīt ar kāda mērķa mapes faila nosaukumu</translation>
     </message>
     <message>
         <source>What action should be executed with new file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ko darīt ar jauno failu?</translation>
     </message>
     <message>
         <source>Automatically rename new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Automātiski pārdēvēt jauno failu</translation>
     </message>
     <message>
         <source>Replace existing file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aizstāt esošo failu</translation>
     </message>
     <message>
         <source>Skip this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Izlaist šo attēlu</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Labi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Atcelt</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Main</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gatavs</translation>
     </message>
     <message>
         <source>No scanner has been found!
@@ -65,250 +291,253 @@ Find below possible reasons for this error:
 - scanner is turned off
 - scanner is not connected to the computer
 - TWAIN driver is not installed (click button below to find one)</source>
-        <translation type="unfinished"></translation>
+        <translation>Netika atrasts neviens skeneris!
+Iespējamie kļūdas cēloņi:
+- skeneris ir izslēgts
+- skeneris nav pievienots datoram
+- nav instalēts TWAIN draiveris (noklikšķiniet uz pogas zemāk, lai to atrastu)</translation>
     </message>
     <message>
         <source>Find a driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrast draiveri</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Atcelt</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fails</translation>
     </message>
     <message>
         <source>&amp;Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Priekšiestatījumi</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iestatījumi</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;alīdzība</translation>
     </message>
     <message>
         <source>&amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri&amp;ekšskatījums</translation>
     </message>
     <message>
         <source>Select destination folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvēlēties mērķa mapi...</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenēt</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopēt</translation>
     </message>
     <message>
         <source>Copy to printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopēt uz printeri</translation>
     </message>
     <message>
         <source>Print Set&amp;up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukas &amp;iestatīšana...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;ziet</translation>
     </message>
     <message>
         <source>Save settings as preset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saglabāt iestatījumus kā priekšiestatījumu...</translation>
     </message>
     <message>
         <source>Manage presets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pārvaldīt priekšiestatījumus...</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferences...</translation>
     </message>
     <message>
         <source>On-line help</source>
-        <translation type="unfinished"></translation>
+        <translation>Palīdzība tiešsaistē</translation>
     </message>
     <message>
         <source>Quillow Pro homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillow Pro mājaslapa</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Par...</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Pievienot failu</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Priekšskatīt</translation>
     </message>
     <message>
         <source>Preview selected image (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Priekšskatīt atlasīto attēlu (Enter)</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Pārdēvēt</translation>
     </message>
     <message>
         <source>Rename selected file (F2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pārdēvēt atlasīto failu (F2)</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzēst</translation>
     </message>
     <message>
         <source>Physically delete file (Del)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzēst failu no diska (Del)</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Atlasīt visu</translation>
     </message>
     <message>
         <source>Rotate -90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagriezt -90°</translation>
     </message>
     <message>
         <source>Rotate left (Alt+Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagriezt pa kreisi (Alt+Pa kreisi)</translation>
     </message>
     <message>
         <source>Rotate +90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagriezt +90°</translation>
     </message>
     <message>
         <source>Rotate right (Alt+Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagriezt pa labi (Alt+Pa labi)</translation>
     </message>
     <message>
         <source>Deskew</source>
-        <translation type="unfinished"></translation>
+        <translation>Iztaisnot</translation>
     </message>
     <message>
         <source>Deskew image</source>
-        <translation type="unfinished"></translation>
+        <translation>Iztaisnot attēlu</translation>
     </message>
     <message>
         <source>Save to Google Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Saglabāt Google Drive</translation>
     </message>
     <message>
         <source>Save to Dropbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Saglabāt Dropbox</translation>
     </message>
     <message>
         <source>Post to Twitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicēt Twitter</translation>
     </message>
     <message>
         <source>Post to Facebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicēt Facebook</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuvināt</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Tālināt</translation>
     </message>
     <message>
         <source>Recognize</source>
-        <translation type="unfinished"></translation>
+        <translation>Atpazīt</translation>
     </message>
     <message>
         <source>Save to multipage</source>
-        <translation type="unfinished"></translation>
+        <translation>Saglabāt daudzlapu</translation>
     </message>
     <message>
         <source>Save to multipage PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Saglabāt daudzlapu PDF</translation>
     </message>
     <message>
         <source>Save to multipage TIFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Saglabāt daudzlapu TIFF</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Avots</translation>
     </message>
     <message>
         <source>Autofeeder</source>
-        <translation type="unfinished"></translation>
+        <translation>Padevējs</translation>
     </message>
     <message>
         <source>Duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Abpusēji</translation>
     </message>
     <message>
         <source>Image settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Attēla iestatījumi</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režīms:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Izšķirtspēja:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmērs:</translation>
     </message>
     <message>
         <source>Orientation | Portrait / Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientācija | Portrets / Ainava</translation>
     </message>
     <message>
         <source>Brightness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spilgtums:</translation>
     </message>
     <message>
         <source>Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrasts:</translation>
     </message>
     <message>
         <source>Threshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Slieksnis:</translation>
     </message>
     <message>
         <source>File settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Faila iestatījumi</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Faila nosaukums:</translation>
     </message>
     <message>
         <source>Next number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nākamais nr.:</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formāts:</translation>
     </message>
     <message>
         <source>File format settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Faila formāta iestatījumi</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mērķis:</translation>
     </message>
     <message>
-        <location filename="../app/UnitMain_Settings.cpp" line="57"/>
         <source>Some of your settings could not be read, so they are back at their defaults.
 The settings file as it was is kept as:
 %1</source>
@@ -316,63 +545,563 @@ The settings file as it was is kept as:
 Sākotnējais iestatījumu fails ir saglabāts kā:
 %1</translation>
     </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>Izvēlētais printeris nav derīgs</translation>
+    </message>
+    <message>
+        <source>Quillow Pro document</source>
+        <translation>Quillow Pro dokuments</translation>
+    </message>
+    <message>
+        <source>Copying ...</source>
+        <translation>Kopē ...</translation>
+    </message>
+    <message>
+        <source>There are no documents loaded in the feeder</source>
+        <translation>Padevējā nav dokumentu</translation>
+    </message>
+    <message>
+        <source>Cannot load the sample page %1</source>
+        <translation>Nevar ielādēt parauga lapu %1</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Atvērt</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Atvērt mapi, kurā atrodas fails</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>Kopēt ceļu</translation>
+    </message>
+    <message>
+        <source>Images (*.bmp *.pdf *.jpg *.jpeg *.gif *.png *.tiff *.tif)</source>
+        <translation>Attēli (*.bmp *.pdf *.jpg *.jpeg *.gif *.png *.tiff *.tif)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Visi faili (*)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF faili (*.pdf)</translation>
+    </message>
+    <message>
+        <source>TIFF files (*.tiff *.tif)</source>
+        <translation>TIFF faili (*.tiff *.tif)</translation>
+    </message>
+    <message>
+        <source>Bitmap (*.bmp)</source>
+        <translation>Bitkarte (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG files (*.jpg *.jpeg)</source>
+        <translation>JPEG faili (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)</source>
+        <translation>PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Importing image files ...</source>
+        <translation>Importē attēlu failus ...</translation>
+    </message>
+    <message>
+        <source>Some files could not be imported</source>
+        <translation>Dažus failus nevarēja importēt</translation>
+    </message>
+    <message>
+        <source>Some files could not be imported:</source>
+        <translation>Dažus failus nevarēja importēt:</translation>
+    </message>
+    <message>
+        <source>Black &amp; White</source>
+        <translation>Melnbalts</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Pelēktoņu</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Krāsains</translation>
+    </message>
+    <message>
+        <source>PDF Error</source>
+        <translation>PDF kļūda</translation>
+    </message>
+    <message>
+        <source>Nothing selected. 
+Would you like to save all pages into PDF?</source>
+        <translation>Nekas nav atlasīts.
+Vai vēlaties saglabāt visas lapas PDF failā?</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Saglabāt kā</translation>
+    </message>
+    <message>
+        <source>TIFF files</source>
+        <translation>TIFF faili</translation>
+    </message>
+    <message>
+        <source>Remove originals after saving</source>
+        <translation>Izdzest avota failus</translation>
+    </message>
+    <message>
+        <source>Unable to create %1 Error:%2</source>
+        <translation>Nevar izveidot %1. Kļūda: %2</translation>
+    </message>
+    <message>
+        <source>OCR initialization failed</source>
+        <translation>Neizdevās palaist OCR</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read input file</source>
+        <translation>Nevar nolasīt ievades failu</translation>
+    </message>
+    <message>
+        <source>OCR processing error</source>
+        <translation>OCR apstrādes kļūda</translation>
+    </message>
+    <message>
+        <source>&lt;#&gt; - sequence number
+&lt;D&gt; - current date in  YYYY-MM-DD format
+&lt;T&gt; - current time in HH-MM-SS 24H format</source>
+        <translation>&lt;#&gt; - kārtas numurs
+&lt;D&gt; - šodienas datums formātā GGGG-MM-DD
+&lt;T&gt; - pašreizējais laiks formātā HH-MM-SS (24 h)</translation>
+    </message>
+    <message>
+        <source>Rotating pages ...</source>
+        <translation>Pagriež lapas ...</translation>
+    </message>
+    <message>
+        <source>Deskewing pages ...</source>
+        <translation>Iztaisno lapas ...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Nevar ielādēt attēlu. Fails nepastāv</translation>
+    </message>
+    <message>
+        <source>File rename</source>
+        <translation>Faila pārdēvēšana</translation>
+    </message>
+    <message>
+        <source>It is impossible to rename file. May be file was already deleted or moved</source>
+        <translation>Failu nevar pārdēvēt. Iespējams, tas jau ir izdzēsts vai pārvietots</translation>
+    </message>
+    <message>
+        <source>Image deleting</source>
+        <translation>Attēlu dzēšana</translation>
+    </message>
+    <message>
+        <source>Do you want to delete selected images?</source>
+        <translation>Vai vēlaties dzēst atlasītos attēlus?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n fails</numerusform>
+            <numerusform>%n faili</numerusform>
+            <numerusform>%n failu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Preset name</source>
+        <translation>Priekšiestatījuma nosaukums</translation>
+    </message>
+    <message>
+        <source>Type a name for this preset</source>
+        <translation>Ievadiet šī priekšiestatījuma nosaukumu</translation>
+    </message>
+    <message>
+        <source>Image preview ...</source>
+        <translation>Priekšskatījums ...</translation>
+    </message>
+    <message>
+        <source>Invalid file name template.
+Please check file name template syntax.</source>
+        <translation>Nederīga faila nosaukuma veidne.
+Lūdzu, pārbaudiet veidnes sintaksi.</translation>
+    </message>
+    <message>
+        <source>Scanning ...</source>
+        <translation>Skenē ...</translation>
+    </message>
+    <message>
+        <source>Destination directory</source>
+        <translation>Mērķa mape</translation>
+    </message>
+    <message>
+        <source>Selected directory doesn&apos;t exists.
+Would you like to create it?</source>
+        <translation>Izvēlētā mape nepastāv.
+Vai vēlaties to izveidot?</translation>
+    </message>
+    <message>
+        <source>It is impossible to create directory</source>
+        <translation>Mapi nevar izveidot</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file in selected directory. Check access rights.</source>
+        <translation>Izvēlētajā mapē nevar izveidot failu. Pārbaudiet piekļuves tiesības.</translation>
+    </message>
+    <message>
+        <source>New version of Quillow Pro available on our site!</source>
+        <translation>Mūsu vietnē ir pieejama jauna Quillow Pro versija!</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>
     <message>
         <source>Multipage PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Daudzlapu PDF</translation>
+    </message>
+    <message>
+        <source>Multi-page PDF</source>
+        <translation>Daudzlapu PDF</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Lapas</translation>
+    </message>
+    <message>
+        <source>All pages</source>
+        <translation>Visas lapas</translation>
+    </message>
+    <message>
+        <source>Selected pages only</source>
+        <translation>Tikai atlasītās lapas</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcijas</translation>
+    </message>
+    <message>
+        <source>Delete original files after merging</source>
+        <translation>Pēc apvienošanas dzēst sākotnējos failus</translation>
+    </message>
+    <message>
+        <source>Open the resulting file</source>
+        <translation>Atvērt iegūto failu</translation>
+    </message>
+    <message>
+        <source>Make PDF searchable</source>
+        <translation>Izveidot meklējamu PDF</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>Saspiešana</translation>
+    </message>
+    <message>
+        <source>Best compression &lt;</source>
+        <translation>Labākā saspiešana &lt;</translation>
+    </message>
+    <message>
+        <source>&gt; Best quality</source>
+        <translation>&gt; Labākā kvalitāte</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Labi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atcelt</translation>
+    </message>
+    <message>
+        <source>PDF Error</source>
+        <translation>PDF kļūda</translation>
+    </message>
+    <message>
+        <source>Invalid file name.
+Illegal character: </source>
+        <translation>Nederīgs faila nosaukums.
+Neatļauta rakstzīme: </translation>
+    </message>
+    <message>
+        <source>File already exists.
+Overwrite?</source>
+        <translation>Fails jau pastāv.
+Vai pārrakstīt?</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Presets</name>
     <message>
         <source>Manage Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Pārvaldīt priekšiestatījumus</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Labi</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Dzēst</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Pārdēvēt</translation>
+    </message>
+    <message>
+        <source>Delete preset</source>
+        <translation>Dzēst priekšiestatījumu</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this preset?</source>
+        <translation>Vai tiešām vēlaties dzēst šo priekšiestatījumu?</translation>
+    </message>
+    <message>
+        <source>Rename preset</source>
+        <translation>Pārdēvēt priekšiestatījumu</translation>
+    </message>
+    <message>
+        <source>Type a new name for this preset</source>
+        <translation>Ievadiet jaunu šī priekšiestatījuma nosaukumu</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Preview</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Priekšskatīt</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Iepriekšējais</translation>
+    </message>
+    <message>
+        <source>Previous image</source>
+        <translation>Iepriekšējais attēls</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nākamais</translation>
+    </message>
+    <message>
+        <source>Next image</source>
+        <translation>Nākamais attēls</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Apgriezt</translation>
+    </message>
+    <message>
+        <source>Crop to selection</source>
+        <translation>Apgriezt pēc atlases</translation>
+    </message>
+    <message>
+        <source>Crop all</source>
+        <translation>Apgriezt visus</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Pa kreisi</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Pagriezt pa kreisi</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Pa labi</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Pagriezt pa labi</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukāt</translation>
+    </message>
+    <message>
+        <source>Print image</source>
+        <translation>Drukāt attēlu</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Nevar ielādēt attēlu. Fails nepastāv</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>kB</translation>
+    </message>
+    <message>
+        <source>The page was not cropped and is unchanged: %1</source>
+        <translation>Lapa netika apgriezta un nav mainīta: %1</translation>
+    </message>
+    <message>
+        <source>Crop all images</source>
+        <translation>Apgriezt visus attēlus</translation>
+    </message>
+    <message>
+        <source>This operation cannot be undone. 
+Would you like to crop all images?</source>
+        <translation>Šo darbību nevar atsaukt.
+Vai vēlaties apgriezt visus attēlus?</translation>
+    </message>
+    <message>
+        <source>These pages were not cropped and are unchanged:
+%1</source>
+        <translation>Šīs lapas netika apgrieztas un nav mainītas:
+%1</translation>
+    </message>
+    <message>
+        <source>The selection was modified.
+Do you want to crop?</source>
+        <translation>Atlase ir mainīta.
+Vai vēlaties apgriezt?</translation>
+    </message>
+    <message>
+        <source>The page was not turned and is unchanged: %1</source>
+        <translation>Lapa netika pagriezta un nav mainīta: %1</translation>
+    </message>
+    <message>
+        <source>The page could not be printed: %1</source>
+        <translation>Lapu nevarēja izdrukāt: %1</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Progress</name>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apstrādā...</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Recognize</name>
     <message>
         <source>Recognize</source>
-        <translation type="unfinished"></translation>
+        <translation>Atpazīt</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Settings</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Iestatījumi</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Vispārīgi</translation>
     </message>
     <message>
         <source>JPEG &amp;&amp; PDF Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG un PDF</translation>
     </message>
     <message>
         <source>TIFF Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Papildu</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Valoda:</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Mērvienības:</translation>
+    </message>
+    <message>
+        <source>(in) inch</source>
+        <translation>(in) colla</translation>
+    </message>
+    <message>
+        <source>(mm) millimeter</source>
+        <translation>(mm) milimetrs</translation>
+    </message>
+    <message>
+        <source>Auto detect borders</source>
+        <translation>Automātiski noteikt malas</translation>
+    </message>
+    <message>
+        <source>Check for updates at startup</source>
+        <translation>Startējot pārbaudīt atjauninājumus</translation>
+    </message>
+    <message>
+        <source>Save scanner and image preferences</source>
+        <translation>Saglabāt skenera un attēla iestatījumus</translation>
+    </message>
+    <message>
+        <source>Skip blank pages (ADF)</source>
+        <translation>Izlaist tukšās lapas (padevējs)</translation>
+    </message>
+    <message>
+        <source>Preview resolution:</source>
+        <translation>Priekšskatījuma izšķirtspēja:</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>Saspiešana</translation>
+    </message>
+    <message>
+        <source>Best compression &lt;</source>
+        <translation>Labākā saspiešana &lt;</translation>
+    </message>
+    <message>
+        <source>&gt; Best quality</source>
+        <translation>&gt; Labākā kvalitāte</translation>
+    </message>
+    <message>
+        <source>No compression</source>
+        <translation>Bez saspiešanas</translation>
+    </message>
+    <message>
+        <source>CCITT Group 3 fax encoding</source>
+        <translation>CCITT 3. grupas faksa kodējums</translation>
+    </message>
+    <message>
+        <source>CCITT Group 4 fax encoding</source>
+        <translation>CCITT 4. grupas faksa kodējums</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>JPEG-in-TIFF</source>
+        <translation>JPEG TIFF failā</translation>
+    </message>
+    <message>
+        <source>Show scanner UI</source>
+        <translation>Rādīt skenera saskarni</translation>
+    </message>
+    <message>
+        <source>Show indicators</source>
+        <translation>Rādīt norisi</translation>
+    </message>
+    <message>
+        <source>Suppress error messages</source>
+        <translation>Nerādīt kļūdu ziņojumus</translation>
+    </message>
+    <message>
+        <source>Do not check ADF status</source>
+        <translation>Nepārbaudīt padevēja stāvokli</translation>
+    </message>
+    <message>
+        <source>Forcing a scan area size</source>
+        <translation>Piespiedu skenēšanas apgabala izmērs</translation>
+    </message>
+    <message>
+        <source>Show log</source>
+        <translation>Rādīt žurnālu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Labi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atcelt</translation>
     </message>
 </context>
 </TS>

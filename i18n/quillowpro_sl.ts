@@ -4,7 +4,6 @@
 <context>
     <name>HandOver</name>
     <message>
-        <location filename="../app/HandOver.cpp" line="41"/>
         <source>Quillow Pro is already running but does not respond.
 Wait until it responds, or close it and start Quillow Pro again.</source>
         <translation>Quillow Pro že teče, vendar se ne odziva.
@@ -12,52 +11,279 @@ Počakajte, da se odzove, ali ga zaprite in znova zaženite Quillow Pro.</transl
     </message>
 </context>
 <context>
+    <name>NewVersionPrompt</name>
+    <message>
+        <source>Checking Quillow Pro updates</source>
+        <translation>Preverjanje posodobitev Quillow Pro</translation>
+    </message>
+    <message>
+        <source>There is new version available on our site!
+Do you want to visit site to download new version?</source>
+        <translation>Na naši spletni strani je na voljo nova različica!
+Ali želite obiskati spletno stran in prenesti novo različico?</translation>
+    </message>
+</context>
+<context>
+    <name>PageProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Razveljavi</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Uveljavi</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>I&amp;zreži</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiraj</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Prilepi</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Izberi vse</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>V redu</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Shrani</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Shrani vse</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Odpri</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Da</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Da za &amp;vse</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Ne</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>N&amp;e za vse</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Prekini</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Poskusi znova</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Prezri</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Zavrzi</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoč</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Uporabi</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ponastavi</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Obnovi privzete</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Razveljavi</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Uveljavi</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>I&amp;zreži</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiraj</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Prilepi</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Izberi vse</translation>
+    </message>
+</context>
+<context>
+    <name>ScanProgressDialog</name>
+    <message>
+        <source>Scanning...</source>
+        <translation>Skeniranje...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_About</name>
     <message>
         <source>About Quillow Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>O programu Quillow Pro</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Različica </translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Preveri posodobitve</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>V redu</translation>
+    </message>
+    <message>
+        <source>Checking Quillow Pro updates</source>
+        <translation>Preverjanje posodobitev Quillow Pro</translation>
+    </message>
+    <message>
+        <source>You are using the newest version of Quillow Pro</source>
+        <translation>Uporabljate najnovejšo različico programa Quillow Pro</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_AskOCR</name>
+    <message>
+        <source>OCR</source>
+        <translation>OCR</translation>
+    </message>
+    <message>
+        <source>You have chosen OCR. For the best results OCR feature </source>
+        <translation>Izbrali ste OCR. Za najboljše rezultate OCR </translation>
+    </message>
+    <message>
+        <source>requires scanning images with a resolution of 300 dots per inch </source>
+        <translation>zahteva slike, skenirane z ločljivostjo 300 pik na palec </translation>
+    </message>
+    <message>
+        <source>in a grayscale.</source>
+        <translation>v sivinah.</translation>
+    </message>
+    <message>
+        <source>Would like to change these settings right now?</source>
+        <translation>Ali želite te nastavitve spremeniti zdaj?</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Ne prikaži več</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_FileName</name>
     <message>
         <source>File exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka obstaja</translation>
     </message>
     <message>
         <source>The scanned image has a name which coincides with one of files in the destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenirana slika ima enako ime kot ena od datotek v ciljni mapi</translation>
     </message>
     <message>
         <source>What action should be executed with new file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaj naj se zgodi z novo datoteko?</translation>
     </message>
     <message>
         <source>Automatically rename new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Samodejno preimenuj novo datoteko</translation>
     </message>
     <message>
         <source>Replace existing file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamenjaj obstoječo datoteko</translation>
     </message>
     <message>
         <source>Skip this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Preskoči to sliko</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>V redu</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekliči</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Main</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripravljen</translation>
     </message>
     <message>
         <source>No scanner has been found!
@@ -65,250 +291,253 @@ Find below possible reasons for this error:
 - scanner is turned off
 - scanner is not connected to the computer
 - TWAIN driver is not installed (click button below to find one)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optičnega bralnika ni bilo mogoče najti!
+Možni vzroki za to napako:
+- optični bralnik je izklopljen
+- optični bralnik ni priključen na računalnik
+- gonilnik TWAIN ni nameščen (kliknite spodnji gumb, da ga poiščete)</translation>
     </message>
     <message>
         <source>Find a driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Poišči gonilnik</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekliči</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datoteka</translation>
     </message>
     <message>
         <source>&amp;Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prednastavitve</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nastavitve</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;č</translation>
     </message>
     <message>
         <source>&amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;redogled</translation>
     </message>
     <message>
         <source>Select destination folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberi ciljno mapo...</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniraj</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj</translation>
     </message>
     <message>
         <source>Copy to printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj na tiskalnik</translation>
     </message>
     <message>
         <source>Print Set&amp;up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavitve &amp;tiskanja...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Izhod</translation>
     </message>
     <message>
         <source>Save settings as preset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani nastavitve kot prednastavitev...</translation>
     </message>
     <message>
         <source>Manage presets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljaj prednastavitve...</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti...</translation>
     </message>
     <message>
         <source>On-line help</source>
-        <translation type="unfinished"></translation>
+        <translation>Spletna pomoč</translation>
     </message>
     <message>
         <source>Quillow Pro homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Spletna stran Quillow Pro</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>O programu...</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj datoteko</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Predogled</translation>
     </message>
     <message>
         <source>Preview selected image (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Predogled izbrane slike (Enter)</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Preimenuj</translation>
     </message>
     <message>
         <source>Rename selected file (F2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preimenuj izbrano datoteko (F2)</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbriši</translation>
     </message>
     <message>
         <source>Physically delete file (Del)</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbriši datoteko z diska (Del)</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberi vse</translation>
     </message>
     <message>
         <source>Rotate -90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasukaj za -90°</translation>
     </message>
     <message>
         <source>Rotate left (Alt+Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasukaj v levo (Alt+Levo)</translation>
     </message>
     <message>
         <source>Rotate +90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasukaj za +90°</translation>
     </message>
     <message>
         <source>Rotate right (Alt+Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasukaj v desno (Alt+Desno)</translation>
     </message>
     <message>
         <source>Deskew</source>
-        <translation type="unfinished"></translation>
+        <translation>Poravnaj</translation>
     </message>
     <message>
         <source>Deskew image</source>
-        <translation type="unfinished"></translation>
+        <translation>Poravnaj sliko</translation>
     </message>
     <message>
         <source>Save to Google Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani v Google Drive</translation>
     </message>
     <message>
         <source>Save to Dropbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani v Dropbox</translation>
     </message>
     <message>
         <source>Post to Twitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Objavi na Twitterju</translation>
     </message>
     <message>
         <source>Post to Facebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Objavi na Facebooku</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Povečaj</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomanjšaj</translation>
     </message>
     <message>
         <source>Recognize</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepoznaj</translation>
     </message>
     <message>
         <source>Save to multipage</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani kot večstransko</translation>
     </message>
     <message>
         <source>Save to multipage PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani kot večstranski PDF</translation>
     </message>
     <message>
         <source>Save to multipage TIFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani kot večstranski TIFF</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Vir</translation>
     </message>
     <message>
         <source>Autofeeder</source>
-        <translation type="unfinished"></translation>
+        <translation>Podajalnik</translation>
     </message>
     <message>
         <source>Duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Obojestransko</translation>
     </message>
     <message>
         <source>Image settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavitve slike</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Način:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ločljivost:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost:</translation>
     </message>
     <message>
         <source>Orientation | Portrait / Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Usmerjenost | Pokončno / Ležeče</translation>
     </message>
     <message>
         <source>Brightness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Svetlost:</translation>
     </message>
     <message>
         <source>Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast:</translation>
     </message>
     <message>
         <source>Threshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prag:</translation>
     </message>
     <message>
         <source>File settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavitve datoteke</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime datoteke:</translation>
     </message>
     <message>
         <source>Next number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasl. številka:</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblika:</translation>
     </message>
     <message>
         <source>File format settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavitve oblike datoteke</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj:</translation>
     </message>
     <message>
-        <location filename="../app/UnitMain_Settings.cpp" line="57"/>
         <source>Some of your settings could not be read, so they are back at their defaults.
 The settings file as it was is kept as:
 %1</source>
@@ -316,63 +545,564 @@ The settings file as it was is kept as:
 Prvotna datoteka z nastavitvami je shranjena kot:
 %1</translation>
     </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>Izbrani tiskalnik ni veljaven</translation>
+    </message>
+    <message>
+        <source>Quillow Pro document</source>
+        <translation>Dokument Quillow Pro</translation>
+    </message>
+    <message>
+        <source>Copying ...</source>
+        <translation>Kopiranje ...</translation>
+    </message>
+    <message>
+        <source>There are no documents loaded in the feeder</source>
+        <translation>V podajalniku ni dokumentov</translation>
+    </message>
+    <message>
+        <source>Cannot load the sample page %1</source>
+        <translation>Vzorčne strani %1 ni mogoče naložiti</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Odpri</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Odpri mapo z datoteko</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>Kopiraj pot</translation>
+    </message>
+    <message>
+        <source>Images (*.bmp *.pdf *.jpg *.jpeg *.gif *.png *.tiff *.tif)</source>
+        <translation>Slike (*.bmp *.pdf *.jpg *.jpeg *.gif *.png *.tiff *.tif)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Vse datoteke (*)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Datoteke PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>TIFF files (*.tiff *.tif)</source>
+        <translation>Datoteke TIFF (*.tiff *.tif)</translation>
+    </message>
+    <message>
+        <source>Bitmap (*.bmp)</source>
+        <translation>Bitna slika (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG files (*.jpg *.jpeg)</source>
+        <translation>Datoteke JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)</source>
+        <translation>PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Importing image files ...</source>
+        <translation>Uvažanje slikovnih datotek ...</translation>
+    </message>
+    <message>
+        <source>Some files could not be imported</source>
+        <translation>Nekaterih datotek ni bilo mogoče uvoziti</translation>
+    </message>
+    <message>
+        <source>Some files could not be imported:</source>
+        <translation>Nekaterih datotek ni bilo mogoče uvoziti:</translation>
+    </message>
+    <message>
+        <source>Black &amp; White</source>
+        <translation>Črno-belo</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Sivine</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Barvno</translation>
+    </message>
+    <message>
+        <source>PDF Error</source>
+        <translation>Napaka PDF</translation>
+    </message>
+    <message>
+        <source>Nothing selected. 
+Would you like to save all pages into PDF?</source>
+        <translation>Nič ni izbrano.
+Ali želite vse strani shraniti v PDF?</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Shrani kot</translation>
+    </message>
+    <message>
+        <source>TIFF files</source>
+        <translation>Datoteke TIFF</translation>
+    </message>
+    <message>
+        <source>Remove originals after saving</source>
+        <translation>Po shranjevanju odstrani izvirnike</translation>
+    </message>
+    <message>
+        <source>Unable to create %1 Error:%2</source>
+        <translation>%1 ni mogoče ustvariti. Napaka: %2</translation>
+    </message>
+    <message>
+        <source>OCR initialization failed</source>
+        <translation>Zagon OCR ni uspel</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read input file</source>
+        <translation>Vhodne datoteke ni mogoče prebrati</translation>
+    </message>
+    <message>
+        <source>OCR processing error</source>
+        <translation>Napaka pri OCR</translation>
+    </message>
+    <message>
+        <source>&lt;#&gt; - sequence number
+&lt;D&gt; - current date in  YYYY-MM-DD format
+&lt;T&gt; - current time in HH-MM-SS 24H format</source>
+        <translation>&lt;#&gt; - zaporedna številka
+&lt;D&gt; - današnji datum v obliki LLLL-MM-DD
+&lt;T&gt; - trenutni čas v obliki UU-MM-SS (24-urno)</translation>
+    </message>
+    <message>
+        <source>Rotating pages ...</source>
+        <translation>Sukanje strani ...</translation>
+    </message>
+    <message>
+        <source>Deskewing pages ...</source>
+        <translation>Poravnavanje strani ...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Slike ni mogoče naložiti. Datoteka ne obstaja</translation>
+    </message>
+    <message>
+        <source>File rename</source>
+        <translation>Preimenovanje datoteke</translation>
+    </message>
+    <message>
+        <source>It is impossible to rename file. May be file was already deleted or moved</source>
+        <translation>Datoteke ni mogoče preimenovati. Morda je bila že izbrisana ali premaknjena</translation>
+    </message>
+    <message>
+        <source>Image deleting</source>
+        <translation>Brisanje slik</translation>
+    </message>
+    <message>
+        <source>Do you want to delete selected images?</source>
+        <translation>Ali želite izbrisati izbrane slike?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n datoteka</numerusform>
+            <numerusform>%n datoteki</numerusform>
+            <numerusform>%n datoteke</numerusform>
+            <numerusform>%n datotek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Preset name</source>
+        <translation>Ime prednastavitve</translation>
+    </message>
+    <message>
+        <source>Type a name for this preset</source>
+        <translation>Vnesite ime te prednastavitve</translation>
+    </message>
+    <message>
+        <source>Image preview ...</source>
+        <translation>Predogled ...</translation>
+    </message>
+    <message>
+        <source>Invalid file name template.
+Please check file name template syntax.</source>
+        <translation>Neveljavna predloga imena datoteke.
+Preverite skladnjo predloge.</translation>
+    </message>
+    <message>
+        <source>Scanning ...</source>
+        <translation>Skeniranje ...</translation>
+    </message>
+    <message>
+        <source>Destination directory</source>
+        <translation>Ciljna mapa</translation>
+    </message>
+    <message>
+        <source>Selected directory doesn&apos;t exists.
+Would you like to create it?</source>
+        <translation>Izbrana mapa ne obstaja.
+Ali jo želite ustvariti?</translation>
+    </message>
+    <message>
+        <source>It is impossible to create directory</source>
+        <translation>Mape ni mogoče ustvariti</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file in selected directory. Check access rights.</source>
+        <translation>V izbrani mapi ni mogoče ustvariti datoteke. Preverite pravice dostopa.</translation>
+    </message>
+    <message>
+        <source>New version of Quillow Pro available on our site!</source>
+        <translation>Na naši spletni strani je na voljo nova različica Quillow Pro!</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>
     <message>
         <source>Multipage PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Večstranski PDF</translation>
+    </message>
+    <message>
+        <source>Multi-page PDF</source>
+        <translation>Večstranski PDF</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Strani</translation>
+    </message>
+    <message>
+        <source>All pages</source>
+        <translation>Vse strani</translation>
+    </message>
+    <message>
+        <source>Selected pages only</source>
+        <translation>Samo izbrane strani</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Možnosti</translation>
+    </message>
+    <message>
+        <source>Delete original files after merging</source>
+        <translation>Po združevanju izbriši izvirne datoteke</translation>
+    </message>
+    <message>
+        <source>Open the resulting file</source>
+        <translation>Odpri nastalo datoteko</translation>
+    </message>
+    <message>
+        <source>Make PDF searchable</source>
+        <translation>Omogoči iskanje po PDF</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>Stiskanje</translation>
+    </message>
+    <message>
+        <source>Best compression &lt;</source>
+        <translation>Najboljše stiskanje &lt;</translation>
+    </message>
+    <message>
+        <source>&gt; Best quality</source>
+        <translation>&gt; Najboljša kakovost</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>V redu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>PDF Error</source>
+        <translation>Napaka PDF</translation>
+    </message>
+    <message>
+        <source>Invalid file name.
+Illegal character: </source>
+        <translation>Neveljavno ime datoteke.
+Nedovoljen znak: </translation>
+    </message>
+    <message>
+        <source>File already exists.
+Overwrite?</source>
+        <translation>Datoteka že obstaja.
+Ali jo želite prepisati?</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Presets</name>
     <message>
         <source>Manage Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljanje prednastavitev</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>V redu</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Preimenuj</translation>
+    </message>
+    <message>
+        <source>Delete preset</source>
+        <translation>Izbriši prednastavitev</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this preset?</source>
+        <translation>Ali res želite izbrisati to prednastavitev?</translation>
+    </message>
+    <message>
+        <source>Rename preset</source>
+        <translation>Preimenuj prednastavitev</translation>
+    </message>
+    <message>
+        <source>Type a new name for this preset</source>
+        <translation>Vnesite novo ime te prednastavitve</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Preview</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Predogled</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Prejšnja</translation>
+    </message>
+    <message>
+        <source>Previous image</source>
+        <translation>Prejšnja slika</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Naslednja</translation>
+    </message>
+    <message>
+        <source>Next image</source>
+        <translation>Naslednja slika</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Obreži</translation>
+    </message>
+    <message>
+        <source>Crop to selection</source>
+        <translation>Obreži na izbor</translation>
+    </message>
+    <message>
+        <source>Crop all</source>
+        <translation>Obreži vse</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Levo</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Zasukaj v levo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Desno</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Zasukaj v desno</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Natisni</translation>
+    </message>
+    <message>
+        <source>Print image</source>
+        <translation>Natisni sliko</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Slike ni mogoče naložiti. Datoteka ne obstaja</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>kB</translation>
+    </message>
+    <message>
+        <source>The page was not cropped and is unchanged: %1</source>
+        <translation>Stran ni bila obrezana in je nespremenjena: %1</translation>
+    </message>
+    <message>
+        <source>Crop all images</source>
+        <translation>Obreži vse slike</translation>
+    </message>
+    <message>
+        <source>This operation cannot be undone. 
+Would you like to crop all images?</source>
+        <translation>Tega dejanja ni mogoče razveljaviti.
+Ali želite obrezati vse slike?</translation>
+    </message>
+    <message>
+        <source>These pages were not cropped and are unchanged:
+%1</source>
+        <translation>Te strani niso bile obrezane in so nespremenjene:
+%1</translation>
+    </message>
+    <message>
+        <source>The selection was modified.
+Do you want to crop?</source>
+        <translation>Izbor je bil spremenjen.
+Ali želite obrezati?</translation>
+    </message>
+    <message>
+        <source>The page was not turned and is unchanged: %1</source>
+        <translation>Stran ni bila zasukana in je nespremenjena: %1</translation>
+    </message>
+    <message>
+        <source>The page could not be printed: %1</source>
+        <translation>Strani ni bilo mogoče natisniti: %1</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Progress</name>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obdelava...</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Recognize</name>
     <message>
         <source>Recognize</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepoznaj</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Settings</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavitve</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Splošno</translation>
     </message>
     <message>
         <source>JPEG &amp;&amp; PDF Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG in PDF</translation>
     </message>
     <message>
         <source>TIFF Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Napredno</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Jezik:</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Enote:</translation>
+    </message>
+    <message>
+        <source>(in) inch</source>
+        <translation>(in) palec</translation>
+    </message>
+    <message>
+        <source>(mm) millimeter</source>
+        <translation>(mm) milimeter</translation>
+    </message>
+    <message>
+        <source>Auto detect borders</source>
+        <translation>Samodejno zaznaj robove</translation>
+    </message>
+    <message>
+        <source>Check for updates at startup</source>
+        <translation>Ob zagonu preveri posodobitve</translation>
+    </message>
+    <message>
+        <source>Save scanner and image preferences</source>
+        <translation>Shrani nastavitve optičnega bralnika in slike</translation>
+    </message>
+    <message>
+        <source>Skip blank pages (ADF)</source>
+        <translation>Preskoči prazne strani (podajalnik)</translation>
+    </message>
+    <message>
+        <source>Preview resolution:</source>
+        <translation>Ločljivost predogleda:</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>Stiskanje</translation>
+    </message>
+    <message>
+        <source>Best compression &lt;</source>
+        <translation>Najboljše stiskanje &lt;</translation>
+    </message>
+    <message>
+        <source>&gt; Best quality</source>
+        <translation>&gt; Najboljša kakovost</translation>
+    </message>
+    <message>
+        <source>No compression</source>
+        <translation>Brez stiskanja</translation>
+    </message>
+    <message>
+        <source>CCITT Group 3 fax encoding</source>
+        <translation>Faks kodiranje CCITT skupine 3</translation>
+    </message>
+    <message>
+        <source>CCITT Group 4 fax encoding</source>
+        <translation>Faks kodiranje CCITT skupine 4</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>JPEG-in-TIFF</source>
+        <translation>JPEG v TIFF</translation>
+    </message>
+    <message>
+        <source>Show scanner UI</source>
+        <translation>Prikaži vmesnik optičnega bralnika</translation>
+    </message>
+    <message>
+        <source>Show indicators</source>
+        <translation>Prikaži potek</translation>
+    </message>
+    <message>
+        <source>Suppress error messages</source>
+        <translation>Ne prikazuj sporočil o napakah</translation>
+    </message>
+    <message>
+        <source>Do not check ADF status</source>
+        <translation>Ne preverjaj stanja podajalnika</translation>
+    </message>
+    <message>
+        <source>Forcing a scan area size</source>
+        <translation>Vsili velikost območja skeniranja</translation>
+    </message>
+    <message>
+        <source>Show log</source>
+        <translation>Prikaži dnevnik</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>V redu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace {
@@ -52,26 +53,29 @@ bool TranslationDispatcher::SetLanguage(const QString& name)
     const QString code = LanguageCode(name);
     if (code.isEmpty())
         return false;
-    if (name == language_)
+    if (name == language_ && translator_)
         return true;
     auto translator = std::make_unique<QTranslator>();
-    // A language without a file (or with an empty one) falls back to English.
+    // A language without a file (or with an empty one) falls back to the source texts.
     const bool loaded = translator->load(QStringLiteral("quillowpro_") + code, folder_);
+    // Qt's own texts (file dialogs, context menus); Portuguese finds Qt's Brazilian file.
     auto qtTranslator = std::make_unique<QTranslator>();
-    const bool qtLoaded = qtTranslator->load(QStringLiteral("qtbase_") + code,
+    const bool qtLoaded = qtTranslator->load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"),
                                              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     for (auto* old : {translator_.get(), qtTranslator_.get()})
         if (old)
             QCoreApplication::removeTranslator(old);
     translator_.reset();
     qtTranslator_.reset();
-    if (loaded) {
-        QCoreApplication::installTranslator(translator.get());
-        translator_ = std::move(translator);
-    }
+    // The translator installed last is asked first: ours holds the standard
+    // button texts for languages Qt does not ship, and wins where both have them.
     if (qtLoaded) {
         QCoreApplication::installTranslator(qtTranslator.get());
         qtTranslator_ = std::move(qtTranslator);
+    }
+    if (loaded) {
+        QCoreApplication::installTranslator(translator.get());
+        translator_ = std::move(translator);
     }
     language_ = name;
     if (!loaded && !qtLoaded) {

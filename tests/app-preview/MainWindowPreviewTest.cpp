@@ -19,6 +19,7 @@
 
 #include "Forms.h"
 #include "PreviewTestSupport.h"
+#include "ReferenceImage.h"
 #include "TVXGraphicRuler.h"
 #include "UnitMain.h"
 #include "core/PreviewZoom.h"
@@ -351,24 +352,6 @@ TEST_F(MainWindowPreviewTest, ZoomStepsKeepTheRulersInStep)
 
 namespace {
 
-// Mean absolute difference of two equally sized images, over all channels,
-// on the 0..255 scale. Text drawn in another font changes few pixels, so it
-// moves this little; a control out of place moves it a lot.
-double MeanAbsoluteDifference(const QImage& a, const QImage& b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-        for (int col = 0; col < x.width(); ++col)
-            sum += std::abs(qRed(p[col]) - qRed(q[col])) + std::abs(qGreen(p[col]) - qGreen(q[col])) +
-                   std::abs(qBlue(p[col]) - qBlue(q[col]));
-    }
-    return sum / (3.0 * x.width() * x.height());
-}
-
 // Set QUILLOW_UPDATE_REFERENCE=1 to write the reference anew from this run.
 TEST_F(MainWindowPreviewTest, WindowAfterAPreviewLooksLikeTheReference)
 {
@@ -380,17 +363,8 @@ TEST_F(MainWindowPreviewTest, WindowAfterAPreviewLooksLikeTheReference)
     const QImage shot = frm_Main->grab().toImage();
     const QString reference = qEnvironmentVariable("QUILLOW_SOURCE_DIR") +
                               QStringLiteral("/tests/app-preview/reference/main-window-after-preview.png");
-    if (qEnvironmentVariable("QUILLOW_UPDATE_REFERENCE") == QLatin1String("1")) {
-        ASSERT_TRUE(shot.save(reference));
+    if (!ExpectLikeReference(shot, reference, TestHome() + QStringLiteral("/main-window-after-preview.png")))
         GTEST_SKIP() << "reference written to " << reference.toStdString();
-    }
-    const QImage expected(reference);
-    ASSERT_FALSE(expected.isNull()) << reference.toStdString();
-    ASSERT_EQ(shot.size(), expected.size());
-    const double difference = MeanAbsoluteDifference(shot, expected);
-    EXPECT_LT(difference, 4.0) << "mean absolute difference " << difference;
-    if (difference >= 4.0)
-        shot.save(TestHome() + QStringLiteral("/main-window-after-preview.png"));
 }
 
 }  // namespace

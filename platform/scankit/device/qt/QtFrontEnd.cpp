@@ -24,8 +24,9 @@ QWidget* ParentFor(void* window) {
 // The indicators: how far the page is, and Cancel, which stops the scanner.
 std::unique_ptr<QProgressDialog> MakeProgress(QWidget* parent, PageInProgress& page,
                                               const std::string& title) {
-  auto progress = std::make_unique<QProgressDialog>(QObject::tr("Scanning..."), QObject::tr("Cancel"),
-                                                    0, 100, parent);
+  auto progress = std::make_unique<QProgressDialog>(
+      QCoreApplication::translate("ScanProgressDialog", "Scanning..."),
+      QCoreApplication::translate("ScanProgressDialog", "Cancel"), 0, 100, parent);
   progress->setObjectName("ScanProgressDialog");
   progress->setWindowTitle(QString::fromStdString(title));
   progress->setAutoClose(false);

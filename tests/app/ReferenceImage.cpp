@@ -1,0 +1,39 @@
+#include "ReferenceImage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+double MeanAbsoluteDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+            sum += std::abs(qRed(p[col]) - qRed(q[col])) + std::abs(qGreen(p[col]) - qGreen(q[col])) +
+                   std::abs(qBlue(p[col]) - qBlue(q[col]));
+    }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+bool ExpectLikeReference(const QImage& shot, const QString& path, const QString& failureCopy)
+{
+    if (qEnvironmentVariable("QUILLOW_UPDATE_REFERENCE") == QLatin1String("1")) {
+        EXPECT_TRUE(shot.save(path)) << path.toStdString();
+        return false;
+    }
+    const QImage expected(path);
+    if (expected.isNull() || expected.size() != shot.size()) {
+        ADD_FAILURE() << path.toStdString() << " is missing or of another size";
+        shot.save(failureCopy);
+        return true;
+    }
+    const double difference = MeanAbsoluteDifference(shot, expected);
+    EXPECT_LT(difference, 4.0) << path.toStdString() << ": mean absolute difference " << difference;
+    if (difference >= 4.0)
+        shot.save(failureCopy);
+    return true;
+}

@@ -1,0 +1,187 @@
+// Switching the interface language at run time: every open window, Qt's own
+// buttons included, shows the chosen language at once, and English comes back.
+#include "AppTestSupport.h"
+#include "Forms.h"
+#include "LanguageWindows.h"
+#include "UnitAbout.h"
+#include "UnitFileName.h"
+#include "UnitMain.h"
+#include "UnitMessage.h"
+#include "UnitPDFDialog.h"
+#include "UnitPresets.h"
+#include "UnitPreview.h"
+#include "UnitProgress.h"
+#include "UnitSettings.h"
+#include "core/Languages.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct Sample {
+    const char* window;
+    std::function<QString()> shown;
+    const char* context;
+    const char* source;
+};
+
+// A few texts of each window, set in different ways: captions, menus, actions,
+// group titles, combo items, tabs, radio items and hints.
+std::vector<Sample> Samples(const OpenWindows& windows)
+{
+    auto* ask = static_cast<Tfrm_AskOCR*>(windows.AskOcr());
+    QMessageBox* box = windows.MessageBox();
+    return {
+        {"main", [] { return frm_Main->mnu_File->title(); }, "Tfrm_Main", "&File"},
+        {"main", [] { return frm_Main->Action_About->text(); }, "Tfrm_Main", "About..."},
+        {"main", [] { return frm_Main->Action_Delete->toolTip(); }, "Tfrm_Main", "Physically delete file (Del)"},
+        {"main", [] { return frm_Main->gb_Params->title(); }, "Tfrm_Main", "Image settings"},
+        {"main", [] { return frm_Main->Label11->text(); }, "Tfrm_Main", "Brightness:"},
+        {"main", [] { return frm_Main->cmb_Mode->itemText(1); }, "Tfrm_Main", "Gray"},
+        {"main", [] { return frm_Main->ToolButtonScan->text(); }, "Tfrm_Main", "Scan"},
+        {"main", [] { return frm_Main->StatusText; }, "Tfrm_Main", "Ready"},
+        {"settings", [] { return frm_Settings->windowTitle(); }, "Tfrm_Settings", "Settings"},
+        {"settings", [] { return frm_Settings->PageControl1->tabText(0); }, "Tfrm_Settings", "General"},
+        {"settings", [] { return frm_Settings->cb_SkipBlank->text(); }, "Tfrm_Settings", "Skip blank pages (ADF)"},
+        {"settings", [] { return frm_Settings->RadioGroup11Items->button(0)->text(); }, "Tfrm_Settings",
+         "No compression"},
+        {"settings", [] { return frm_Settings->btn_Cancel->text(); }, "Tfrm_Settings", "Cancel"},
+        {"about", [] { return frm_About->windowTitle(); }, "Tfrm_About", "About Quillow Pro"},
+        {"about", [] { return frm_About->btn_Update->text(); }, "Tfrm_About", "Check for updates"},
+        {"file exists", [] { return frm_FileName->windowTitle(); }, "Tfrm_FileName", "File exists"},
+        {"file exists", [] { return frm_FileName->findChildren<QRadioButton*>().value(2)->text(); }, "Tfrm_FileName",
+         "Skip this image"},
+        {"pdf", [] { return frm_PDFDialog->cb_SearchablePDF->text(); }, "Tfrm_PDFDialog", "Make PDF searchable"},
+        {"pdf", [] { return frm_PDFDialog->rg_Pages->title(); }, "Tfrm_PDFDialog", "Pages"},
+        {"presets", [] { return frm_Presets->windowTitle(); }, "Tfrm_Presets", "Manage Presets"},
+        {"presets", [] { return frm_Presets->btn_Rename->text(); }, "Tfrm_Presets", "Rename"},
+        {"progress", [] { return frm_Progress->windowTitle(); }, "Tfrm_Progress", "Processing..."},
+        {"preview", [] { return frm_Preview->ActionCropAll->text(); }, "Tfrm_Preview", "Crop all"},
+        {"ocr advice", [ask] { return ask->CheckBox1->text(); }, "Tfrm_AskOCR", "Do not show again"},
+        {"ocr advice", [ask] { return ask->Button3->text(); }, "Tfrm_AskOCR", "Cancel"},
+        {"message box", [box] { return box->button(QMessageBox::Yes)->text(); }, "QPlatformTheme", "&Yes"},
+        {"message box", [box] { return box->button(QMessageBox::Cancel)->text(); }, "QPlatformTheme", "Cancel"},
+    };
+}
+
+// Each menu's accelerator letters (and the menu bar's) are distinct.
+QStringList ClashingAccelerators(QMenuBar* bar)
+{
+    QStringList clashes;
+    QList<QList<QAction*>> groups{bar->actions()};
+    for (QAction* entry : bar->actions())
+        if (entry->menu())
+            groups << entry->menu()->actions();
+    for (const QList<QAction*>& group : groups) {
+        QSet<QString> seen;
+        for (QAction* action : group) {
+            const QString key = QKeySequence::mnemonic(action->text()).toString().toLower();
+            if (key.isEmpty())
+                continue;
+            if (seen.contains(key))
+                clashes << action->text();
+            seen.insert(key);
+        }
+    }
+    return clashes;
+}
+
+class LanguageSwitchTest : public ::testing::Test {
+protected:
+    OpenWindows windows;
+};
+
+TEST_F(LanguageSwitchTest, EveryOpenWindowFollowsEachLanguageAndEnglishComesBack)
+{
+    const std::vector<Sample> samples = Samples(windows);
+    QStringList order = LanguageNames().mid(1);
+    order << QStringLiteral("English");
+    for (const QString& language : order) {
+        SCOPED_TRACE(language.toStdString());
+        SwitchLanguage(language);
+        const QString code = LanguageCode(language);
+        const Translations translated(code);
+        int sameAsEnglish = 0;
+        for (const Sample& sample : samples) {
+            SCOPED_TRACE(std::string(sample.window) + ": " + sample.source);
+            const QString expected = translated(sample.context, sample.source);
+            EXPECT_EQ(sample.shown(), expected);
+            sameAsEnglish += expected == QString::fromUtf8(sample.source);
+        }
+        // A few words read alike in some languages ("Pages" in French); most do not.
+        if (code != QLatin1String("en"))
+            EXPECT_LE(sameAsEnglish, 2);
+        // Counted texts take the language's plural forms.
+        EXPECT_EQ(frm_Main->sb_Panel3->text(), QCoreApplication::translate("Tfrm_Main", "%n file(s)", nullptr, 0));
+        EXPECT_EQ(ClashingAccelerators(frm_Main->menuBar()), QStringList());
+        // Names of the languages stay as they are everywhere.
+        EXPECT_EQ(frm_Settings->cmb_Lang->itemText(7), QStringLiteral("Armenian"));
+        EXPECT_EQ(frm_Main->windowTitle(), QStringLiteral("Quillow Pro"));
+    }
+    EXPECT_EQ(frm_Main->sb_Panel3->text(), QStringLiteral("0 files"));
+    EXPECT_EQ(frm_Main->Action_About->text(), QStringLiteral("About..."));
+    EXPECT_EQ(windows.MessageBox()->button(QMessageBox::No)->text(), QStringLiteral("&No"));
+}
+
+TEST_F(LanguageSwitchTest, CountedPagesReadAsEachLanguageCountsThem)
+{
+    struct Case {
+        const char* language;
+        int count;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"English", 1, "1 file"},      {"English", 2, "2 files"},     {"Russian", 1, "1 файл"},
+        {"Russian", 3, "3 файла"},     {"Russian", 11, "11 файлов"},  {"Russian", 21, "21 файл"},
+        {"Polish", 2, "2 pliki"},      {"Polish", 5, "5 plików"},     {"Polish", 22, "22 pliki"},
+        {"Slovenian", 2, "2 datoteki"}, {"Slovenian", 3, "3 datoteke"}, {"Slovenian", 101, "101 datoteka"},
+        {"Latvian", 21, "21 fails"},    {"Latvian", 0, "0 failu"},      {"German", 1, "1 Datei"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.count));
+        SwitchLanguage(QString::fromUtf8(c.language));
+        EXPECT_EQ(QCoreApplication::translate("Tfrm_Main", "%n file(s)", nullptr, c.count), QString::fromUtf8(c.text));
+    }
+}
+
+TEST_F(LanguageSwitchTest, TheMergeCheckBoxReadsAsEachLanguageHasIt)
+{
+    struct Case {
+        const char* language;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"English", "Remove originals after saving"}, {"Russian", "Удалить исходные файлы"},
+        {"German", "Quelldateien loeschen"},          {"Italian", "Eliminare i file di origine"},
+        {"Spanish", "Eliminar archivos de origen"},   {"French", "Supprimer les fichiers source"},
+        {"Portuguese", "Excluir arquivos de origem"}, {"Armenian", "Remove originals after saving"},
+        {"Hungarian", "Torlese forrasfajlok"},        {"Latvian", "Izdzest avota failus"},
+        {"Polish", "Remove originals after saving"},
+    };
+    for (const Case& c : cases) {
+        SwitchLanguage(QString::fromUtf8(c.language));
+        EXPECT_EQ(QCoreApplication::translate("Tfrm_Main", "Remove originals after saving"), QString::fromUtf8(c.text))
+            << c.language;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+// No text is cut off in any language: every label, button, check box, group
+// title, tab and tool-bar caption of the main window at its default size and
+// of every dialog at its size gets the room its text asks for, and Armenian
+// and Cyrillic texts have glyphs in the font they are drawn with.
+#include "AppTestSupport.h"
+#include "Forms.h"
+#include "LanguageWindows.h"
+#include "ReferenceImage.h"
+#include "UnitMain.h"
+#include "UnitSettings.h"
+#include "core/Languages.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+inline void PrintTo(const QStringList& list, std::ostream* out)
+{
+    *out << list.join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+
+QString Name(const QWidget* widget, const QString& text)
+{
+    return QStringLiteral("%1 %2 \"%3\"")
+        .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(), text);
+}
+
+// The text a widget shows and whether its size hint fits its geometry.
+struct Shown {
+    QString text;
+    bool fits = true;
+};
+
+Shown Inspect(const QWidget* widget)
+{
+    const QSize room = widget->size();
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (label->wordWrap())
+            return {label->text(), label->heightForWidth(room.width()) <= room.height()};
+        const QSize hint = label->sizeHint();
+        return {label->text(), hint.width() <= room.width() && hint.height() <= room.height()};
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        if (button->objectName() == QLatin1String("qt_toolbar_ext_button")) {
+            // Captions pushed out of their bar into its overflow menu.
+            const auto* bar = qobject_cast<const QToolBar*>(button->parentWidget());
+            const bool captions = bar && bar->toolButtonStyle() != Qt::ToolButtonIconOnly;
+            return {QStringLiteral("(%1 overflows)").arg(bar ? bar->objectName() : QString()), !captions};
+        }
+        return {button->text(), button->text().isEmpty() || button->sizeHint().width() <= room.width()};
+    }
+    if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
+        // The title, with room for the frame's corner before it.
+        const int title = group->fontMetrics().horizontalAdvance(group->title()) + 2 * group->fontMetrics().height();
+        return {group->title(), title <= room.width()};
+    }
+    if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
+        QStringList texts;
+        for (int i = 0; i < tabs->count(); ++i)
+            texts << tabs->tabText(i);
+        return {texts.join(QLatin1Char('|')), tabs->sizeHint().width() <= room.width()};
+    }
+    if (const auto* bar = qobject_cast<const QMenuBar*>(widget)) {
+        QStringList texts;
+        for (const QAction* action : bar->actions())
+            texts << action->text();
+        return {texts.join(QLatin1Char('|')), bar->sizeHint().width() <= room.width()};
+    }
+    return {};
+}
+
+QStringList CutOffTexts(QWidget* window)
+{
+    QStringList faults;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->window() != window || widget->objectName() == QLatin1String("BitBtn1"))
+            continue;  // the hand-over button is out of sight on purpose
+        const Shown shown = Inspect(widget);
+        if (!shown.fits)
+            faults << Name(widget, shown.text) + QStringLiteral(" size %1x%2").arg(widget->width()).arg(widget->height());
+    }
+    return faults;
+}
+
+// Characters of the shown texts that the widget's own font has no glyph for.
+QStringList MissingGlyphs(QWidget* window)
+{
+    QStringList faults;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->window() != window)
+            continue;
+        const QFontMetrics metrics(widget->font());
+        for (const char32_t c : Inspect(widget).text.toUcs4())
+            if (c > 0x7f && !metrics.inFontUcs4(c))
+                faults << Name(widget, QString::fromUcs4(&c, 1));
+    }
+    return faults;
+}
+
+class TextFitTest : public ::testing::Test {
+protected:
+    OpenWindows windows;
+};
+
+TEST_F(TextFitTest, EveryTextFitsItsControlInEveryLanguage)
+{
+    for (const QString& language : LanguageNames()) {
+        SCOPED_TRACE(language.toStdString());
+        SwitchLanguage(language);
+        QTest::qWait(10);  // layouts settle on the new texts
+        for (QWidget* window : windows.All()) {
+            SCOPED_TRACE(window->objectName().toStdString());
+            ASSERT_TRUE(window->isVisible());
+            EXPECT_EQ(CutOffTexts(window), QStringList());
+            if (language == QLatin1String("Armenian") || language == QLatin1String("Russian"))
+                EXPECT_EQ(MissingGlyphs(window), QStringList());
+        }
+        // The main window keeps its default size whatever the language.
+        EXPECT_LE(frm_Main->minimumSizeHint().width(), frm_Main->width());
+    }
+}
+
+// Set QUILLOW_UPDATE_REFERENCE=1 to write the references anew from this run.
+TEST_F(TextFitTest, MainAndSettingsWindowsLookLikeTheirReferences)
+{
+    const QString folder = qEnvironmentVariable("QUILLOW_SOURCE_DIR") + QStringLiteral("/tests/i18n/reference/");
+    bool compared = true;
+    for (const QString& language : {QStringLiteral("German"), QStringLiteral("Armenian")}) {
+        SwitchLanguage(language);
+        QTest::qWait(10);
+        for (QWidget* window : {static_cast<QWidget*>(frm_Main), static_cast<QWidget*>(frm_Settings)}) {
+            const QString name = window->objectName() + QLatin1Char('-') + LanguageCode(language) + QStringLiteral(".png");
+            compared &= ExpectLikeReference(window->grab().toImage(), folder + name, TestHome() + QLatin1Char('/') + name);
+        }
+    }
+    if (!compared)
+        GTEST_SKIP() << "references written to " << folder.toStdString();
+}
+
+}  // namespace
