@@ -29,6 +29,11 @@ inline int ImageIndexOf(const QListWidgetItem* item)
     return item->data(kImageIndexRole).toInt();
 }
 
+// The page's size in pixels and its final file's size in kilobytes, from
+// which its hint is written in the interface language.
+constexpr int kPageSizeRole = kImageIndexRole + 1;
+constexpr int kKilobytesRole = kImageIndexRole + 2;
+
 inline QString FinalPathOf(const QListWidgetItem* item)
 {
     return SubItem(item, 3);

@@ -25,6 +25,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QMenuBar;
 class QProgressBar;
@@ -194,7 +195,10 @@ public:
     void lv_ImagesEdited(int position, const QString& text);
     void lv_ImagesSelectItem();
     void lv_ImagesChange();
+    // The page count and each page's hint, in the interface language.
     void ShowPageCount();
+    void SetPageTexts(QListWidgetItem* item, const QString& workingPath, const QSize& pageSize);
+    void ShowPageHint(QListWidgetItem* item);
 
     // --- multi-page merges (UnitMain_Multipage.cpp) ---
     void Action_TiffExecute();

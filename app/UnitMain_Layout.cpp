@@ -506,4 +506,6 @@ void Tfrm_Main::RetranslateUi()
     ToolButtonPreview->setText(tr("Preview"));
     ToolButtonScan->setText(tr("Scan"));
     ShowPageCount();
+    for (int row = 0; row < lv_Images->count(); ++row)
+        ShowPageHint(lv_Images->item(row));
 }

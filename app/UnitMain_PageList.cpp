@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
@@ -67,14 +68,22 @@ private:
     Tfrm_Main* window_;
 };
 
-void SetPageTexts(QListWidgetItem* item, const QString& workingPath, const QSize& pageSize)
+}  // namespace
+
+void Tfrm_Main::SetPageTexts(QListWidgetItem* item, const QString& workingPath, const QSize& pageSize)
 {
     SetSubItem(item, 0, workingPath);
     SetSubItem(item, 1, quillow::ImageSizeText(pageSize.width(), pageSize.height()));
-    item->setToolTip(SubItem(item, 1) + u'\n' + SubItem(item, 2));
+    item->setData(kPageSizeRole, pageSize);
+    ShowPageHint(item);
 }
 
-}  // namespace
+void Tfrm_Main::ShowPageHint(QListWidgetItem* item)
+{
+    const QSize pageSize = item->data(kPageSizeRole).toSize();
+    item->setToolTip(tr("Image size: %1 x %2").arg(pageSize.width()).arg(pageSize.height()) + u'\n' +
+                     tr("File size: %1 kb").arg(QLocale().toString(item->data(kKilobytesRole).toDouble(), 'f', 2)));
+}
 
 void Tfrm_Main::ConnectPageList()
 {
@@ -99,6 +108,7 @@ void Tfrm_Main::NewImageItem(const QString& workingPath, const QString& caption,
     item->setData(kImageIndexRole, int(il_Files.size() - 1));
     item->setData(Qt::DecorationRole, il_Files.last());
     SetSubItem(item, 2, quillow::FileSizeText(kilobytes));
+    item->setData(kKilobytesRole, kilobytes);
     SetSubItem(item, 3, finalPath);
     SetPageTexts(item, workingPath, thumbnail.pageSize);
     lv_Images->addItem(item);

@@ -754,6 +754,14 @@ Möchten Sie ihn erstellen?</translation>
         <source>New version of Quillow Pro available on our site!</source>
         <translation>Auf unserer Website ist eine neue Version von Quillow Pro verfügbar!</translation>
     </message>
+    <message>
+        <source>Image size: %1 x %2</source>
+        <translation>Bildgröße: %1 x %2</translation>
+    </message>
+    <message>
+        <source>File size: %1 kb</source>
+        <translation>Dateigröße: %1 kB</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

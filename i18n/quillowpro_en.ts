@@ -754,6 +754,14 @@ Would you like to create it?</translation>
         <source>New version of Quillow Pro available on our site!</source>
         <translation>New version of Quillow Pro available on our site!</translation>
     </message>
+    <message>
+        <source>Image size: %1 x %2</source>
+        <translation>Image size: %1 x %2</translation>
+    </message>
+    <message>
+        <source>File size: %1 kb</source>
+        <translation>File size: %1 kb</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

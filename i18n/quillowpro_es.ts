@@ -754,6 +754,14 @@ Would you like to create it?</source>
         <source>New version of Quillow Pro available on our site!</source>
         <translation>¡Hay una nueva versión de Quillow Pro disponible en nuestro sitio web!</translation>
     </message>
+    <message>
+        <source>Image size: %1 x %2</source>
+        <translation>Tamaño de imagen: %1 x %2</translation>
+    </message>
+    <message>
+        <source>File size: %1 kb</source>
+        <translation>Tamaño de archivo: %1 KB</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

@@ -754,6 +754,14 @@ Voulez-vous le créer ?</translation>
         <source>New version of Quillow Pro available on our site!</source>
         <translation>Une nouvelle version de Quillow Pro est disponible sur notre site !</translation>
     </message>
+    <message>
+        <source>Image size: %1 x %2</source>
+        <translation>Taille de l&apos;image : %1 x %2</translation>
+    </message>
+    <message>
+        <source>File size: %1 kb</source>
+        <translation>Taille du fichier : %1 Ko</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

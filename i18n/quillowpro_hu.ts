@@ -753,6 +753,14 @@ Létrehozza?</translation>
         <source>New version of Quillow Pro available on our site!</source>
         <translation>A Quillow Pro új verziója érhető el a weboldalunkon!</translation>
     </message>
+    <message>
+        <source>Image size: %1 x %2</source>
+        <translation>Képméret: %1 x %2</translation>
+    </message>
+    <message>
+        <source>File size: %1 kb</source>
+        <translation>Fájlméret: %1 kB</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

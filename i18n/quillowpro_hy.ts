@@ -754,6 +754,14 @@ Would you like to create it?</source>
         <source>New version of Quillow Pro available on our site!</source>
         <translation>Մեր կայքում հասանելի է Quillow Pro-ի նոր տարբերակը։</translation>
     </message>
+    <message>
+        <source>Image size: %1 x %2</source>
+        <translation>Պատկերի չափը՝ %1 x %2</translation>
+    </message>
+    <message>
+        <source>File size: %1 kb</source>
+        <translation>Ֆայլի չափը՝ %1 ԿԲ</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

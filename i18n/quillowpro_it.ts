@@ -754,6 +754,14 @@ Crearla?</translation>
         <source>New version of Quillow Pro available on our site!</source>
         <translation>Sul nostro sito è disponibile una nuova versione di Quillow Pro!</translation>
     </message>
+    <message>
+        <source>Image size: %1 x %2</source>
+        <translation>Dimensioni immagine: %1 x %2</translation>
+    </message>
+    <message>
+        <source>File size: %1 kb</source>
+        <translation>Dimensioni file: %1 kB</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

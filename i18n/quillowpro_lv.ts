@@ -755,6 +755,14 @@ Vai vēlaties to izveidot?</translation>
         <source>New version of Quillow Pro available on our site!</source>
         <translation>Mūsu vietnē ir pieejama jauna Quillow Pro versija!</translation>
     </message>
+    <message>
+        <source>Image size: %1 x %2</source>
+        <translation>Attēla izmērs: %1 x %2</translation>
+    </message>
+    <message>
+        <source>File size: %1 kb</source>
+        <translation>Faila izmērs: %1 kB</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

@@ -755,6 +755,14 @@ Czy chcesz go utworzyć?</translation>
         <source>New version of Quillow Pro available on our site!</source>
         <translation>Na naszej stronie jest dostępna nowa wersja Quillow Pro!</translation>
     </message>
+    <message>
+        <source>Image size: %1 x %2</source>
+        <translation>Rozmiar obrazu: %1 x %2</translation>
+    </message>
+    <message>
+        <source>File size: %1 kb</source>
+        <translation>Rozmiar pliku: %1 kB</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

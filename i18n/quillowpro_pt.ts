@@ -754,6 +754,14 @@ Deseja criá-la?</translation>
         <source>New version of Quillow Pro available on our site!</source>
         <translation>Há uma nova versão do Quillow Pro disponível no nosso site!</translation>
     </message>
+    <message>
+        <source>Image size: %1 x %2</source>
+        <translation>Tamanho da imagem: %1 x %2</translation>
+    </message>
+    <message>
+        <source>File size: %1 kb</source>
+        <translation>Tamanho do arquivo: %1 KB</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

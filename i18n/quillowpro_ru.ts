@@ -755,6 +755,14 @@ Would you like to create it?</source>
         <source>New version of Quillow Pro available on our site!</source>
         <translation>На нашем сайте доступна новая версия Quillow Pro!</translation>
     </message>
+    <message>
+        <source>Image size: %1 x %2</source>
+        <translation>Размер изображения: %1 x %2</translation>
+    </message>
+    <message>
+        <source>File size: %1 kb</source>
+        <translation>Размер файла: %1 КБ</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

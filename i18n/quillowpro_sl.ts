@@ -756,6 +756,14 @@ Ali jo želite ustvariti?</translation>
         <source>New version of Quillow Pro available on our site!</source>
         <translation>Na naši spletni strani je na voljo nova različica Quillow Pro!</translation>
     </message>
+    <message>
+        <source>Image size: %1 x %2</source>
+        <translation>Velikost slike: %1 x %2</translation>
+    </message>
+    <message>
+        <source>File size: %1 kb</source>
+        <translation>Velikost datoteke: %1 kB</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

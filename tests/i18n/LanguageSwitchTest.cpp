@@ -22,6 +22,8 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -130,14 +132,17 @@ TEST_F(LanguageSwitchTest, EveryOpenWindowFollowsEachLanguageAndEnglishComesBack
         // A few words read alike in some languages ("Pages" in French); most do not.
         if (code != QLatin1String("en"))
             EXPECT_LE(sameAsEnglish, 2);
-        // Counted texts take the language's plural forms.
-        EXPECT_EQ(frm_Main->sb_Panel3->text(), QCoreApplication::translate("Tfrm_Main", "%n file(s)", nullptr, 0));
+        // Counted texts take the language's plural forms; page hints follow too.
+        EXPECT_EQ(frm_Main->sb_Panel3->text(), QCoreApplication::translate("Tfrm_Main", "%n file(s)", nullptr, 1));
+        EXPECT_EQ(frm_Main->lv_Images->item(0)->toolTip(),
+                  translated("Tfrm_Main", "Image size: %1 x %2").arg(1000).arg(2000) + QLatin1Char('\n') +
+                      translated("Tfrm_Main", "File size: %1 kb").arg(QLocale().toString(1234.5, 'f', 2)));
         EXPECT_EQ(ClashingAccelerators(frm_Main->menuBar()), QStringList());
         // Names of the languages stay as they are everywhere.
         EXPECT_EQ(frm_Settings->cmb_Lang->itemText(7), QStringLiteral("Armenian"));
         EXPECT_EQ(frm_Main->windowTitle(), QStringLiteral("Quillow Pro"));
     }
-    EXPECT_EQ(frm_Main->sb_Panel3->text(), QStringLiteral("0 files"));
+    EXPECT_EQ(frm_Main->sb_Panel3->text(), QStringLiteral("1 file"));
     EXPECT_EQ(frm_Main->Action_About->text(), QStringLiteral("About..."));
     EXPECT_EQ(windows.MessageBox()->button(QMessageBox::No)->text(), QStringLiteral("&No"));
 }

@@ -11,7 +11,9 @@
 #include "UnitProgress.h"
 #include "UnitSettings.h"
 #include "core/Languages.h"
+#include "core/Thumbnail.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -41,6 +43,11 @@ OpenWindows::OpenWindows()
     StartProgram();
     // Fixed texts where the test's private folders would show.
     frm_Main->edt_Destination->setText(QStringLiteral("/home/user/Pictures/Quillow Pro"));
+    // One page in the list, for its hint and the page count.
+    QImage thumbnail(100, 100, QImage::Format_RGB32);
+    thumbnail.fill(Qt::white);
+    frm_Main->NewImageItem(QStringLiteral("/nowhere/page.bmp"), QStringLiteral("page.jpg"),
+                           QStringLiteral("/nowhere/page.jpg"), 1234.5, {thumbnail, QSize(1000, 2000)});
     for (QDialog* dialog : std::initializer_list<QDialog*>{frm_Settings, frm_About, frm_FileName, frm_PDFDialog,
                                                            frm_Presets, frm_Progress})
         dialog->show();
