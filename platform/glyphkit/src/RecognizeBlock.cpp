@@ -1,0 +1,106 @@
+#include "glyphkit/RecognizeBlock.h"
+
+#include <leptonica/allheaders.h>
+#include <tesseract/baseapi.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace glyphkit {
+namespace {
+
+struct EngineEnd {
+    void operator()(tesseract::TessBaseAPI* api) const
+    {
+        api->End();
+        delete api;
+    }
+};
+using Engine = std::unique_ptr<tesseract::TessBaseAPI, EngineEnd>;
+
+struct PixFree {
+    void operator()(PIX* pix) const { pixDestroy(&pix); }
+};
+using PixPtr = std::unique_ptr<PIX, PixFree>;
+
+struct BoxFree {
+    void operator()(BOX* box) const { boxDestroy(&box); }
+};
+
+// The engine for a model on the calling thread, loaded on first use; null
+// when the model cannot be loaded.
+tesseract::TessBaseAPI* ThreadEngine(const std::string& modelFolder, const std::string& language)
+{
+    thread_local std::map<std::pair<std::string, std::string>, Engine> engines;
+    const auto key = std::make_pair(modelFolder, language);
+    if (const auto found = engines.find(key); found != engines.end())
+        return found->second.get();
+    const bool letters = language.size() == 3 &&
+                         std::all_of(language.begin(), language.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    if (!letters)
+        return nullptr;  // the code names a file: nothing but three letters
+    std::ifstream in(std::filesystem::path(modelFolder) / (language + ".tdat"), std::ios::binary);
+    const std::vector<char> model{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (model.empty())
+        return nullptr;
+    Engine engine(new tesseract::TessBaseAPI);
+    if (engine->Init(model.data(), int(model.size()), language.c_str(), tesseract::OEM_DEFAULT, nullptr, 0, nullptr,
+                     nullptr, false, nullptr) != 0)
+        return nullptr;
+    return engines.emplace(key, std::move(engine)).first->second.get();
+}
+
+// Copies the text whole or cut at a character boundary so it fits with its NUL.
+void CopyBounded(const char* text, char* buffer)
+{
+    size_t length = std::strlen(text);
+    if (length >= size_t(kRecognizeBufferSize)) {
+        length = kRecognizeBufferSize - 1;
+        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+            length--;  // text[length] would continue a character cut in two
+    }
+    std::memcpy(buffer, text, length);
+    buffer[length] = '\0';
+}
+
+}  // namespace
+
+int RecognizeBlock(const std::string& modelFolder, const std::string& language, const std::string& imagePath,
+                   int left, int top, int width, int height, char* buffer)
+{
+    buffer[0] = '\0';
+    tesseract::TessBaseAPI* engine = ThreadEngine(modelFolder, language);
+    if (!engine)
+        return BlockModelMissing;
+    const PixPtr page(pixRead(imagePath.c_str()));
+    if (!page)
+        return BlockImageUnreadable;
+    // Our own crop: the engine's rectangle misreads regions as wide as the page.
+    const long x0 = std::max<long>(left, 0), y0 = std::max<long>(top, 0);
+    const long x1 = std::min<long>(long(left) + width, pixGetWidth(page.get()));
+    const long y1 = std::min<long>(long(top) + height, pixGetHeight(page.get()));
+    if (x1 <= x0 || y1 <= y0)
+        return BlockRecognized;
+    const std::unique_ptr<BOX, BoxFree> box(boxCreate(int(x0), int(y0), int(x1 - x0), int(y1 - y0)));
+    const PixPtr block(pixClipRectangle(page.get(), box.get(), nullptr));
+    if (!block)
+        return BlockRecognitionFailed;
+    engine->SetImage(block.get());
+    const int dpi = pixGetXRes(page.get());
+    engine->SetSourceResolution(dpi > 0 ? dpi : 300);  // prepared pages are about 300 dpi
+    const std::unique_ptr<char[]> text(engine->GetUTF8Text());
+    engine->Clear();
+    if (!text)
+        return BlockRecognitionFailed;
+    CopyBounded(text.get(), buffer);
+    return BlockRecognized;
+}
+
+}  // namespace glyphkit

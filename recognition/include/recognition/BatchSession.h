@@ -1,0 +1,121 @@
+#pragma once
+// The recognition window's pages and the batches that work on them, without
+// a window: records, prepared copies, workers, and the results applied on the
+// owner's thread.
+#include "recognition/BatchKind.h"
+#include "recognition/BatchRunner.h"
+#include "recognition/PageRecord.h"
+#include "recognition/PageWorkers.h"
+
+#include <QImage>
+#include <QSize>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace recognition {
+
+struct SessionPage {
+    QString sourcePath;  // the main window's working copy: read, never written or deleted
+    QString imagePath;   // the prepared copy once prepared, the working copy before
+    bool prepared = false;
+    QImage thumbnail;    // 100 x 100, null until prepared
+    QSize imageSize;     // of imagePath once prepared
+    OCRProperty record;
+};
+
+struct BatchEvent {
+    enum Type { PageDone, PageFailed, BatchFinished };
+    Type type = PageDone;
+    BatchKind kind = BatchKind::Prepare;
+    int index = -1;       // PageDone, PageFailed
+    QString message;      // PageFailed
+    QStringList failures;  // BatchFinished: "Page 2: ..." for every failed page
+};
+
+class BatchSession {
+public:
+    // resultsReady is called on a worker thread whenever TakeEvents has news.
+    BatchSession(std::shared_ptr<PageWorkers> workers, std::function<void()> resultsReady);
+    ~BatchSession();  // Close
+    BatchSession(const BatchSession&) = delete;
+    BatchSession& operator=(const BatchSession&) = delete;
+
+    // New records for the pages and a private folder for their prepared
+    // copies inside tempFolder; false when that folder cannot be made.
+    bool Open(const QStringList& sourcePaths, const QString& tempFolder);
+    // Stops and waits for the workers, drops the records and removes the prepared copies.
+    void Close();
+    QString PreparedFolder() const;
+
+    int PageCount() const { return int(pages_.size()); }
+    const SessionPage& Page(int index) const { return pages_.at(size_t(index)); }
+    void SetText(int index, const QStringList& text);
+    void SetBlocks(int index, std::vector<BlockRect> blocks);
+    // The following pages move down one place; the page's prepared copy goes.
+    void RemovePage(int index);
+    // Turns the page's prepared copy by quarter turns (positive clockwise)
+    // and refreshes its thumbnail; the blocks keep their coordinates. False
+    // with a message for a page without a prepared copy or a failed turn.
+    bool RotatePage(int index, int quarterTurns, QString* error);
+    bool HasRecognizedText() const;
+
+    void SetModelFolder(const QString& folder) { modelFolder_ = folder; }
+    QString ModelFolder() const { return modelFolder_; }
+    void SetLanguageCode(const QString& code) { language_ = code; }
+    QString LanguageCode() const { return language_; }
+
+    // Starts a batch over every page, after any cancelled batch has stopped.
+    // False, starting nothing, without pages, or (with the reason in
+    // `refusal`) for recognition in a language whose model is missing.
+    bool StartBatch(BatchKind kind, QString* refusal = nullptr);
+    // The running batch stops; nothing it still finishes changes a page.
+    void Cancel();
+    // Returns when every worker has ended.
+    void WaitForWorkers();
+    bool BatchRunning() const { return running_; }
+    // Applies the finished pages of the running batch to the records and says what changed.
+    std::vector<BatchEvent> TakeEvents();
+
+private:
+    struct Finished {
+        std::uint64_t batch;
+        int index;
+        std::optional<PageOutcome> outcome;  // empty on failure
+        QString error;
+    };
+    void StopAndWait();
+    PageJob JobFor(BatchKind kind, int index) const;
+    void Apply(const Finished& finished, std::vector<BatchEvent>& events);
+    void Deliver(Finished finished);
+
+    std::shared_ptr<PageWorkers> workers_;
+    std::function<void()> resultsReady_;
+    std::vector<SessionPage> pages_;
+    std::unique_ptr<QTemporaryDir> preparedFolder_;
+    QString modelFolder_;
+    QString language_ = QStringLiteral("eng");
+
+    // The running batch, on the owner's thread.
+    std::uint64_t batch_ = 0;
+    BatchKind kind_ = BatchKind::Prepare;
+    bool running_ = false;
+    int reported_ = 0;
+    QStringList failures_;
+
+    std::mutex finishedMutex_;
+    std::vector<Finished> finished_;  // guarded by finishedMutex_
+
+    BatchRunner runner_;  // last: its workers end before the members they use
+};
+
+// "Page 2: message", the form failures are listed in.
+QString PageFailureText(int index, const QString& message);
+
+}  // namespace recognition

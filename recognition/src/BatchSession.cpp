@@ -1,0 +1,225 @@
+#include "recognition/BatchSession.h"
+
+#include "recognition/LanguageModels.h"
+#include "recognition/PageImages.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <exception>
+
+namespace recognition {
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("RecognitionBatch", text); }
+
+QString NotPreparedMessage()
+{
+    return Tr("This page has not been prepared for recognition, so it is left as it is.");
+}
+
+}  // namespace
+
+QString PageFailureText(int index, const QString& message)
+{
+    return Tr("Page %1: %2").arg(index + 1).arg(message);
+}
+
+BatchSession::BatchSession(std::shared_ptr<PageWorkers> workers, std::function<void()> resultsReady)
+    : workers_(std::move(workers)), resultsReady_(std::move(resultsReady))
+{
+}
+
+BatchSession::~BatchSession() { Close(); }
+
+bool BatchSession::Open(const QStringList& sourcePaths, const QString& tempFolder)
+{
+    Close();
+    preparedFolder_ = std::make_unique<QTemporaryDir>(QDir(tempFolder).filePath(QStringLiteral("recognition-XXXXXX")));
+    if (!preparedFolder_->isValid()) {
+        preparedFolder_.reset();
+        return false;
+    }
+    for (const QString& source : sourcePaths)
+        pages_.push_back({source, source, false, {}, {}, {}});
+    return true;
+}
+
+void BatchSession::Close()
+{
+    StopAndWait();
+    pages_.clear();
+    preparedFolder_.reset();  // removes the prepared copies
+}
+
+QString BatchSession::PreparedFolder() const { return preparedFolder_ ? preparedFolder_->path() : QString(); }
+
+void BatchSession::SetText(int index, const QStringList& text) { pages_.at(size_t(index)).record.text = text; }
+
+void BatchSession::SetBlocks(int index, std::vector<BlockRect> blocks)
+{
+    pages_.at(size_t(index)).record.blocks = std::move(blocks);
+}
+
+void BatchSession::RemovePage(int index)
+{
+    StopAndWait();
+    const SessionPage& page = pages_.at(size_t(index));
+    if (page.prepared)
+        QFile::remove(page.imagePath);
+    pages_.erase(pages_.begin() + index);
+}
+
+bool BatchSession::RotatePage(int index, int quarterTurns, QString* error)
+{
+    StopAndWait();
+    SessionPage& page = pages_.at(size_t(index));
+    if (!page.prepared) {
+        *error = NotPreparedMessage();
+        return false;
+    }
+    if (!RotateImageFile(page.imagePath, quarterTurns, error))
+        return false;
+    const PageThumbnail thumbnail = MakePageThumbnail(page.imagePath);
+    page.thumbnail = thumbnail.image;
+    page.imageSize = thumbnail.pageSize;
+    return true;
+}
+
+bool BatchSession::HasRecognizedText() const
+{
+    for (const SessionPage& page : pages_)
+        if (!JoinedText(page.record).trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+bool BatchSession::StartBatch(BatchKind kind, QString* refusal)
+{
+    StopAndWait();
+    if (pages_.empty())
+        return false;
+    if (kind == BatchKind::Recognize && !ModelExists(modelFolder_, language_)) {
+        if (refusal)
+            *refusal = MissingModelMessage(language_);
+        return false;
+    }
+    std::vector<PageJob> jobs;
+    for (int i = 0; i < PageCount(); i++)
+        jobs.push_back(JobFor(kind, i));
+    batch_++;
+    kind_ = kind;
+    running_ = true;
+    reported_ = 0;
+    failures_.clear();
+    const std::uint64_t batch = batch_;
+    runner_.Start(PageCount(), BatchLimit(kind), BatchThreadName(kind),
+                  [this, batch, kind, jobs = std::move(jobs)](int index, std::stop_token stop) {
+                      Finished finished{batch, index, std::nullopt, {}};
+                      try {
+                          const PageJob& job = jobs[size_t(index)];
+                          if (kind == BatchKind::Despeckle && !job.ownCopy)
+                              throw PageError(NotPreparedMessage());
+                          finished.outcome = workers_->Run(kind, job, stop);
+                          if (!finished.outcome)
+                              return;  // stopped: no report
+                      } catch (const std::exception& e) {
+                          finished.error = QString::fromStdString(e.what());
+                      } catch (...) {
+                          finished.error = Tr("Unknown error");
+                      }
+                      Deliver(std::move(finished));
+                  });
+    return true;
+}
+
+PageJob BatchSession::JobFor(BatchKind kind, int index) const
+{
+    const SessionPage& page = pages_[size_t(index)];
+    PageJob job;
+    job.index = index;
+    job.imagePath = page.imagePath;
+    job.ownCopy = page.prepared;
+    if (kind == BatchKind::Prepare)
+        job.preparedPath = QDir(PreparedFolder()).filePath(QStringLiteral("page-%1.bmp").arg(index + 1));
+    if (kind == BatchKind::Recognize) {
+        job.blocks = page.record.blocks;
+        job.modelFolder = modelFolder_;
+        job.language = language_;
+    }
+    return job;
+}
+
+void BatchSession::Deliver(Finished finished)
+{
+    {
+        const std::lock_guard lock(finishedMutex_);
+        finished_.push_back(std::move(finished));
+    }
+    resultsReady_();
+}
+
+void BatchSession::Cancel()
+{
+    runner_.Cancel();
+    running_ = false;
+}
+
+void BatchSession::WaitForWorkers() { runner_.Wait(); }
+
+void BatchSession::StopAndWait()
+{
+    Cancel();
+    WaitForWorkers();
+    const std::lock_guard lock(finishedMutex_);
+    finished_.clear();  // a stopped batch's late results change nothing
+}
+
+std::vector<BatchEvent> BatchSession::TakeEvents()
+{
+    std::vector<Finished> finished;
+    {
+        const std::lock_guard lock(finishedMutex_);
+        finished.swap(finished_);
+    }
+    std::vector<BatchEvent> events;
+    for (const Finished& f : finished)
+        if (running_ && f.batch == batch_)
+            Apply(f, events);
+    return events;
+}
+
+void BatchSession::Apply(const Finished& finished, std::vector<BatchEvent>& events)
+{
+    SessionPage& page = pages_.at(size_t(finished.index));
+    if (finished.outcome) {
+        const PageOutcome& outcome = *finished.outcome;
+        switch (kind_) {
+        case BatchKind::Prepare:
+            page.imagePath = JobFor(BatchKind::Prepare, finished.index).preparedPath;
+            page.prepared = true;
+            [[fallthrough]];
+        case BatchKind::Despeckle:
+            page.thumbnail = outcome.thumbnail;
+            page.imageSize = outcome.imageSize;
+            break;
+        case BatchKind::Recognize:
+            page.record.text = outcome.text;
+            [[fallthrough]];
+        case BatchKind::Layout:
+            page.record.blocks = outcome.blocks;
+            break;
+        }
+        events.push_back({BatchEvent::PageDone, kind_, finished.index, {}, {}});
+    } else {
+        failures_.append(PageFailureText(finished.index, finished.error));
+        events.push_back({BatchEvent::PageFailed, kind_, finished.index, finished.error, {}});
+    }
+    if (++reported_ == PageCount()) {
+        running_ = false;
+        events.push_back({BatchEvent::BatchFinished, kind_, -1, {}, failures_});
+    }
+}
+
+}  // namespace recognition

@@ -1,0 +1,56 @@
+#include "recognition/LanguageModels.h"
+
+#include <paths/SpecialFolders.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <array>
+#include <utility>
+
+namespace recognition {
+namespace {
+
+// The list's own names, as the language list shows them untranslated.
+constexpr std::array<std::pair<const char*, const char*>, 6> kLanguages{{
+    {"eng", "English"},
+    {"deu", "Deutsch"},
+    {"spa", "Espanol"},
+    {"ita", "Italiano"},
+    {"rus", "\u0420\u0443\u0441\u0441\u043a\u0438\u0439"},
+    {"fra", "Francaise"},
+}};
+
+}  // namespace
+
+QStringList LanguageCodes()
+{
+    QStringList codes;
+    for (const auto& [code, name] : kLanguages)
+        codes.append(QLatin1String(code));
+    return codes;
+}
+
+QString LanguageName(const QString& code)
+{
+    for (const auto& [c, name] : kLanguages)
+        if (code == QLatin1String(c))
+            return QString::fromUtf8(name);
+    return code;
+}
+
+QString DefaultModelFolder() { return QDir(paths::ProgramDataFolder()).filePath(QStringLiteral("tdata")); }
+
+bool ModelExists(const QString& modelFolder, const QString& code)
+{
+    return LanguageCodes().contains(code) && QFileInfo(QDir(modelFolder).filePath(code + QStringLiteral(".tdat"))).isFile();
+}
+
+QString MissingModelMessage(const QString& code)
+{
+    return QCoreApplication::translate("RecognitionBatch", "The recognition model for %1 is not installed.")
+        .arg(LanguageName(code));
+}
+
+}  // namespace recognition

@@ -1,0 +1,261 @@
+// Batches on real worker threads with a fake engine: limits, reports,
+// cancelling, and what a cancelled batch may no longer change.
+#include <recognition/BatchSession.h>
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <pthread.h>
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <random>
+#include <string>
+
+using namespace recognition;
+
+namespace {
+
+// Pages are held until released (or stopped); every worker records how many
+// of its kind run at once and the name of its thread.
+class FakeWorkers : public PageWorkers {
+public:
+    std::optional<PageOutcome> Run(BatchKind kind, const PageJob& job, std::stop_token stop) override
+    {
+        std::unique_lock lock(mutex_);
+        const int now = ++running_[kind];
+        most_[kind] = std::max(most_[kind], now);
+        char name[16] = {};
+        pthread_getname_np(pthread_self(), name, sizeof name);
+        names_.insert(name);
+        changed_.notify_all();
+        changed_.wait(lock, stop, [&] { return !hold_; });
+        --running_[kind];
+        changed_.notify_all();
+        if (stop.stop_requested() && !reportWhenStopped_)
+            return std::nullopt;
+        if (job.index == failIndex_ && kind == failKind_)
+            throw PageError(QStringLiteral("engine failed"));
+        PageOutcome outcome;
+        outcome.text = {QStringLiteral("text of ") + job.imagePath + (stop.stop_requested() ? " (stale)" : "")};
+        outcome.blocks = {{job.index, 0, 10, 10}};
+        outcome.imageSize = QSize(job.index + 1, 1);
+        return outcome;
+    }
+
+    void Hold(bool hold)
+    {
+        const std::lock_guard lock(mutex_);
+        hold_ = hold;
+        changed_.notify_all();
+    }
+    void WaitUntilRunning(BatchKind kind, int count)
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return running_[kind] >= count; });
+    }
+    int Most(BatchKind kind)
+    {
+        const std::lock_guard lock(mutex_);
+        return most_[kind];
+    }
+    std::set<std::string> Names()
+    {
+        const std::lock_guard lock(mutex_);
+        return names_;
+    }
+    void FailOn(BatchKind kind, int index)
+    {
+        const std::lock_guard lock(mutex_);
+        failKind_ = kind;
+        failIndex_ = index;
+    }
+    void ReportWhenStopped(bool report)
+    {
+        const std::lock_guard lock(mutex_);
+        reportWhenStopped_ = report;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable_any changed_;
+    std::map<BatchKind, int> running_, most_;
+    std::set<std::string> names_;
+    bool hold_ = false;
+    bool reportWhenStopped_ = false;
+    BatchKind failKind_ = BatchKind::Prepare;
+    int failIndex_ = -1;
+};
+
+// The session with a window's role played by the test's thread.
+class SessionFixture : public testing::Test {
+protected:
+    SessionFixture()
+        : workers_(std::make_shared<FakeWorkers>()),
+          session_(workers_, [this] {
+              const std::lock_guard lock(newsMutex_);
+              news_++;
+              newsArrived_.notify_all();
+          })
+    {
+    }
+
+    void Open(int pages)
+    {
+        QStringList paths;
+        for (int i = 0; i < pages; i++)
+            paths.append(QStringLiteral("/pages/%1.bmp").arg(i + 1));
+        ASSERT_TRUE(session_.Open(paths, temp_.path()));
+        QFile model(temp_.filePath(QStringLiteral("eng.tdat")));  // the fake reads no model, but one must be there
+        ASSERT_TRUE(model.open(QIODevice::WriteOnly));
+        session_.SetModelFolder(temp_.path());
+        for (int i = 0; i < pages; i++)
+            session_.SetText(i, {QStringLiteral("edited %1").arg(i + 1)});
+    }
+
+    // Applies results as they come until the batch has finished; every event in order.
+    std::vector<BatchEvent> RunToEnd()
+    {
+        std::vector<BatchEvent> all;
+        while (all.empty() || all.back().type != BatchEvent::BatchFinished) {
+            std::unique_lock lock(newsMutex_);
+            newsArrived_.wait(lock, [&] { return news_ > 0; });
+            news_ = 0;
+            lock.unlock();
+            for (BatchEvent& event : session_.TakeEvents())
+                all.push_back(std::move(event));
+        }
+        return all;
+    }
+
+    QTemporaryDir temp_;
+    std::shared_ptr<FakeWorkers> workers_;
+    std::mutex newsMutex_;
+    std::condition_variable newsArrived_;
+    int news_ = 0;
+    BatchSession session_;
+};
+
+}  // namespace
+
+TEST_F(SessionFixture, EveryKindKeepsItsLimitAndThreadName)
+{
+    Open(9);
+    for (const BatchKind kind : {BatchKind::Prepare, BatchKind::Despeckle, BatchKind::Layout, BatchKind::Recognize}) {
+        workers_->Hold(true);
+        ASSERT_TRUE(session_.StartBatch(kind));
+        workers_->WaitUntilRunning(kind, BatchLimit(kind));
+        workers_->Hold(false);
+        const std::vector<BatchEvent> events = RunToEnd();
+        EXPECT_EQ(events.size(), 10u);
+        EXPECT_EQ(workers_->Most(kind), BatchLimit(kind)) << BatchThreadName(kind);
+        EXPECT_TRUE(workers_->Names().count(BatchThreadName(kind))) << BatchThreadName(kind);
+    }
+    EXPECT_EQ((std::vector<int>{BatchLimit(BatchKind::Prepare), BatchLimit(BatchKind::Despeckle),
+                                BatchLimit(BatchKind::Layout), BatchLimit(BatchKind::Recognize)}),
+              (std::vector<int>{4, 2, 3, 2}));
+    EXPECT_TRUE(session_.Page(8).prepared);
+    EXPECT_EQ(session_.Page(8).record.text, QStringList{QStringLiteral("text of ") + session_.Page(8).imagePath});
+}
+
+TEST_F(SessionFixture, AnEmptyListStartsNothing)
+{
+    ASSERT_TRUE(session_.Open({}, temp_.path()));
+    EXPECT_FALSE(session_.StartBatch(BatchKind::Prepare));
+    EXPECT_FALSE(session_.BatchRunning());
+    EXPECT_TRUE(session_.TakeEvents().empty());
+}
+
+TEST_F(SessionFixture, AFailedPageStillReportsAndIsNamed)
+{
+    Open(3);
+    workers_->FailOn(BatchKind::Recognize, 1);
+    ASSERT_TRUE(session_.StartBatch(BatchKind::Recognize));
+    const std::vector<BatchEvent> events = RunToEnd();
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events.back().failures, QStringList{QStringLiteral("Page 2: engine failed")});
+    int failed = 0;
+    for (const BatchEvent& e : events)
+        failed += e.type == BatchEvent::PageFailed && e.index == 1 && e.message == "engine failed";
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(session_.Page(1).record.text, QStringList{"edited 2"}) << "a failed page keeps its text";
+    EXPECT_EQ(session_.Page(2).record.text, QStringList{"text of /pages/3.bmp"});
+}
+
+TEST_F(SessionFixture, RecognitionRefusesAMissingModel)
+{
+    Open(2);
+    session_.SetLanguageCode(QStringLiteral("rus"));
+    QString refusal;
+    // The fake needs no model, but the session checks before any worker starts.
+    EXPECT_FALSE(session_.StartBatch(BatchKind::Recognize, &refusal));
+    EXPECT_EQ(refusal, QString::fromUtf8("The recognition model for Русский is not installed."));
+    EXPECT_FALSE(session_.BatchRunning());
+}
+
+TEST_F(SessionFixture, CancelKeepsEveryPagesText)
+{
+    Open(6);
+    workers_->Hold(true);
+    ASSERT_TRUE(session_.StartBatch(BatchKind::Recognize));
+    workers_->WaitUntilRunning(BatchKind::Recognize, 2);
+    session_.Cancel();
+    session_.WaitForWorkers();
+    EXPECT_TRUE(session_.TakeEvents().empty());
+    for (int i = 0; i < 6; i++)
+        EXPECT_EQ(session_.Page(i).record.text, QStringList{QStringLiteral("edited %1").arg(i + 1)});
+}
+
+TEST_F(SessionFixture, DespeckleNeverTouchesAnUnpreparedPage)
+{
+    Open(2);
+    const std::vector<BatchEvent> events = (session_.StartBatch(BatchKind::Despeckle), RunToEnd());
+    EXPECT_EQ(events.back().failures.size(), 2);
+    QString error;
+    EXPECT_FALSE(session_.RotatePage(0, 1, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+// Cancel while pages run, then close, delete a page or start a new batch;
+// the cancelled workers still report (as if past their last stop test).
+TEST_F(SessionFixture, CancelThenChangeLoopsLoseAndMisplaceNothing)
+{
+    std::mt19937 random(4242);
+    workers_->ReportWhenStopped(true);
+    const BatchKind kinds[] = {BatchKind::Prepare, BatchKind::Layout, BatchKind::Recognize};
+    for (int round = 0; round < 150; round++) {
+        Open(6);
+        workers_->Hold(true);
+        const BatchKind kind = kinds[random() % 3];
+        ASSERT_TRUE(session_.StartBatch(kind));
+        workers_->WaitUntilRunning(kind, 1);
+        if (random() % 2)
+            workers_->Hold(false);  // some pages may finish and be applied first
+        session_.TakeEvents();  // what finished so far (perhaps the whole batch)
+        session_.Cancel();
+        workers_->Hold(false);
+        const int action = int(random() % 3);
+        if (action == 0) {
+            session_.Close();
+            EXPECT_EQ(session_.PageCount(), 0);
+            EXPECT_TRUE(session_.TakeEvents().empty());
+            continue;
+        }
+        if (action == 1)
+            session_.RemovePage(2);
+        ASSERT_TRUE(session_.StartBatch(BatchKind::Recognize));
+        const std::vector<BatchEvent> events = RunToEnd();
+        ASSERT_EQ(int(events.size()), session_.PageCount() + 1) << "round " << round;
+        for (int i = 0; i < session_.PageCount(); i++) {
+            const SessionPage& page = session_.Page(i);
+            ASSERT_EQ(page.record.text, QStringList{QStringLiteral("text of ") + page.imagePath}) << "round " << round;
+            ASSERT_EQ(page.record.blocks, (std::vector<BlockRect>{{i, 0, 10, 10}})) << "round " << round;
+        }
+        if (action == 1)
+            EXPECT_FALSE(session_.Page(2).sourcePath.endsWith("/3.bmp"));
+        EXPECT_LE(workers_->Most(BatchKind::Recognize), 2);
+    }
+}

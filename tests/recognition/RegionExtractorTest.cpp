@@ -1,0 +1,203 @@
+// Region extraction from the layout engine's label image.
+#include <recognition/RealPageWorkers.h>
+#include <recognition/RegionExtractor.h>
+
+#include <gtest/gtest.h>
+
+#include "imgbase/arrays/narray-util.h"
+#include "layout/color_encode_layout.h"
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <vector>
+
+using arrays::intarray;
+using arrays::rectangle;
+using recognition::BlockRect;
+using recognition::RegionExtractor;
+
+namespace {
+
+constexpr int kBackground = 0xFFFFFF;
+
+int Text(int columnCode, int line) { return (columnCode << 16) | line; }
+int Ruling(int columnCode, int number) { return 0xFA00 | (columnCode << 16) | number; }
+
+struct Paint {
+    rectangle box;
+    int value;
+};
+
+intarray LabelImage(int w, int h, const std::vector<Paint>& paints)
+{
+    intarray image(w, h);
+    arrays::fill_array(image, kBackground);
+    for (const Paint& p : paints)
+        for (int x = p.box.x0; x < p.box.x1; x++)
+            for (int y = p.box.y0; y < p.box.y1; y++)
+                image(x, y) = p.value;
+    return image;
+}
+
+// A column of `lines` one-pixel lines, line n on row y0 + n - 1.
+std::vector<Paint> Column(int columnCode, int x0, int x1, int y0, int lines)
+{
+    std::vector<Paint> paints;
+    for (int n = 1; n <= lines; n++)
+        paints.push_back({rectangle(x0, y0 + n - 1, x1, y0 + n), Text(columnCode, n)});
+    return paints;
+}
+
+std::vector<Paint> Joined(std::vector<std::vector<Paint>> parts)
+{
+    std::vector<Paint> all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+std::vector<rectangle> Regions(const RegionExtractor& e)
+{
+    std::vector<rectangle> boxes;
+    for (int64_t k = 1; k < e.boxes.length(); k++)
+        boxes.push_back(e.boxes.data[k]);
+    return boxes;
+}
+
+struct RegionCase {
+    const char* what;
+    int w, h;
+    std::vector<Paint> paints;
+    std::vector<rectangle> regions;  // regions 1, 2, ... in order
+};
+
+}  // namespace
+
+TEST(RegionExtraction, CasesOfTheLabelImage)
+{
+    const std::vector<RegionCase> cases = {
+        {"all background", 20, 20, {}, {}},
+        {"two columns of 40 lines", 60, 50, Joined({Column(1, 2, 20, 3, 40), Column(2, 30, 50, 5, 40)}),
+         {rectangle(2, 3, 20, 43), rectangle(30, 5, 50, 45)}},
+        {"300 lines make two runs", 10, 310, Column(1, 0, 10, 0, 300),
+         {rectangle(0, 0, 10, 255), rectangle(0, 255, 10, 300)}},
+        {"a ruling follows its column's text",
+         40, 40, Joined({Column(1, 0, 10, 0, 5), Column(2, 20, 30, 0, 5), {{rectangle(35, 0, 36, 30), Ruling(2, 1)}}}),
+         {rectangle(0, 0, 10, 5), rectangle(20, 0, 30, 5), rectangle(35, 0, 36, 30)}},
+        {"column byte 0, 32 and above, separators, leftover ink: no region", 40, 10,
+         {{rectangle(0, 0, 5, 5), Text(0, 1)},
+          {rectangle(5, 0, 10, 5), Text(32, 1)},
+          {rectangle(10, 0, 15, 5), Text(0xFE, 1)},
+          {rectangle(15, 0, 20, 5), 0xFFFF80},
+          {rectangle(20, 0, 25, 5), 0xFFFF00},
+          {rectangle(25, 0, 30, 5), 0xFE00 | (0xFE << 16) | 1}},
+         {}},
+        {"lines in no column (code used + 1) come last", 40, 10,
+         {{rectangle(0, 0, 5, 5), Text(3, 1)}, {rectangle(10, 0, 15, 5), Text(1, 1)},
+          {rectangle(20, 0, 25, 5), Text(2, 1)}},
+         {rectangle(10, 0, 15, 5), rectangle(20, 0, 25, 5), rectangle(0, 0, 5, 5)}},
+        {"column 31 is the last numbered", 10, 10, {{rectangle(0, 0, 5, 5), Text(31, 1)}}, {rectangle(0, 0, 5, 5)}},
+    };
+    for (const RegionCase& c : cases) {
+        const intarray image = LabelImage(c.w, c.h, c.paints);
+        const intarray before = image;
+        RegionExtractor extractor;
+        recognition::decode_layout_regions(extractor, image);
+        EXPECT_EQ(Regions(extractor), c.regions) << c.what;
+        if (c.regions.empty())
+            EXPECT_EQ(extractor.boxes.length(), 0) << c.what;
+        EXPECT_TRUE(std::equal(image.begin(), image.end(), before.begin())) << c.what << ": the label image changed";
+    }
+}
+
+TEST(RegionExtraction, BlocksRunFromTheHighestRegionGrownBy2)
+{
+    // The engine numbers the rightmost column 1: the blocks then read left to right.
+    const intarray image = LabelImage(60, 50, Joined({Column(1, 30, 50, 5, 40), Column(2, 0, 20, 3, 40)}));
+    RegionExtractor extractor;
+    recognition::decode_layout_regions(extractor, image);
+    const std::vector<BlockRect> blocks = recognition::BlocksFromRegions(extractor.boxes);
+    const std::vector<BlockRect> expected = {{-2, 1, 22, 45}, {28, 3, 52, 47}};
+    EXPECT_EQ(blocks, expected);
+    EXPECT_TRUE(recognition::BlocksFromRegions(arrays::rectarray()).empty());
+}
+
+TEST(RegionExtraction, EncodedTwoColumnPage)
+{
+    // The engine's own encoding of two columns of three lines, a ruling in column 2,
+    // a picture in column 1, a separator and a speck in nothing.
+    layout::ColorEncodeLayout encoder;
+    encoder.input.resize(200, 120);
+    arrays::fill_array(encoder.input, 0);
+    auto ink = [&](const rectangle& r) {
+        for (int x = r.x0; x < r.x1; x++)
+            for (int y = r.y0; y < r.y1; y++)
+                encoder.input(x, y) = 255;
+    };
+    for (int column = 0; column < 2; column++)
+        for (int line = 0; line < 3; line++) {
+            const rectangle box(10 + column * 100, 10 + line * 20, 80 + column * 100, 22 + line * 20);
+            encoder.textlines.push(box);
+            for (int x = box.x0; x < box.x1; x += 6)
+                ink(rectangle(x, box.y0, x + 4, box.y1));
+        }
+    ink(rectangle(185, 5, 187, 70));
+    ink(rectangle(20, 80, 60, 100));
+    ink(rectangle(195, 110, 197, 112));
+    encoder.textcolumns.push(rectangle(5, 5, 90, 105));
+    encoder.textcolumns.push(rectangle(105, 5, 190, 105));
+    encoder.separators.push(rectangle(92, 0, 103, 120));
+    encoder.rulings.push(rectangle(185, 5, 187, 70));
+    encoder.images.push(rectangle(20, 80, 60, 100));
+    encoder.encode();
+
+    RegionExtractor extractor;
+    recognition::decode_layout_regions(extractor, encoder.output);
+    const std::vector<rectangle> expected = {rectangle(10, 10, 80, 62), rectangle(20, 80, 60, 100),
+                                             rectangle(110, 10, 180, 62), rectangle(185, 5, 187, 70)};
+    EXPECT_EQ(Regions(extractor), expected);
+    EXPECT_EQ(extractor.labels(195, 110), 0);
+    EXPECT_EQ(extractor.labels(95, 50), 0);
+}
+
+TEST(RegionExtraction, RandomLabelImagesMatchABruteForceReading)
+{
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<int> size(1, 40), column(0, 40), line(0, 20000), kind(0, 9);
+    for (int round = 0; round < 300; round++) {
+        const int w = size(random), h = size(random);
+        intarray image(w, h);
+        for (int& v : image) {
+            const int k = kind(random);
+            v = k < 2 ? kBackground : k == 2 ? 0xFFFF80 : k == 3 ? Ruling(column(random), 1 + line(random) % 200)
+                                                             : Text(column(random), line(random));
+        }
+        // The reference: keys straight from the format, numbered in ascending order, boxes from every pixel.
+        std::map<int, rectangle> byKey;
+        for (int x = 0; x < w; x++)
+            for (int y = 0; y < h; y++) {
+                const int v = image(x, y), c = (v >> 16) & 0xFF, run = (v >> 8) & 0x3F;
+                if (c < 1 || c > 31)
+                    continue;
+                rectangle& box = byKey.try_emplace((c << 8) | run, x, y, x + 1, y + 1).first->second;
+                box = rectangle(std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x + 1),
+                                std::max(box.y1, y + 1));
+            }
+        std::vector<rectangle> expected;
+        std::map<int, int> number;
+        for (const auto& [key, box] : byKey) {
+            expected.push_back(box);
+            number[key] = int(expected.size());
+        }
+
+        RegionExtractor extractor;
+        recognition::decode_layout_regions(extractor, image);
+        ASSERT_EQ(Regions(extractor), expected) << "round " << round;
+        for (int x = 0; x < w; x++)
+            for (int y = 0; y < h; y++) {
+                const int key = recognition::RegionKey(image(x, y));
+                ASSERT_EQ(extractor.labels(x, y), key ? number[key] : 0) << "round " << round;
+            }
+    }
+}
