@@ -12,18 +12,17 @@
 namespace recognition {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("RecognitionBatch", text); }
-
 QString NotPreparedMessage()
 {
-    return Tr("This page has not been prepared for recognition, so it is left as it is.");
+    return QCoreApplication::translate("RecognitionBatch",
+                                       "This page has not been prepared for recognition, so it is left as it is.");
 }
 
 }  // namespace
 
 QString PageFailureText(int index, const QString& message)
 {
-    return Tr("Page %1: %2").arg(index + 1).arg(message);
+    return QCoreApplication::translate("RecognitionBatch", "Page %1: %2").arg(index + 1).arg(message);
 }
 
 BatchSession::BatchSession(std::shared_ptr<PageWorkers> workers, std::function<void()> resultsReady)
@@ -127,7 +126,7 @@ bool BatchSession::StartBatch(BatchKind kind, QString* refusal)
                       } catch (const std::exception& e) {
                           finished.error = QString::fromStdString(e.what());
                       } catch (...) {
-                          finished.error = Tr("Unknown error");
+                          finished.error = QCoreApplication::translate("RecognitionBatch", "Unknown error");
                       }
                       Deliver(std::move(finished));
                   });

@@ -1,0 +1,96 @@
+#include "TextPage.h"
+#include "glyphkit/RecognizeBlock.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+class RecognizeBlockTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "glyphkit-test";
+        static char* argv[] = {name, nullptr};
+        if (!QGuiApplication::instance())
+            new QGuiApplication(argc, argv);  // for the fonts
+        ASSERT_TRUE(QFile::link("/usr/share/tesseract-ocr/5/tessdata/eng.traineddata", dir.filePath("eng.tdat")));
+        const QImage hello = TextPage("HELLO WORLD 123"), second = TextPage("SECOND PAGE");
+        size = hello.size();
+        ASSERT_TRUE(hello.save(dir.filePath("hello.png")));
+        ASSERT_TRUE(second.save(dir.filePath("second.png")));
+    }
+    int Recognize(const QString& image, int left, int top, int width, int height, std::string language = "eng")
+    {
+        buffer.assign(glyphkit::kRecognizeBufferSize, 'x');
+        return glyphkit::RecognizeBlock(Native(dir.path()), language, Native(dir.filePath(image)), left, top, width,
+                                        height, buffer.data());
+    }
+    std::string Text() const { return buffer.data(); }
+
+    QTemporaryDir dir;
+    QSize size;
+    std::vector<char> buffer;
+};
+
+}  // namespace
+
+TEST_F(RecognizeBlockTest, RegionsReachingBeyondTheEdgesAreClamped)
+{
+    // Layout blocks are grown by 2 pixels, so the engine is asked for (-1, -1, w + 3, h + 3).
+    ASSERT_EQ(Recognize("hello.png", -1, -1, size.width() + 3, size.height() + 3), glyphkit::BlockRecognized);
+    EXPECT_EQ(Text(), "HELLO WORLD 123\n");
+    ASSERT_EQ(Recognize("hello.png", 1, 1, size.width() - 1, size.height() - 1), glyphkit::BlockRecognized);
+    EXPECT_EQ(Text(), "HELLO WORLD 123\n");
+}
+
+TEST_F(RecognizeBlockTest, EmptyRegionsAndFailuresLeaveAnEmptyText)
+{
+    const struct {
+        const char* what;
+        QString image;
+        int left, top, width, height;
+        std::string language;
+        int result;
+    } cases[] = {
+        {"no width", "hello.png", 10, 10, 0, 50, "eng", glyphkit::BlockRecognized},
+        {"negative height", "hello.png", 10, 10, 50, -3, "eng", glyphkit::BlockRecognized},
+        {"wholly outside", "hello.png", 100000, 10, 50, 50, "eng", glyphkit::BlockRecognized},
+        {"missing model", "hello.png", 0, 0, 100, 100, "deu", glyphkit::BlockModelMissing},
+        {"a code that is a path", "hello.png", 0, 0, 100, 100, "../eng", glyphkit::BlockModelMissing},
+        {"missing image", "gone.png", 0, 0, 100, 100, "eng", glyphkit::BlockImageUnreadable},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Recognize(c.image, c.left, c.top, c.width, c.height, c.language), c.result) << c.what;
+        EXPECT_EQ(Text(), "") << c.what;
+    }
+}
+
+TEST_F(RecognizeBlockTest, ThreadsKeepTheirOwnEngines)
+{
+    std::string results[2];
+    std::vector<std::thread> threads;
+    const char* images[2] = {"hello.png", "second.png"};
+    for (int t = 0; t < 2; t++)
+        threads.emplace_back([&, t] {
+            std::vector<char> own(glyphkit::kRecognizeBufferSize);
+            for (int round = 0; round < 2; round++)
+                glyphkit::RecognizeBlock(Native(dir.path()), "eng", Native(dir.filePath(images[t])), 0, 0,
+                                         size.width(), size.height(), own.data());
+            results[t] = own.data();
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(results[0], "HELLO WORLD 123\n");
+    EXPECT_EQ(results[1], "SECOND PAGE\n");
+}

@@ -1,0 +1,87 @@
+#pragma once
+// A stand-in for the scanner kit, layout engine and OCR engine in batch tests.
+#include <recognition/PageWorkers.h>
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+
+namespace recognition::test {
+
+// Pages are held until released (or stopped); every worker records how many
+// of its kind run at once and the name of its thread.
+class FakeWorkers : public PageWorkers {
+public:
+    std::optional<PageOutcome> Run(BatchKind kind, const PageJob& job, std::stop_token stop) override
+    {
+        std::unique_lock lock(mutex_);
+        const int now = ++running_[kind];
+        most_[kind] = std::max(most_[kind], now);
+        char name[16] = {};
+        pthread_getname_np(pthread_self(), name, sizeof name);
+        names_.insert(name);
+        changed_.notify_all();
+        changed_.wait(lock, stop, [&] { return !hold_; });
+        --running_[kind];
+        changed_.notify_all();
+        if (stop.stop_requested() && !reportWhenStopped_)
+            return std::nullopt;
+        if (job.index == failIndex_ && kind == failKind_)
+            throw PageError(QStringLiteral("engine failed"));
+        PageOutcome outcome;
+        outcome.text = {QStringLiteral("text of ") + job.imagePath + (stop.stop_requested() ? " (stale)" : "")};
+        outcome.blocks = {{job.index, 0, 10, 10}};
+        outcome.imageSize = QSize(job.index + 1, 1);
+        return outcome;
+    }
+
+    void Hold(bool hold)
+    {
+        const std::lock_guard lock(mutex_);
+        hold_ = hold;
+        changed_.notify_all();
+    }
+    void WaitUntilRunning(BatchKind kind, int count)
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return running_[kind] >= count; });
+    }
+    int Most(BatchKind kind)
+    {
+        const std::lock_guard lock(mutex_);
+        return most_[kind];
+    }
+    std::set<std::string> Names()
+    {
+        const std::lock_guard lock(mutex_);
+        return names_;
+    }
+    void FailOn(BatchKind kind, int index)
+    {
+        const std::lock_guard lock(mutex_);
+        failKind_ = kind;
+        failIndex_ = index;
+    }
+    void ReportWhenStopped(bool report)
+    {
+        const std::lock_guard lock(mutex_);
+        reportWhenStopped_ = report;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable_any changed_;
+    std::map<BatchKind, int> running_, most_;
+    std::set<std::string> names_;
+    bool hold_ = false;
+    bool reportWhenStopped_ = false;
+    BatchKind failKind_ = BatchKind::Prepare;
+    int failIndex_ = -1;
+};
+
+}  // namespace recognition::test
