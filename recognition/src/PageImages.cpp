@@ -1,5 +1,6 @@
 #include "recognition/PageImages.h"
 
+#include "KitImagePtr.h"
 #include "recognition/PageWorkers.h"
 
 #include <scankit/Bitmap.h>
@@ -15,11 +16,6 @@
 
 namespace recognition {
 namespace {
-
-struct KitImageFree {
-    void operator()(scankit::KitImage* image) const { scankit::FreeImage(image); }
-};
-using KitImagePtr = std::unique_ptr<scankit::KitImage, KitImageFree>;
 
 KitImagePtr Open(const QString& path) { return KitImagePtr(scankit::OpenImageFile(QFile::encodeName(path).toStdString())); }
 

@@ -1,5 +1,6 @@
 #include "recognition/RealPageWorkers.h"
 
+#include "KitImagePtr.h"
 #include "recognition/PageImages.h"
 #include "recognition/RegionExtractor.h"
 
@@ -21,11 +22,6 @@
 
 namespace recognition {
 namespace {
-
-struct KitImageFree {
-    void operator()(scankit::KitImage* image) const { scankit::FreeImage(image); }
-};
-using KitImagePtr = std::unique_ptr<scankit::KitImage, KitImageFree>;
 
 std::string FileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
