@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""Recognition benchmark: ocrpages over 20 generated 300 dpi A4 pages of one
+to three columns, next to `tesseract PAGE OUT` run page after page with its
+defaults on the same pages in the same run. Prints pages per minute, word
+accuracy against the pages' known text, and peak memory of each.
+
+usage: run.py BUILD_DIR [WORK_DIR]"""
+import collections, json, os, re, subprocess, sys, tempfile, time
+
+PAGES = 20
+
+
+def words(text):
+    return text.split()
+
+
+def accuracy(truth_words, found_words):
+    left = collections.Counter(found_words)
+    hits = 0
+    for w in truth_words:
+        if left[w] > 0:
+            left[w] -= 1
+            hits += 1
+    return hits / max(1, len(truth_words))
+
+
+def timed(command, env):
+    """Wall seconds and peak resident memory (MB) of a command."""
+    start = time.monotonic()
+    run = subprocess.run(['/usr/bin/time', '-f', '%M'] + command, env=env,
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    seconds = time.monotonic() - start
+    if run.returncode != 0:
+        sys.exit('failed: %s\n%s' % (' '.join(command), run.stderr))
+    peak_kb = int(run.stderr.strip().splitlines()[-1])
+    return seconds, peak_kb / 1024, run.stdout
+
+
+def main():
+    build = os.path.abspath(sys.argv[1])
+    work = sys.argv[2] if len(sys.argv) > 2 else tempfile.mkdtemp(prefix='recognition-bench-')
+    env = dict(os.environ, QT_QPA_PLATFORM='offscreen', XDG_DATA_HOME=os.path.join(work, 'data'))
+    models = os.path.join(work, 'data', 'Fennick', 'Quillow Pro', 'tdata')
+    os.makedirs(models, exist_ok=True)
+    model = os.path.join(models, 'eng.tdat')
+    if not os.path.exists(model):
+        os.symlink('/usr/share/tesseract-ocr/5/tessdata/eng.traineddata', model)
+
+    images, truths = [], []
+    for i in range(PAGES):
+        image = os.path.join(work, 'page%02d.png' % i)
+        truth = os.path.join(work, 'page%02d.json' % i)
+        subprocess.run([os.path.join(build, 'tools/pagegen/ocrpagegen'), '--columns', str(1 + i % 3),
+                        '--seed', str(i + 1), image, truth], env=env, check=True, capture_output=True)
+        images.append(image)
+        truths.append(' '.join(line['text'] for line in json.load(open(truth))['lines']))
+
+    out = os.path.join(work, 'ocrpages')
+    ours, our_peak, stages = timed([os.path.join(build, 'tools/ocrpages/ocrpages'), '--out', out] + images, env)
+    our_text = [open(os.path.join(out, 'page%02d.txt' % i), encoding='utf-8').read() for i in range(PAGES)]
+
+    theirs, their_peak = 0.0, 0.0
+    their_text = []
+    for i, image in enumerate(images):
+        base = os.path.join(work, 'tesseract%02d' % i)
+        seconds, peak, _ = timed(['tesseract', image, base], env)
+        theirs += seconds
+        their_peak = max(their_peak, peak)
+        their_text.append(open(base + '.txt', encoding='utf-8').read())
+
+    def acc(texts):
+        return accuracy(sum((words(t) for t in truths), []), sum((words(t) for t in texts), []))
+
+    print(stages.rstrip())
+    print('%-10s %8s %12s %10s %10s' % ('', 'seconds', 'pages/min', 'words %', 'peak MB'))
+    print('%-10s %8.1f %12.1f %10.2f %10.0f' % ('ocrpages', ours, PAGES * 60 / ours, 100 * acc(our_text), our_peak))
+    print('%-10s %8.1f %12.1f %10.2f %10.0f' % ('tesseract', theirs, PAGES * 60 / theirs, 100 * acc(their_text),
+                                                their_peak))
+    print('speed-up %.2fx' % (theirs / ours))
+
+
+if __name__ == '__main__':
+    main()
