@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "Forms.h"
+#include "ImageDifference.h"
 #include "PreviewTestSupport.h"
 #include "ReferenceImage.h"
 #include "TVXGraphicRuler.h"

@@ -1,0 +1,429 @@
+// The recognition window offscreen over the main window's list, with the real
+// preparation, layout and recognition workers and the engine's English model.
+#include "AppTestSupport.h"
+#include "BlockEditorView.h"
+#include "ImageDifference.h"
+#include "Forms.h"
+#include "ImageItem.h"
+#include "OutsideTool.h"
+#include "UnitMain.h"
+#include "UnitRecognize.h"
+#include "core/Languages.h"
+#include "core/SearchablePdf.h"
+#include "core/SettingsKey.h"
+#include "core/Thumbnail.h"
+
+#include <recognition/PageRecord.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFont>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "BlockRectPrinting.h"
+
+using recognition::BlockRect;
+using quillow::test::RunTool;
+
+namespace {
+
+constexpr int kLineHeight = 200;
+
+// A 300 dpi page with one line of large text per row, 200 pixels apart.
+QImage LinesPage(const QStringList& lines)
+{
+    QImage page(1400, kLineHeight * int(lines.size()), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    page.setDotsPerMeterX(11811);
+    page.setDotsPerMeterY(11811);
+    QPainter painter(&page);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(80);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (int row = 0; row < lines.size(); ++row)
+        painter.drawText(QRect(40, row * kLineHeight, 1320, kLineHeight), Qt::AlignVCenter, lines[row]);
+    return page;
+}
+
+BlockRect RowBlock(int row)
+{
+    return {20, row * kLineHeight + 20, 1380, row * kLineHeight + kLineHeight - 20};
+}
+
+int DarkPixelsIn(const QImage& image, const BlockRect& b)
+{
+    int dark = 0;
+    for (int y = std::max(0, b.top); y < std::min(image.height(), b.bottom); ++y)
+        for (int x = std::max(0, b.left); x < std::min(image.width(), b.right); ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+    return dark;
+}
+
+QString Words(const QStringList& text)
+{
+    return text.join(QLatin1Char(' ')).simplified();
+}
+
+class RecognizeWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetSettings();
+        CreateWindowsUnshown();
+        QDir().mkpath(quillow::OcrModelFolder());
+        QFile::remove(quillow::OcrModelFolder() + "eng.tdat");
+        ASSERT_TRUE(QFile::copy("/usr/share/tesseract-ocr/5/tessdata/eng.traineddata",
+                                quillow::OcrModelFolder() + "eng.tdat"));
+        window = frm_Recognize;
+        frm_Main->edt_Destination->setText(output.path());
+    }
+
+    void TearDown() override
+    {
+        if (window->isVisible())
+            window->reject();
+        TranslationDispatcher::Instance().SetLanguage(QStringLiteral("English"));
+        DestroyForms();
+    }
+
+    // Lists a page whose working copy shows `lines`; returns the working copy.
+    QString AddPage(const QStringList& lines)
+    {
+        const QString name = QStringLiteral("page%1").arg(frm_Main->lv_Images->count() + 1);
+        const QString working = pages.filePath(name + QStringLiteral(".bmp"));
+        EXPECT_TRUE(LinesPage(lines).save(working));
+        frm_Main->NewImageItem(working, name + QStringLiteral(".jpg"), pages.filePath(name + QStringLiteral(".jpg")), 1.0,
+                               quillow::MakeThumbnail(working));
+        return working;
+    }
+
+    // Shows the window and waits until the preparation's progress has closed.
+    void Open()
+    {
+        window->show();
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 60000 && !AllPrepared())
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        ASSERT_TRUE(AllPrepared());
+    }
+
+    bool AllPrepared()
+    {
+        auto& session = window->Session();
+        if (session.PageCount() != frm_Main->lv_Images->count() || session.BatchRunning())
+            return false;
+        for (int i = 0; i < session.PageCount(); ++i)
+            if (!session.Page(i).prepared)
+                return false;
+        return true;
+    }
+
+    void Select(int row) { window->lv_ImagesOCR->setCurrentRow(row); }
+
+    QStringList Captions() const
+    {
+        QStringList captions;
+        for (int row = 0; row < window->lv_ImagesOCR->count(); ++row)
+            captions.append(window->lv_ImagesOCR->item(row)->text());
+        return captions;
+    }
+
+    // Answers the save dialog with `name` under the filter at `filter` (0 RTF, 1 TXT, 2 DOCX).
+    void AnswerSaveDialog(const QString& name, int filter)
+    {
+        AnswerNextModal([name, filter](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectNameFilter(dialog->nameFilters().at(filter));
+            TypeFileName(dialog, name);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+    }
+
+    // The documents' text as LibreOffice reads it.
+    QString ReadByLibreOffice(const QString& path)
+    {
+        QTemporaryDir converted;
+        const auto result = RunTool(QStringLiteral("soffice"),
+                                    {QStringLiteral("-env:UserInstallation=file://") + profile.path(),
+                                     QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                                     QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"),
+                                     converted.path(), path});
+        EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
+        QFile text(converted.filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".txt")));
+        EXPECT_TRUE(text.open(QIODevice::ReadOnly)) << path.toStdString() << result.output.toStdString();
+        return QString::fromUtf8(text.readAll()).simplified();
+    }
+
+    QTemporaryDir pages;
+    QTemporaryDir output;
+    QTemporaryDir profile;
+    Tfrm_Recognize* window = nullptr;
+};
+
+TEST_F(RecognizeWindowTest, OpensOnTheListedPagesWithPreparedCopiesOfItsOwn)
+{
+    QStringList working;
+    for (int i = 1; i <= 5; ++i)
+        working.append(AddPage({QStringLiteral("Page %1").arg(i)}));
+    QList<QByteArray> before;
+    for (const QString& path : working) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        before.append(file.readAll());
+    }
+    Open();
+    EXPECT_EQ(Captions(), (QStringList{"1", "2", "3", "4", "5"}));
+    for (int i = 0; i < 5; ++i) {
+        const QString prepared = SubItem(window->lv_ImagesOCR->item(i), 0);
+        EXPECT_TRUE(QFileInfo(prepared).absolutePath() == QFileInfo(window->Session().PreparedFolder()).absoluteFilePath())
+            << prepared.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(prepared));
+        EXPECT_TRUE(QImage(prepared).isGrayscale()) << "prepared copies are grey";
+        QFile file(working[i]);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before[i]) << "the main window's working copy is left alone";
+    }
+    EXPECT_FALSE(window->ActionSaveAll->isEnabled());
+    EXPECT_FALSE(window->ActionImgdel->isEnabled()) << "nothing selected yet";
+    Select(2);
+    EXPECT_TRUE(window->ActionImgdel->isEnabled());
+    EXPECT_FALSE(window->iv32_Blocks->scene()->sceneRect().isEmpty()) << "the page's image is shown";
+}
+
+TEST_F(RecognizeWindowTest, TheMainWindowsRecognizeCommandOpensTheWindowOnItsPages)
+{
+    AddPage({QStringLiteral("One")});
+    AddPage({QStringLiteral("Two")});
+    int listed = -1;
+    // The preparation's progress opens over the window first.
+    std::function<void(QWidget*)> answer = [&](QWidget* modal) {
+        if (modal != window) {
+            AnswerNextModal(answer);
+            return;
+        }
+        listed = window->lv_ImagesOCR->count();
+        window->reject();
+    };
+    AnswerNextModal(answer);
+    frm_Main->ActionOCR->trigger();
+    EXPECT_EQ(listed, 2);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(RecognizeWindowTest, LanguageFromRLangOrFromTheInterfaceLanguage)
+{
+    struct Case {
+        std::optional<int> stored;
+        const char* interface;
+        const char* item;
+        const char* code;
+    } cases[] = {
+        {4, "English", "Русский", "rus"},
+        {std::nullopt, "Russian", "Русский", "rus"},
+        {std::nullopt, "German", "Deutsch", "deu"},
+        {std::nullopt, "French", "English", "eng"},
+        {9, "German", "English", "eng"},
+    };
+    for (const Case& c : cases) {
+        ResetSettings();
+        if (c.stored)
+            SettingsKey().SetInt(QStringLiteral("RLang"), *c.stored);
+        TranslationDispatcher::Instance().SetLanguage(QString::fromLatin1(c.interface));
+        window->LanguageListAction->setCurrentIndex(0);
+        Open();
+        EXPECT_EQ(window->LanguageListAction->currentText(), QString::fromUtf8(c.item)) << c.interface;
+        EXPECT_EQ(window->LanguageCode(), QString::fromLatin1(c.code)) << c.interface;
+        window->reject();
+    }
+}
+
+TEST_F(RecognizeWindowTest, ClosingStoresTheLanguageAndRemovesThePreparedCopiesOnly)
+{
+    const QString working = AddPage({QStringLiteral("Closing")});
+    Open();
+    const QString prepared = SubItem(window->lv_ImagesOCR->item(0), 0);
+    ASSERT_TRUE(QFileInfo::exists(prepared));
+    window->LanguageListAction->setCurrentIndex(4);
+    emit window->LanguageListAction->activated(4);
+    EXPECT_EQ(window->LanguageCode(), QStringLiteral("rus"));
+    window->reject();
+    EXPECT_EQ(SettingsKey().Int(QStringLiteral("RLang")), 4);
+    EXPECT_FALSE(QFileInfo::exists(prepared));
+    EXPECT_TRUE(QFileInfo::exists(working));
+    EXPECT_EQ(window->Session().PageCount(), 0);
+}
+
+TEST_F(RecognizeWindowTest, DeletingPageTwoKeepsTheLaterPagesWithTheirOwnTextAndBlocks)
+{
+    QStringList working;
+    for (int i = 1; i <= 5; ++i)
+        working.append(AddPage({QStringLiteral("Page %1").arg(i)}));
+    Open();
+    auto& session = window->Session();
+    for (int i = 0; i < 5; ++i) {
+        session.SetText(i, {QStringLiteral("text of page %1").arg(i + 1)});
+        session.SetBlocks(i, {BlockRect{i, i, 100 + i, 100 + i}});
+    }
+    const QString preparedTwo = session.Page(1).imagePath;
+    const QString preparedThree = session.Page(2).imagePath;
+    Select(1);
+    window->ActionImgdel->trigger();
+
+    EXPECT_EQ(Captions(), (QStringList{"1", "2", "3", "4"}));
+    ASSERT_EQ(session.PageCount(), 4);
+    for (int page : {3, 4, 5}) {
+        const auto& record = session.Page(page - 2).record;
+        EXPECT_EQ(record.text, QStringList{QStringLiteral("text of page %1").arg(page)});
+        EXPECT_EQ(record.blocks, (std::vector<BlockRect>{{page - 1, page - 1, 99 + page, 99 + page}}));
+    }
+    EXPECT_EQ(session.Page(1).imagePath, preparedThree);
+    EXPECT_FALSE(QFileInfo::exists(preparedTwo));
+    EXPECT_TRUE(QFileInfo::exists(working[1])) << "the main window's working copy stays";
+    EXPECT_EQ(window->SelectedPage(), -1);
+    EXPECT_FALSE(window->ActionImgdel->isEnabled());
+}
+
+TEST_F(RecognizeWindowTest, TurningAPageTurnsItsBlocksSoTheyFrameTheSameText)
+{
+    AddPage({QStringLiteral("Top line"), QStringLiteral("Lower line")});
+    Open();
+    auto& session = window->Session();
+    session.SetBlocks(0, {RowBlock(1)});
+    Select(0);
+    const int ink = DarkPixelsIn(QImage(session.Page(0).imagePath), RowBlock(1));
+    ASSERT_GT(ink, 1000);
+    for (QAction* turn : {window->ActionImgRight, window->ActionImgRight, window->ActionImgLeft}) {
+        turn->trigger();
+        const QImage turned(session.Page(0).imagePath);
+        ASSERT_EQ(session.Page(0).record.blocks.size(), 1u);
+        EXPECT_EQ(DarkPixelsIn(turned, session.Page(0).record.blocks[0]), ink) << turn->objectName().toStdString();
+        EXPECT_EQ(window->iv32_Blocks->Blocks(), session.Page(0).record.blocks) << "the viewer shows the turned blocks";
+    }
+    EXPECT_EQ(session.Page(0).imageSize, QSize(200 * 2, 1400)) << "one quarter turn clockwise in all";
+}
+
+TEST_F(RecognizeWindowTest, RemovedBlocksRenumberAndRecognitionReadsTheRestInTheirNewOrder)
+{
+    AddPage({QStringLiteral("Alpha"), QStringLiteral("Bravo"), QStringLiteral("Charlie")});
+    Open();
+    auto& session = window->Session();
+    session.SetBlocks(0, {RowBlock(2), RowBlock(0), RowBlock(1)});
+    Select(0);
+    window->ActionDel->trigger();
+    auto* view = window->iv32_Blocks;
+    const QPoint onCharlie = view->mapFromScene(QPointF(700, 2 * kLineHeight + 100));
+    QMouseEvent press(QEvent::MouseButtonPress, onCharlie, view->viewport()->mapToGlobal(onCharlie), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, onCharlie, view->viewport()->mapToGlobal(onCharlie), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &release);
+    EXPECT_EQ(session.Page(0).record.blocks, (std::vector<BlockRect>{RowBlock(0), RowBlock(1)}));
+
+    window->ActionRecognizeExecute();
+    const QStringList text = session.Page(0).record.text;
+    ASSERT_EQ(text.size(), 2) << Words(text).toStdString();
+    EXPECT_EQ(text[0].simplified(), QStringLiteral("Alpha"));
+    EXPECT_EQ(text[1].simplified(), QStringLiteral("Bravo"));
+    EXPECT_EQ(Words(window->RichEdit1->toPlainText().split('\n')), QStringLiteral("Alpha Bravo")) << "the editor shows it";
+    EXPECT_TRUE(window->ActionSaveAll->isEnabled());
+}
+
+TEST_F(RecognizeWindowTest, EditedTextGoesIntoThePageAndBothSavesWriteEveryFormatInPageOrder)
+{
+    for (int i = 0; i < 3; ++i)
+        AddPage({QStringLiteral("page")});
+    Open();
+    const QStringList texts{QStringLiteral("Alpha first page"), QStringLiteral("Bravo second page"),
+                            QStringLiteral("Charlie third page")};
+    for (int i = 0; i < 3; ++i) {
+        Select(i);
+        window->RichEdit1->selectAll();
+        window->RichEdit1->insertPlainText(texts[i]);  // as typed
+        EXPECT_EQ(window->Session().Page(i).record.text, QStringList{texts[i]});
+    }
+    EXPECT_TRUE(window->ActionSaveAll->isEnabled());
+    EXPECT_TRUE(window->ActionEdtSave->isEnabled());
+
+    const QStringList extensions{QStringLiteral("rtf"), QStringLiteral("txt"), QStringLiteral("docx")};
+    for (int filter = 0; filter < 3; ++filter) {
+        const QString all = output.filePath(QStringLiteral("all.") + extensions[filter]);
+        AnswerSaveDialog(all, filter);
+        window->ActionSaveAllExecute();
+        EXPECT_EQ(ReadByLibreOffice(all), texts.join(QLatin1Char(' '))) << all.toStdString();
+
+        Select(1);  // the editor's page: Bravo
+        const QString one = output.filePath(QStringLiteral("one.") + extensions[filter]);
+        AnswerSaveDialog(one, filter);
+        window->ActionEdtSaveExecute();
+        EXPECT_EQ(ReadByLibreOffice(one), texts[1]) << one.toStdString();
+    }
+
+    // Another extension gets the chosen filter's, instead of writing nothing.
+    AnswerSaveDialog(output.filePath(QStringLiteral("notes.md")), 2);
+    window->ActionSaveAllExecute();
+    EXPECT_EQ(ReadByLibreOffice(output.filePath(QStringLiteral("notes.md.docx"))), texts.join(QLatin1Char(' ')));
+    EXPECT_FALSE(QFileInfo::exists(output.filePath(QStringLiteral("notes.md"))));
+}
+
+TEST_F(RecognizeWindowTest, WithoutPagesOrTextTheSavesSayWhy)
+{
+    Open();
+    EXPECT_EQ(window->lv_ImagesOCR->count(), 0);
+    QString said;
+    AnswerNextMessageBox(QMessageBox::Ok, &said);
+    window->ActionSaveAllExecute();
+    EXPECT_EQ(said, QStringLiteral("There is no recognized text"));
+    AnswerNextMessageBox(QMessageBox::Ok, &said);
+    window->ActionEdtSaveExecute();
+    EXPECT_EQ(said, QStringLiteral("There is no text in the editor"));
+}
+
+}  // namespace
+
+namespace {
+
+// Set QUILLOW_UPDATE_REFERENCE=1 to write the reference anew from this run.
+TEST_F(RecognizeWindowTest, WindowWithBlocksLooksLikeTheReference)
+{
+    AddPage({QStringLiteral("Alpha line"), QStringLiteral("Bravo line"), QStringLiteral("Charlie line")});
+    AddPage({QStringLiteral("Second page")});
+    Open();
+    window->Session().SetBlocks(0, {RowBlock(0), RowBlock(1), RowBlock(2)});
+    Select(0);
+    window->iv32_Blocks->SetScale(0.3f);
+    QApplication::processEvents();
+    const QImage shot = window->grab().toImage();
+    const QString reference = qEnvironmentVariable("QUILLOW_SOURCE_DIR") +
+                              QStringLiteral("/tests/recognition-window/reference/recognition-window-with-blocks.png");
+    if (qEnvironmentVariable("QUILLOW_UPDATE_REFERENCE") == QLatin1String("1")) {
+        ASSERT_TRUE(shot.save(reference));
+        GTEST_SKIP() << "reference written to " << reference.toStdString();
+    }
+    const QImage expected(reference);
+    ASSERT_FALSE(expected.isNull()) << reference.toStdString();
+    ASSERT_EQ(shot.size(), expected.size());
+    const double difference = MeanAbsoluteDifference(shot, expected);
+    EXPECT_LT(difference, 4.0) << "mean absolute difference " << difference;
+    if (difference >= 4.0)
+        shot.save(TestHome() + QStringLiteral("/recognition-window-with-blocks.png"));
+}
+
+}  // namespace
