@@ -159,7 +159,7 @@ QWidget* Tfrm_Recognize::CreateTextPanel()
 {
     auto* column = new QVBoxLayout;
     Panel4 = NewPanel(this, "Panel4", column);
-    ActionToolBar4 = NewToolBar(Panel4, "ActionToolBar4", Qt::ToolButtonTextBesideIcon);
+    ActionToolBar4 = NewToolBar(Panel4, "ActionToolBar4", Qt::ToolButtonTextOnly);
     ActionToolBar4->addAction(ActionEdtSave);
     ActionToolBar4->addSeparator();
     ActionToolBar4->addActions({EditCut1, EditCopy1, EditPaste1});

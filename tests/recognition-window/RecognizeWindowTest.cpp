@@ -26,11 +26,14 @@
 #include <QFont>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
+#include <QUrl>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -156,24 +159,30 @@ protected:
         });
     }
 
-    // The documents' text as LibreOffice reads it.
-    QString ReadByLibreOffice(const QString& path)
+    // The documents' text as LibreOffice reads them, by file; one start of
+    // LibreOffice for all of them, as its first start is slow.
+    QMap<QString, QString> ReadByLibreOffice(const QStringList& paths)
     {
         QTemporaryDir converted;
         const auto result = RunTool(QStringLiteral("soffice"),
-                                    {QStringLiteral("-env:UserInstallation=file://") + profile.path(),
-                                     QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                                     QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"),
-                                     converted.path(), path});
+                                    QStringList{QStringLiteral("-env:UserInstallation=") +
+                                                    QUrl::fromLocalFile(converted.filePath("profile")).toString(QUrl::FullyEncoded),
+                                                QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                                                QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"),
+                                                converted.filePath("out")} +
+                                        paths);
         EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
-        QFile text(converted.filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".txt")));
-        EXPECT_TRUE(text.open(QIODevice::ReadOnly)) << path.toStdString() << result.output.toStdString();
-        return QString::fromUtf8(text.readAll()).simplified();
+        QMap<QString, QString> texts;
+        for (const QString& path : paths) {
+            QFile text(converted.filePath("out/" + QFileInfo(path).completeBaseName() + ".txt"));
+            EXPECT_TRUE(text.open(QIODevice::ReadOnly)) << path.toStdString();
+            texts[path] = QString::fromUtf8(text.readAll()).simplified();
+        }
+        return texts;
     }
 
     QTemporaryDir pages;
     QTemporaryDir output;
-    QTemporaryDir profile;
     Tfrm_Recognize* window = nullptr;
 };
 
@@ -362,25 +371,28 @@ TEST_F(RecognizeWindowTest, EditedTextGoesIntoThePageAndBothSavesWriteEveryForma
     EXPECT_TRUE(window->ActionSaveAll->isEnabled());
     EXPECT_TRUE(window->ActionEdtSave->isEnabled());
 
+    const QString all = texts.join(QLatin1Char(' '));
+    QMap<QString, QString> expected;
     const QStringList extensions{QStringLiteral("rtf"), QStringLiteral("txt"), QStringLiteral("docx")};
     for (int filter = 0; filter < 3; ++filter) {
-        const QString all = output.filePath(QStringLiteral("all.") + extensions[filter]);
-        AnswerSaveDialog(all, filter);
+        const QString allPages = output.filePath(QStringLiteral("all-%1.%1").arg(extensions[filter]));
+        AnswerSaveDialog(allPages, filter);
         window->ActionSaveAllExecute();
-        EXPECT_EQ(ReadByLibreOffice(all), texts.join(QLatin1Char(' '))) << all.toStdString();
+        expected[allPages] = all;
 
         Select(1);  // the editor's page: Bravo
-        const QString one = output.filePath(QStringLiteral("one.") + extensions[filter]);
-        AnswerSaveDialog(one, filter);
+        const QString onePage = output.filePath(QStringLiteral("one-%1.%1").arg(extensions[filter]));
+        AnswerSaveDialog(onePage, filter);
         window->ActionEdtSaveExecute();
-        EXPECT_EQ(ReadByLibreOffice(one), texts[1]) << one.toStdString();
+        expected[onePage] = texts[1];
     }
-
     // Another extension gets the chosen filter's, instead of writing nothing.
     AnswerSaveDialog(output.filePath(QStringLiteral("notes.md")), 2);
     window->ActionSaveAllExecute();
-    EXPECT_EQ(ReadByLibreOffice(output.filePath(QStringLiteral("notes.md.docx"))), texts.join(QLatin1Char(' ')));
     EXPECT_FALSE(QFileInfo::exists(output.filePath(QStringLiteral("notes.md"))));
+    expected[output.filePath(QStringLiteral("notes.md.docx"))] = all;
+
+    EXPECT_EQ(ReadByLibreOffice(expected.keys()), expected);
 }
 
 TEST_F(RecognizeWindowTest, WithoutPagesOrTextTheSavesSayWhy)
@@ -424,6 +436,28 @@ TEST_F(RecognizeWindowTest, WindowWithBlocksLooksLikeTheReference)
     EXPECT_LT(difference, 4.0) << "mean absolute difference " << difference;
     if (difference >= 4.0)
         shot.save(TestHome() + QStringLiteral("/recognition-window-with-blocks.png"));
+}
+
+}  // namespace
+
+namespace {
+
+// German has the longest words: at the default size every tool bar still
+// shows all its buttons, none pushed behind the tool bar's overflow button.
+TEST_F(RecognizeWindowTest, LongGermanTextsFitTheToolBarsAtTheDefaultSize)
+{
+    TranslationDispatcher::Instance().SetLanguage(QStringLiteral("German"));
+    AddPage({QStringLiteral("Erste Zeile"), QStringLiteral("Zweite Zeile")});
+    Open();
+    window->Session().SetBlocks(0, {RowBlock(0), RowBlock(1)});
+    Select(0);
+    QApplication::processEvents();
+    EXPECT_EQ(window->ActionSaveAll->text(), QStringLiteral("Alle Seiten &speichern"));
+    for (QToolBar* bar : {window->ActionToolBar1, window->ActionToolBar2, window->ActionToolBar4})
+        EXPECT_LE(bar->sizeHint().width(), bar->width()) << bar->objectName().toStdString();
+    const QString shots = qEnvironmentVariable("QUILLOW_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        window->grab().save(shots + QStringLiteral("/recognition-window-de.png"));
 }
 
 }  // namespace
