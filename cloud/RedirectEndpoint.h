@@ -1,0 +1,133 @@
+#pragma once
+// The loopback HTTP endpoint that receives the browser after a provider's
+// authorisation page. It acts only on a redirect for an authorisation the
+// program started (a random state or the expected request token), once, within
+// ten minutes, and hands it to the program one redirect after another.
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace cloud {
+
+// The page every handled redirect answers with: it closes the browser tab.
+extern const char* const ClosingPage;
+
+// Longest parameter value handed on; longer values are cut.
+constexpr std::size_t MaxRedirectValue = 4048;
+
+struct RedirectTarget {
+    std::string path;  // the request target up to "?", as sent (not decoded)
+    std::vector<std::pair<std::string, std::string>> params;  // in order, decoded
+
+    // The value of the first parameter of that name, if any.
+    std::optional<std::string> Param(std::string_view name) const;
+};
+
+// Splits a request target: the raw path, then the query's "&"-separated
+// parameters split at their first "=", "+" read as a blank and percent-escapes
+// resolved, each value cut to MaxRedirectValue bytes.
+RedirectTarget ParseRedirectTarget(std::string_view target);
+
+struct PendingAuthorisation {
+    std::string path;      // "/dropbox", "/drive", "/fb", "/twitter_callback"
+    std::string keyName;   // the parameter that must carry keyValue: "state" or "oauth_token"
+    std::string keyValue;  // a random state or the request token
+    std::string secret;    // what the provider's next step needs (request-token secret, PKCE verifier)
+    std::vector<std::string> files;  // the final files chosen when the command was given
+};
+
+// Authorisations the program started, waiting for their redirect.
+class PendingAuthorisations {
+public:
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    static constexpr std::chrono::minutes Lifetime{10};
+
+    explicit PendingAuthorisations(Clock clock = {});
+    void Add(PendingAuthorisation authorisation);
+    // The authorisation this redirect answers, removed so it is used once; none
+    // for another path, another key, or one older than Lifetime.
+    std::optional<PendingAuthorisation> Take(const RedirectTarget& target);
+
+private:
+    struct Entry {
+        PendingAuthorisation authorisation;
+        std::chrono::steady_clock::time_point expires;
+    };
+    Clock clock_;
+    std::mutex mutex_;
+    std::vector<Entry> entries_;
+};
+
+// A new random state value (128 bits as hex).
+std::string RandomState();
+
+struct Redirect {
+    PendingAuthorisation authorisation;
+    RedirectTarget target;
+};
+
+struct RedirectOutcome {
+    bool ok = true;
+    std::string message;  // shown as plain text to the browser when not ok
+    static RedirectOutcome Ok() { return {}; }
+    static RedirectOutcome Failed(std::string message) { return {false, std::move(message)}; }
+};
+
+// The answer to one redirect, given from any thread once its work is done.
+class RedirectReply {
+public:
+    void Finish(RedirectOutcome outcome);
+
+private:
+    friend class RedirectEndpoint;
+    struct Shared;
+    explicit RedirectReply(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+    std::shared_ptr<Shared> shared_;
+    std::optional<RedirectOutcome> outcome_;
+};
+
+class EndpointError : public std::runtime_error {
+public:
+    EndpointError(int port, const std::string& reason);
+    int Port() const { return port_; }
+
+private:
+    int port_;
+};
+
+class RedirectEndpoint {
+public:
+    // Runs on a connection thread, never two at once; must not block on the
+    // GUI thread: it hands the work on and returns.
+    using Handler = std::function<void(const Redirect&, std::shared_ptr<RedirectReply>)>;
+
+    RedirectEndpoint(PendingAuthorisations& pending, Handler handler);
+    ~RedirectEndpoint();
+    RedirectEndpoint(const RedirectEndpoint&) = delete;
+    RedirectEndpoint& operator=(const RedirectEndpoint&) = delete;
+
+    // Listens on 127.0.0.1 and, where the system has it, ::1; nothing happens
+    // when already listening. Throws EndpointError when the port is taken.
+    void Start(int port);
+    bool IsListening() const;
+    int Port() const { return port_; }
+    // Stops listening; a redirect still waiting for its work is answered with an error.
+    void Stop();
+
+private:
+    struct Listener;
+    PendingAuthorisations& pending_;
+    Handler handler_;
+    std::shared_ptr<RedirectReply::Shared> shared_;
+    std::vector<std::unique_ptr<Listener>> listeners_;
+    int port_ = 0;
+};
+
+}  // namespace cloud

@@ -1,0 +1,240 @@
+#include "cloud/HttpClient.h"
+#include "cloud/RedirectEndpoint.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <future>
+
+using namespace cloud;
+
+namespace {
+
+// A port nobody listens on at the moment.
+int FreePort()
+{
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t size = sizeof address;
+    getsockname(s, reinterpret_cast<sockaddr*>(&address), &size);
+    close(s);
+    return ntohs(address.sin_port);
+}
+
+bool Connects(const char* ip, int port)
+{
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(std::uint16_t(port));
+    inet_pton(AF_INET, ip, &address.sin_addr);
+    const bool connected = connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(s);
+    return connected;
+}
+
+struct Answer {
+    long status = 0;
+    std::string body;
+};
+
+class RedirectEndpointTest : public ::testing::Test {
+protected:
+    RedirectEndpointTest()
+        : pending_([this] { return now_; }),
+          endpoint_(pending_, [this](const Redirect& redirect, std::shared_ptr<RedirectReply> reply) {
+              std::lock_guard lock(mutex_);
+              work_.push_back(redirect);
+              reply->Finish(outcome_);
+          })
+    {
+        port_ = FreePort();
+        endpoint_.Start(port_);
+    }
+
+    Answer Request(const std::string& target, const std::string& method = "GET", std::string host = {})
+    {
+        if (host.empty())
+            host = "localhost:" + std::to_string(port_);
+        HttpClient client;
+        HttpRequest request{method, "http://127.0.0.1:" + std::to_string(port_) + target, {{"Host", host}}, nullptr};
+        try {
+            const HttpResponse response = client.Send(request);
+            return {response.status, response.body};
+        } catch (const HttpError& error) {
+            return {error.Status(), error.Body()};
+        }
+    }
+    std::vector<Redirect> TakeWork()
+    {
+        std::lock_guard lock(mutex_);
+        return std::exchange(work_, {});
+    }
+    void Expect(const std::string& path, const std::string& keyName, const std::string& keyValue)
+    {
+        pending_.Add({path, keyName, keyValue, "secret", {"/pages/1.jpg", "/pages/3.jpg"}});
+    }
+
+    std::chrono::steady_clock::time_point now_ = std::chrono::steady_clock::now();
+    PendingAuthorisations pending_;
+    std::mutex mutex_;
+    std::vector<Redirect> work_;
+    RedirectOutcome outcome_ = RedirectOutcome::Ok();
+    RedirectEndpoint endpoint_;
+    int port_ = 0;
+};
+
+}  // namespace
+
+TEST(RedirectTarget, RawPathAndDecodedParametersInOrder)
+{
+    const RedirectTarget target = ParseRedirectTarget("/dr%6Fp+box?uid=1+2%203&&oauth_token=a%26b=c&flag&x=%zz");
+    EXPECT_EQ(target.path, "/dr%6Fp+box");
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"uid", "1 2 3"}, {"oauth_token", "a&b=c"}, {"", "flag"}, {"x", "%zz"}};
+    EXPECT_EQ(target.params, expected);
+    EXPECT_TRUE(ParseRedirectTarget("/drive").params.empty());
+    EXPECT_TRUE(ParseRedirectTarget("/drive?").params.empty());
+}
+
+// Each row: what the browser (or another program) sends, and exactly what happens.
+TEST_F(RedirectEndpointTest, ActsOnlyOnTheRedirectOfAPendingAuthorisation)
+{
+    const std::string longValue(5000, 'v');
+    struct Row {
+        const char* what;
+        std::string target;
+        std::string method = "GET";
+        std::string host = {};
+        long status = 200;
+        bool work = false;
+    };
+    const Row rows[] = {
+        {"no query", "/dropbox"},
+        {"denied", "/dropbox?error=access_denied&oauth_token=RT"},
+        {"unknown path", "/nowhere?uid=1&oauth_token=RT"},
+        {"wrong case", "/Dropbox?uid=1&oauth_token=RT"},
+        {"percent-encoded path", "/dr%6Fpbox?uid=1&oauth_token=RT"},
+        {"another token", "/dropbox?uid=1&oauth_token=RX"},
+        {"HEAD", "/dropbox?uid=1&oauth_token=RT", "HEAD", {}, 405},
+        {"POST", "/dropbox?uid=1&oauth_token=RT", "POST", {}, 405},
+        {"foreign host", "/dropbox?uid=1&oauth_token=RT", "GET", "attacker.example:" + std::to_string(port_), 403},
+        {"loopback name, other port", "/dropbox?uid=1&oauth_token=RT", "GET", "localhost:1", 403},
+        {"the redirect", "/dropbox?uid=" + longValue + "&oauth_token=RT", "GET", "127.0.0.1:" + std::to_string(port_), 200, true},
+        {"used", "/dropbox?uid=1&oauth_token=RT"},
+    };
+    Expect("/dropbox", "oauth_token", "RT");
+    for (const Row& row : rows) {
+        const Answer answer = Request(row.target, row.method, row.host);
+        EXPECT_EQ(answer.status, row.status) << row.what;
+        if (row.status == 200) {
+            EXPECT_EQ(answer.body, ClosingPage) << row.what;
+        }
+        const auto work = TakeWork();
+        ASSERT_EQ(work.size(), row.work ? 1u : 0u) << row.what;
+        if (row.work) {
+            EXPECT_EQ(work[0].target.path, "/dropbox");
+            EXPECT_EQ(work[0].target.params[0].second, longValue.substr(0, MaxRedirectValue));
+            EXPECT_EQ(work[0].authorisation.secret, "secret");
+            EXPECT_EQ(work[0].authorisation.files, (std::vector<std::string>{"/pages/1.jpg", "/pages/3.jpg"}));
+        }
+    }
+}
+
+TEST_F(RedirectEndpointTest, StateMatchesAfterDecodingAndExpiresAfterTenMinutes)
+{
+    Expect("/drive", "state", "s 1/2");
+    EXPECT_EQ(Request("/drive?code=a+b%20c&state=s+1%2F2").status, 200);
+    auto work = TakeWork();
+    ASSERT_EQ(work.size(), 1u);
+    EXPECT_EQ(work[0].target.Param("code"), "a b c");
+
+    Expect("/drive", "state", "late");
+    now_ += PendingAuthorisations::Lifetime;
+    Request("/drive?code=x&state=late");
+    EXPECT_TRUE(TakeWork().empty());
+}
+
+TEST_F(RedirectEndpointTest, FailedWorkIsAPlainTextErrorPage)
+{
+    outcome_ = RedirectOutcome::Failed("Uploading <b>2.jpg</b> failed");
+    Expect("/fb", "state", "S");
+    const Answer answer = Request("/fb?code=c&state=S");
+    EXPECT_EQ(answer.status, 500);
+    EXPECT_EQ(answer.body, "Uploading <b>2.jpg</b> failed");
+}
+
+TEST_F(RedirectEndpointTest, ListensOnlyOnTheLoopbackAddressesAndReportsATakenPort)
+{
+    EXPECT_TRUE(Connects("127.0.0.1", port_));
+    EXPECT_FALSE(Connects("127.0.0.2", port_));
+    HttpClient client;
+    EXPECT_EQ(client.Send({"GET", "http://[::1]:" + std::to_string(port_) + "/x", {{"Host", "[::1]:" + std::to_string(port_)}}, nullptr}).body,
+              ClosingPage);
+
+    endpoint_.Start(port_);  // already listening: nothing changes
+    EXPECT_TRUE(endpoint_.IsListening());
+
+    PendingAuthorisations other;
+    RedirectEndpoint second(other, [](const Redirect&, std::shared_ptr<RedirectReply>) {});
+    try {
+        second.Start(port_);
+        FAIL() << "a second endpoint listened on the same port";
+    } catch (const EndpointError& error) {
+        EXPECT_EQ(error.Port(), port_);
+    }
+    EXPECT_FALSE(second.IsListening());
+}
+
+// Redirects are worked one after another, and stopping answers one still
+// waiting for its work instead of leaving the browser hanging.
+TEST(RedirectEndpointLifetime, OneRedirectAtATimeAndStopAnswersTheWaitingOne)
+{
+    PendingAuthorisations pending;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::shared_ptr<RedirectReply>> replies;
+    int running = 0, mostAtOnce = 0;
+    RedirectEndpoint endpoint(pending, [&](const Redirect&, std::shared_ptr<RedirectReply> reply) {
+        std::lock_guard lock(mutex);
+        mostAtOnce = std::max(mostAtOnce, ++running);
+        replies.push_back(std::move(reply));
+        changed.notify_all();
+    });
+    const int port = FreePort();
+    endpoint.Start(port);
+    for (const char* state : {"one", "two"})
+        pending.Add({"/drive", "state", state, {}, {}});
+    auto get = [port](const std::string& state) {
+        HttpClient client;
+        try {
+            return client.Send({"GET", "http://127.0.0.1:" + std::to_string(port) + "/drive?code=c&state=" + state,
+                                {{"Host", "127.0.0.1:" + std::to_string(port)}}, nullptr}).status;
+        } catch (const HttpError& error) {
+            return error.Status();
+        }
+    };
+    auto first = std::async(std::launch::async, get, "one");
+    auto second = std::async(std::launch::async, get, "two");
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return replies.size() == 1; });
+        --running;
+        replies[0]->Finish(RedirectOutcome::Ok());
+        changed.wait(lock, [&] { return replies.size() == 2; });
+    }
+    endpoint.Stop();
+    const long a = first.get(), b = second.get();
+    EXPECT_EQ(std::min(a, b), 200);
+    EXPECT_EQ(std::max(a, b), 503);
+    EXPECT_EQ(mostAtOnce, 1);
+    EXPECT_FALSE(endpoint.IsListening());
+}
