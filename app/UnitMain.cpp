@@ -78,6 +78,7 @@ void Tfrm_Main::ConnectHandlers()
     ConnectMultipage();
     ConnectPageEdits();
     ConnectImport();
+    ConnectSharing();
 }
 
 bool Tfrm_Main::eventFilter(QObject* watched, QEvent* event)
@@ -198,6 +199,7 @@ void Tfrm_Main::closeEvent(QCloseEvent* event)
 
 void Tfrm_Main::FormClose()
 {
+    StopSharing();
     SaveSettings();
     for (int i = 0; i < lv_Images->count(); ++i)
         QFile::remove(WorkingCopyOf(lv_Images->item(i)));

@@ -14,6 +14,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/ScanArea.h"
 #include "core/ScanSetup.h"
@@ -46,6 +49,14 @@ struct Thumbnail;
 namespace scankit {
 struct KitImage;
 }
+namespace cloud {
+class Dropbox;
+class PendingAuthorisations;
+class RedirectReply;
+struct Redirect;
+}
+struct UploadOutcome;
+class ShareRunner;
 class QGraphicsScene;
 class QGraphicsPixmapItem;
 class QGraphicsRectItem;
@@ -229,6 +240,25 @@ public:
     // Takes the dropped files; unset, ImportImageFiles.
     std::function<void(const QStringList&)> DroppedFilesImporter;
 
+    // --- sharing (UnitMain_Share.cpp) ---
+    void Action_DBExecute();
+    // The common start of every sharing command: the redirect endpoint listens,
+    // a page is selected and no caption is being edited. The selected pages'
+    // final files in list order, frozen now; nothing when the command stops.
+    std::optional<std::vector<std::string>> StartSharing();
+    // The work of a provider's redirect path ("/drive"), run on the GUI thread
+    // for a redirect that answers one of the program's pending authorisations.
+    using RedirectWork = std::function<void(const cloud::Redirect&, std::shared_ptr<cloud::RedirectReply>)>;
+    void RegisterRedirectWork(const std::string& path, RedirectWork work);
+    cloud::PendingAuthorisations& PendingAuthorisations();
+    // Runs sharing jobs off the GUI thread; its progress drives pb_ScanProgress.
+    ShareRunner* shareRunner = nullptr;
+    // Tells the user how an upload to `provider` ended ("Upload complete" with
+    // the count, or what failed) and answers the browser's redirect, if any.
+    void ReportUpload(const QString& provider, const UploadOutcome& outcome,
+                      const std::shared_ptr<cloud::RedirectReply>& reply = {});
+    QPushButton* btn_ShareCancel = nullptr;
+
     // --- rotate and deskew (UnitMain_PageEdits.cpp) ---
     void Action_RotateLeftExecute();
     void Action_RotateRightExecute();
@@ -409,6 +439,11 @@ private:
     void ConnectMultipage();
     void ConnectPageEdits();
     void ConnectImport();
+    void ConnectSharing();
+    // Stops the redirect endpoint (answering a waiting redirect) and the upload jobs.
+    void StopSharing();
+    void DropboxUpload(std::shared_ptr<cloud::Dropbox> client, std::vector<std::string> files,
+                       std::shared_ptr<cloud::RedirectReply> reply);
     // Rewrites the selected pages one by one with `edit` (working copy, final
     // path; an empty result or the failure's message) and refreshes them.
     void EditSelectedPages(const QString& label,
@@ -447,4 +482,9 @@ private:
     QList<QKeySequence> deleteShortcuts_;
     QList<QKeySequence> scanShortcuts_;
     bool editingCaption_ = false;
+    struct Sharing;
+    struct SharingDeleter {
+        void operator()(Sharing* sharing) const;
+    };
+    std::unique_ptr<Sharing, SharingDeleter> sharing_;
 };

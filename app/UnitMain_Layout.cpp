@@ -416,6 +416,9 @@ void Tfrm_Main::CreateStatusBar()
     sb_Panel3->setMinimumWidth(50);
     sb_Main->addWidget(sb_Panel0);
     sb_Main->addWidget(pb_ScanProgress);
+    btn_ShareCancel = Named(new QPushButton, "btn_ShareCancel");
+    btn_ShareCancel->hide();
+    sb_Main->addWidget(btn_ShareCancel);
     sb_Main->addWidget(sb_Panel2);
     sb_Main->addWidget(sb_Panel3);
     setStatusBar(sb_Main);
@@ -475,6 +478,7 @@ void Tfrm_Main::RetranslateUi()
     Action_DB->setText(tr("Save to Dropbox"));
     Action_TW->setText(tr("Post to Twitter"));
     Action_FB->setText(tr("Post to Facebook"));
+    btn_ShareCancel->setText(tr("Cancel"));
     Action_ZoomIn->setText(tr("Zoom in"));
     Action_ZoomOut->setText(tr("Zoom out"));
     ActionOCR->setText(tr("Recognize"));

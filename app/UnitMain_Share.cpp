@@ -1,0 +1,236 @@
+// The sharing commands: the loopback endpoint that receives the browser after
+// a provider's authorisation, the jobs that upload the selected pages off the
+// GUI thread, and Dropbox end to end. The other providers plug in through
+// StartSharing, PendingAuthorisations, RegisterRedirectWork and ReportUpload.
+#include "ImageItem.h"
+#include "PageListRows.h"
+#include "UnitMain.h"
+#include "core/ShareRunner.h"
+#include "core/ShareSettings.h"
+#include "core/ShareUpload.h"
+#include "core/ShellOpen.h"
+
+#include "cloud/Dropbox.h"
+#include "cloud/RedirectEndpoint.h"
+#include "cloud/TokenStore.h"
+
+#include <scankit/Log.h>
+
+#include <QAction>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <map>
+
+namespace {
+
+const std::string kDropboxSection = "Dropbox";
+
+cloud::ProtectedIni TokenStore()
+{
+    return cloud::ProtectedIni(SharingIniPath().toStdString(), SharingKeyPath().toStdString());
+}
+
+cloud::Dropbox MakeDropbox(const ShareSettings& settings)
+{
+    cloud::Dropbox client(settings.http, settings.dropbox);
+    client.AppKey = settings.dropboxAppKey;
+    client.AppSecret = settings.dropboxAppSecret;
+    client.SandboxRoot = true;
+    return client;
+}
+
+}  // namespace
+
+struct Tfrm_Main::Sharing {
+    cloud::PendingAuthorisations pending;
+    std::map<std::string, RedirectWork> work;  // by redirect path
+    std::unique_ptr<cloud::RedirectEndpoint> endpoint;
+};
+
+void Tfrm_Main::SharingDeleter::operator()(Sharing* sharing) const { delete sharing; }
+
+void Tfrm_Main::ConnectSharing()
+{
+    sharing_.reset(new Sharing);
+    shareRunner = new ShareRunner(this);
+    cloud::SetHttpLog([](std::string_view line) { scankit::WriteLog(line); });
+    sharing_->endpoint = std::make_unique<cloud::RedirectEndpoint>(
+        sharing_->pending, [this](const cloud::Redirect& redirect, std::shared_ptr<cloud::RedirectReply> reply) {
+            // On a connection thread: the work belongs to the GUI thread.
+            QMetaObject::invokeMethod(
+                this,
+                [this, redirect, reply] {
+                    const auto work = sharing_->work.find(redirect.authorisation.path);
+                    if (work != sharing_->work.end())
+                        work->second(redirect, reply);
+                    else
+                        reply->Finish(cloud::RedirectOutcome::Failed({}));
+                },
+                Qt::QueuedConnection);
+        });
+    connect(Action_DB, &QAction::triggered, this, &Tfrm_Main::Action_DBExecute);
+    connect(btn_ShareCancel, &QPushButton::clicked, shareRunner, &ShareRunner::Cancel);
+    connect(shareRunner, &ShareRunner::progress, this, [this](qint64 done, qint64 total) {
+        pb_ScanProgress->setMaximum(1000);
+        pb_ScanProgress->setValue(total > 0 ? int(done * 1000 / total) : 0);
+    });
+    connect(shareRunner, &ShareRunner::busyChanged, this, [this](bool busy) {
+        btn_ShareCancel->setVisible(busy);
+        if (!busy)
+            pb_ScanProgress->setValue(0);
+    });
+    RegisterRedirectWork("/dropbox", [this](const cloud::Redirect& redirect, std::shared_ptr<cloud::RedirectReply> reply) {
+        auto client = std::make_shared<cloud::Dropbox>(MakeDropbox(ShareSettings::Read()));
+        client->RequestToken = redirect.authorisation.keyValue;
+        client->RequestTokenSecret = redirect.authorisation.secret;
+        DropboxUpload(client, redirect.authorisation.files, reply);
+    });
+}
+
+void Tfrm_Main::StopSharing()
+{
+    if (!sharing_)
+        return;
+    sharing_->endpoint->Stop();
+    shareRunner->Shutdown();
+}
+
+void Tfrm_Main::RegisterRedirectWork(const std::string& path, RedirectWork work)
+{
+    sharing_->work[path] = std::move(work);
+}
+
+cloud::PendingAuthorisations& Tfrm_Main::PendingAuthorisations() { return sharing_->pending; }
+
+std::optional<std::vector<std::string>> Tfrm_Main::StartSharing()
+{
+    const int port = ShareSettings::Read().port;
+    try {
+        sharing_->endpoint->Start(port);
+    } catch (const cloud::EndpointError& error) {
+        QMessageBox::warning(this, windowTitle(),
+                             tr("The web service's answer cannot be received: port %1 on this computer is used by "
+                                "another program.").arg(error.Port()));
+    }
+    const QList<int> rows = SelectedRows(lv_Images);
+    if (!sharing_->endpoint->IsListening() || rows.isEmpty() || editingCaption_)
+        return std::nullopt;
+    std::vector<std::string> files;
+    for (int row : rows)
+        files.push_back(FinalPathOf(lv_Images->item(row)).toStdString());
+    return files;
+}
+
+void Tfrm_Main::Action_DBExecute()
+{
+    const auto files = StartSharing();
+    if (!files)
+        return;
+    const ShareSettings settings = ShareSettings::Read();
+    if (settings.dropboxAppKey.empty() || settings.dropboxAppSecret.empty()) {
+        QMessageBox::warning(this, windowTitle(), tr("Provide app key and secret key"));
+        return;
+    }
+    auto client = std::make_shared<cloud::Dropbox>(MakeDropbox(settings));
+    const cloud::ProtectedIni store = TokenStore();
+    client->Token = store.Value(kDropboxSection, "Token");
+    client->TokenSecret = store.Value(kDropboxSection, "TokenSecret");
+    if (!client->Token.empty() && !client->TokenSecret.empty())
+        return DropboxUpload(client, *files, {});
+    // Sign in first: the upload follows the provider's redirect to "/dropbox".
+    auto page = std::make_shared<std::string>();
+    auto outcome = std::make_shared<UploadOutcome>();
+    const std::string callback = settings.RedirectAddress("/dropbox");
+    shareRunner->Run(
+        [client, page, outcome, callback](ShareJob& job) {
+            *outcome = SignInThenUpload(job, [&] { *page = client->GetRequestToken(callback); }, {}, {});
+        },
+        [this, client, page, outcome, files = *files] {
+            if (outcome->failure != UploadOutcome::Failure::None)
+                return ReportUpload(QStringLiteral("Dropbox"), *outcome);
+            cloud::ProtectedIni store = TokenStore();
+            store.SetValue(kDropboxSection, "RequestToken", client->RequestToken);
+            store.SetValue(kDropboxSection, "RequestTokenSecret", client->RequestTokenSecret);
+            store.Save();
+            sharing_->pending.Add({"/dropbox", "oauth_token", client->RequestToken, client->RequestTokenSecret, files});
+            ShellOpen(QUrl::fromEncoded(QByteArray::fromStdString(*page)));
+        });
+}
+
+// Uploads with the stored access token pair or, for a redirect, after
+// exchanging the pending request token for one; the pair is stored afterwards
+// and the used request token cleared.
+void Tfrm_Main::DropboxUpload(std::shared_ptr<cloud::Dropbox> client, std::vector<std::string> files,
+                              std::shared_ptr<cloud::RedirectReply> reply)
+{
+    auto outcome = std::make_shared<UploadOutcome>();
+    const bool exchange = client->Token.empty();
+    shareRunner->Run(
+        [client, outcome, files = std::move(files), exchange](ShareJob& job) {
+            client->OnUploadProgress = [&job](std::int64_t done, std::int64_t total) { return job.Progress(done, total); };
+            const std::function<void()> signIn = exchange ? std::function<void()>([&] { client->GetAccessToken(); }) : nullptr;
+            *outcome = SignInThenUpload(job, signIn, files, [&](const std::string& path, const std::string& name) {
+                if (!client->Upload(path, name))
+                    throw std::runtime_error("Dropbox did not confirm the upload");
+            });
+            client->OnUploadProgress = nullptr;
+        },
+        [this, client, outcome, reply, exchange] {
+            cloud::ProtectedIni store = TokenStore();
+            if (exchange) {
+                store.Remove(kDropboxSection, "RequestToken");
+                store.Remove(kDropboxSection, "RequestTokenSecret");
+            }
+            if (client->Token.empty() || client->TokenSecret.empty()) {
+                store.Remove(kDropboxSection, "Token");
+                store.Remove(kDropboxSection, "TokenSecret");
+            } else {
+                store.SetValue(kDropboxSection, "Token", client->Token);
+                store.SetValue(kDropboxSection, "TokenSecret", client->TokenSecret);
+            }
+            store.Save();
+            ReportUpload(QStringLiteral("Dropbox"), *outcome, reply);
+        });
+}
+
+void Tfrm_Main::ReportUpload(const QString& provider, const UploadOutcome& outcome,
+                             const std::shared_ptr<cloud::RedirectReply>& reply)
+{
+    const QString uploaded = tr("Pages uploaded: %1").arg(outcome.uploaded);
+    QString problem;
+    switch (outcome.failure) {
+    case UploadOutcome::Failure::None:
+        break;
+    case UploadOutcome::Failure::Cancelled:
+        problem = tr("The upload was cancelled.");
+        break;
+    case UploadOutcome::Failure::NotAuthorised:
+        problem = tr("%1 no longer accepts the stored sign-in, so it was removed. Choose the command again to sign "
+                     "in.").arg(provider);
+        break;
+    case UploadOutcome::Failure::Certificate:
+        problem = tr("The secure connection to %1 was refused: its certificate is not trusted (%2).")
+                      .arg(provider, outcome.reason);
+        break;
+    case UploadOutcome::Failure::SignIn:
+        problem = tr("%1 refused the sign-in: %2").arg(provider, outcome.reason);
+        break;
+    case UploadOutcome::Failure::File:
+        problem = tr("%1 could not be uploaded to %2: %3").arg(outcome.file, provider, outcome.reason) + QLatin1Char('\n') +
+                  tr("The pages after it were not sent.");
+        break;
+    }
+    if (problem.isEmpty()) {
+        if (reply)
+            reply->Finish(cloud::RedirectOutcome::Ok());
+        QMessageBox::information(this, tr("Uploading"), tr("Upload complete") + QLatin1Char('\n') + uploaded);
+        return;
+    }
+    const QString text = problem + QLatin1Char('\n') + uploaded;
+    if (reply)
+        reply->Finish(cloud::RedirectOutcome::Failed(text.toStdString()));
+    QMessageBox::warning(this, tr("Uploading"), text);
+}

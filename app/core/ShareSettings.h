@@ -1,0 +1,25 @@
+#pragma once
+// The sharing services' settings: the redirect endpoint's port, the CA bundle,
+// each provider's addresses (defaults are the providers' own) and application
+// credentials (empty by default: they belong to the deployment, never to code),
+// and where the protected tokens are kept.
+#include "cloud/Dropbox.h"
+#include "cloud/HttpClient.h"
+
+#include <QString>
+
+struct ShareSettings {
+    int port = 31240;
+    cloud::HttpClientOptions http;  // CA bundle from "CABundle"
+    cloud::DropboxAddresses dropbox;
+    std::string dropboxAppKey, dropboxAppSecret;
+
+    static ShareSettings Read();
+
+    // The address the provider sends the browser back to for `path` ("/dropbox").
+    std::string RedirectAddress(const char* path) const;
+};
+
+// The ini file of the protected tokens and the user's key that protects them.
+QString SharingIniPath();
+QString SharingKeyPath();
