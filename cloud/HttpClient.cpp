@@ -168,43 +168,12 @@ struct HttpClient::Handle {
 HttpClient::HttpClient(HttpClientOptions options) : options_(std::move(options)), handle_(std::make_unique<Handle>())
 {
     InitialiseCurl();
-    handle_->curl = curl_easy_init();
-    if (!handle_->curl)
+    CURL* h = handle_->curl = curl_easy_init();
+    if (!h)
         throw HttpError(HttpError::Kind::Transport, "Unable to start an HTTP client");
-    curl_easy_setopt(handle_->curl, CURLOPT_COOKIEFILE, "");  // the cookie engine, in memory
-}
-
-HttpClient::~HttpClient() = default;
-HttpClient::HttpClient(HttpClient&&) noexcept = default;
-HttpClient& HttpClient::operator=(HttpClient&&) noexcept = default;
-
-void HttpClient::CloseConnection() { handle_->freshConnection = true; }
-
-HttpResponse HttpClient::Send(const HttpRequest& request, const ProgressHandler& progress)
-{
-    CURL* h = handle_->curl;
-    curl_easy_reset(h);  // keeps the connection and the cookies
-
-    Transfer transfer;
-    transfer.maxBytes = options_.maxResponseBytes;
-    transfer.progress = &progress;
-    BytesBody empty({}, {});
-    transfer.body = request.body ? request.body.get() : &empty;
-    transfer.body->Rewind();
-
-    curl_slist* headers = nullptr;
-    for (const auto& [name, value] : request.headers)
-        headers = curl_slist_append(headers, (name + ": " + value).c_str());
-    if (request.body && !request.body->ContentType().empty())
-        headers = curl_slist_append(headers, ("Content-Type: " + request.body->ContentType()).c_str());
-    headers = curl_slist_append(headers, "Expect:");
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(headers, curl_slist_free_all);
-
-    char error[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(h, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(h, CURLOPT_COOKIEFILE, "");
-    curl_easy_setopt(h, CURLOPT_FRESH_CONNECT, handle_->freshConnection ? 1L : 0L);
-    handle_->freshConnection = false;
+    // The handle is never reset (curl_easy_reset loses the pending cookie-file
+    // list), so what every request shares is set here once.
+    curl_easy_setopt(h, CURLOPT_COOKIEFILE, "");  // the cookie engine, in memory
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -222,19 +191,52 @@ HttpResponse HttpClient::Send(const HttpRequest& request, const ProgressHandler&
     curl_easy_setopt(h, CURLOPT_BUFFERSIZE, 32768L);
     curl_easy_setopt(h, CURLOPT_UPLOAD_BUFFERSIZE, 32768L);
     curl_easy_setopt(h, CURLOPT_USERAGENT, options_.userAgent.c_str());
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headerList.get());
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, WriteHeader);
-    curl_easy_setopt(h, CURLOPT_HEADERDATA, &transfer);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, WriteBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(h, CURLOPT_READFUNCTION, ReadBody);
-    curl_easy_setopt(h, CURLOPT_READDATA, &transfer);
     curl_easy_setopt(h, CURLOPT_SEEKFUNCTION, SeekBody);
-    curl_easy_setopt(h, CURLOPT_SEEKDATA, &transfer);
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, ReportProgress);
+}
+
+HttpClient::~HttpClient() = default;
+HttpClient::HttpClient(HttpClient&&) noexcept = default;
+HttpClient& HttpClient::operator=(HttpClient&&) noexcept = default;
+
+void HttpClient::CloseConnection() { handle_->freshConnection = true; }
+
+HttpResponse HttpClient::Send(const HttpRequest& request, const ProgressHandler& progress)
+{
+    CURL* h = handle_->curl;
+    Transfer transfer;
+    transfer.maxBytes = options_.maxResponseBytes;
+    transfer.progress = &progress;
+    BytesBody empty({}, {});
+    transfer.body = request.body ? request.body.get() : &empty;
+    transfer.body->Rewind();
+
+    curl_slist* headers = nullptr;
+    for (const auto& [name, value] : request.headers)
+        headers = curl_slist_append(headers, (name + ": " + value).c_str());
+    if (request.body && !request.body->ContentType().empty())
+        headers = curl_slist_append(headers, ("Content-Type: " + request.body->ContentType()).c_str());
+    headers = curl_slist_append(headers, "Expect:");
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(headers, curl_slist_free_all);
+
+    char error[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(h, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(h, CURLOPT_FRESH_CONNECT, handle_->freshConnection ? 1L : 0L);
+    handle_->freshConnection = false;
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headerList.get());
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, &transfer);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(h, CURLOPT_READDATA, &transfer);
+    curl_easy_setopt(h, CURLOPT_SEEKDATA, &transfer);
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, nullptr);
+    curl_easy_setopt(h, CURLOPT_UPLOAD, 0L);
+    curl_easy_setopt(h, CURLOPT_NOBODY, 0L);
 
     const curl_off_t size = transfer.body->Size();
     if (request.method == "GET") {
@@ -252,6 +254,9 @@ HttpResponse HttpClient::Send(const HttpRequest& request, const ProgressHandler&
     }
 
     const CURLcode result = curl_easy_perform(h);
+    // Nothing of this request may outlive it in the handle.
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, nullptr);
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     transfer.response.status = status;

@@ -40,6 +40,15 @@ protected:
         client.AppSecret = kSecret;
         return client;
     }
+    // A client with an access token pair the fake knows.
+    Dropbox SignedInClient()
+    {
+        fake_.AcceptAccessToken("at", "ats");
+        Dropbox client = Client();
+        client.Token = "at";
+        client.TokenSecret = "ats";
+        return client;
+    }
     std::string File(const std::string& name, const std::string& bytes)
     {
         const std::string path = folder_ + "/" + name;
@@ -159,49 +168,42 @@ TEST_F(DropboxTest, WrongSecretOrMissingKeyIsRefused)
     EXPECT_NE(fake_.Refusals()[0].find("signature"), std::string::npos);
 }
 
-TEST_F(DropboxTest, RefusedStoredTokenIsClearedAndNotRetried)
+// A refused upload says why; a refused sign-in clears the access token pair
+// and is not tried again.
+TEST_F(DropboxTest, RefusedUploadsSayWhy)
 {
-    fake_.AcceptAccessToken("at-stored", "ats-stored");
-    Dropbox client = Client();
-    client.Token = "at-stored";
-    client.TokenSecret = "ats-stored";
-    fake_.FailUpload(1, 401, "token revoked");
-    try {
-        client.Upload(File("p.jpg", "x"), "p.jpg");
-        FAIL();
-    } catch (const DropboxError& error) {
-        EXPECT_EQ(error.What(), DropboxError::Kind::NotAuthorised);
+    struct Row {
+        int status;
+        DropboxError::Kind kind;
+        const char* message;
+        bool tokensKept;
+    };
+    const Row rows[] = {
+        {401, DropboxError::Kind::NotAuthorised, "HTTP/1.1 401 Unauthorized: token revoked", false},
+        {507, DropboxError::Kind::Refused, "HTTP/1.1 507 Insufficient Storage: token revoked", true},
+    };
+    int attempt = 0;
+    for (const Row& row : rows) {
+        Dropbox client = SignedInClient();
+        fake_.FailUpload(++attempt, row.status, "token revoked");
+        try {
+            client.Upload(File("p.jpg", "x"), "p.jpg");
+            ADD_FAILURE() << row.status;
+        } catch (const DropboxError& error) {
+            EXPECT_EQ(error.What(), row.kind);
+            EXPECT_STREQ(error.what(), row.message);
+        }
+        EXPECT_EQ(!client.Token.empty() && !client.TokenSecret.empty(), row.tokensKept);
     }
-    EXPECT_TRUE(client.Token.empty());
-    EXPECT_TRUE(client.TokenSecret.empty());
     EXPECT_TRUE(fake_.Uploads().empty());
     EXPECT_EQ(fake_.RequestTokensIssued(), 0);
-}
-
-TEST_F(DropboxTest, ProviderFailureNamesItsReason)
-{
-    fake_.AcceptAccessToken("at", "ats");
-    Dropbox client = Client();
-    client.Token = "at";
-    client.TokenSecret = "ats";
-    fake_.FailUpload(1, 507, "quota exceeded");
-    try {
-        client.Upload(File("p.jpg", "x"), "p.jpg");
-        FAIL();
-    } catch (const DropboxError& error) {
-        EXPECT_EQ(error.What(), DropboxError::Kind::Refused);
-        EXPECT_STREQ(error.what(), "HTTP/1.1 507 Insufficient Storage: quota exceeded");
-    }
 }
 
 // The limit is checked before anything is sent; one byte less is sent (and
 // cancelled here as soon as the first bytes went out).
 TEST_F(DropboxTest, FilesOf150MegabytesAreRefusedUnsent)
 {
-    fake_.AcceptAccessToken("at", "ats");
-    Dropbox client = Client();
-    client.Token = "at";
-    client.TokenSecret = "ats";
+    Dropbox client = SignedInClient();
     const std::string path = File("big.pdf", "");
     ASSERT_EQ(::truncate(path.c_str(), Dropbox::MaxUploadBytes), 0);
     bool sending = false;
