@@ -1,45 +1,17 @@
 #include "cloud/Dropbox.h"
 
 #include "cloud/Multipart.h"
+#include "cloud/OAuthCrypto.h"
+#include "cloud/OAuthEncoding.h"
 #include "cloud/RedirectEndpoint.h"
 
 #include <nlohmann/json.hpp>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
 
 #include <sstream>
 
 namespace cloud {
 
 namespace {
-
-// Stand-ins until the shared OAuth primitives are in.
-std::string PercentEncode(std::string_view text)
-{
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out.push_back(char(c));
-        } else {
-            out.push_back('%');
-            out.push_back(digits[c >> 4]);
-            out.push_back(digits[c & 15]);
-        }
-    }
-    return out;
-}
-
-std::string HmacSha1Base64(std::string_view key, std::string_view text)
-{
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    HMAC(EVP_sha1(), key.data(), int(key.size()), reinterpret_cast<const unsigned char*>(text.data()), text.size(),
-         digest, &length);
-    std::string out(4 * ((length + 2) / 3), '\0');
-    out.resize(std::size_t(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), digest, int(length))));
-    return out;
-}
 
 std::string JoinQuery(const std::vector<std::pair<std::string, std::string>>& query)
 {
