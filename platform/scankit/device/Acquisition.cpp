@@ -25,6 +25,8 @@ DibHandle AcquireImage(void* window) {
     });
   }
   auto job = std::make_shared<PageJob>();
+  // A backend that then does not stop in time is ended, so the wait ends.
+  job->onCancel = [&kit] { kit.session.Hurry(); };
   const int count = kit.settings.transferCount;
   kit.session.Thread().Post([&kit, job, count] {
     if (kit.session.IsOpen())
@@ -35,8 +37,11 @@ DibHandle AcquireImage(void* window) {
   kit.acquiring = true;
   kit.Front().WaitForPage(window, *job, kit.settings.indicators, kit.appTitle);
   kit.acquiring = false;
-  // The front end returns once the page has finished.
-  if (job->status != SANE_STATUS_GOOD && job->status != SANE_STATUS_CANCELLED)
+  // The front end returns once the page has finished; a page that came before
+  // the helper stopped answering is the caller's all the same.
+  if (!kit.session.Responding())
+    kit.RaiseError(kErrorNotResponding, "The scanner is not responding.");
+  else if (job->status != SANE_STATUS_GOOD && job->status != SANE_STATUS_CANCELLED)
     kit.RaiseError(job->status, "The scanner stopped: " + job->error);
   return job->image;
 }

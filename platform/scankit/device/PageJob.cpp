@@ -7,6 +7,11 @@ bool PageJob::Finished() const {
   return finished_;
 }
 
+void PageJob::Cancel() {
+  cancel_ = true;
+  if (onCancel) onCancel();
+}
+
 void PageJob::OnFinished(std::function<void()> notify) {
   {
     std::lock_guard lock(mutex_);

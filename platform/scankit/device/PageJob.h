@@ -17,8 +17,11 @@ class PageJob final : public PageInProgress {
  public:
   bool Finished() const override;
   int Percent() const override { return percent_; }
-  void Cancel() override { cancel_ = true; }
+  void Cancel() override;
   void OnFinished(std::function<void()> notify) override;
+
+  // Run by Cancel, on the caller's thread; set before the job starts.
+  std::function<void()> onCancel;
 
   // Scanner side.
   bool CancelRequested() const { return cancel_; }

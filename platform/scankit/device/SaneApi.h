@@ -1,6 +1,7 @@
 #pragma once
 // The SANE calls the kit makes, behind one small interface so the kit logic
-// does not depend on libsane directly. Every call is made on the scanner thread.
+// does not depend on libsane directly. Every call is made on the scanner thread,
+// except Hurry.
 #include <sane/sane.h>
 
 #include <memory>
@@ -24,10 +25,20 @@ class SaneApi {
   virtual SANE_Status Read(SANE_Handle handle, SANE_Byte* data, SANE_Int maxLength,
                            SANE_Int* length) = 0;
   virtual void Cancel(SANE_Handle handle) = 0;
+
+  // Safe from any thread: the user wants the scanner to stop, so a call that
+  // does not return within the time limit from now ends the backend. The
+  // next Start forgets it.
+  virtual void Hurry() {}
+  // False once the backend was ended for not answering or broke down; every
+  // call then fails at once.
+  virtual bool Responding() const { return true; }
 };
 
-// The real library.
+// The library in this process; the scanner helper uses it.
 std::unique_ptr<SaneApi> MakeLibSane();
+// The library in a scanner helper process of its own, started by Init.
+std::unique_ptr<SaneApi> MakeHelperSane();
 
 }  // namespace scankit
 

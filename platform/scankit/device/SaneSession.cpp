@@ -5,9 +5,12 @@ namespace scankit {
 SaneSession::~SaneSession() { Stop(); }
 
 bool SaneSession::Start() {
-  if (sane_) return true;
+  if (sane_ && sane_->Responding()) return true;
+  // A helper that stopped answering is gone with its device: start afresh.
+  device_.reset();
+  sane_.reset();
   if (!thread_) thread_ = std::make_unique<ScannerThread>();
-  auto sane = MakeLibSane();
+  auto sane = MakeHelperSane();
   if (thread_->Call([&] { return sane->Init(); }) != SANE_STATUS_GOOD) return false;
   sane_ = std::move(sane);
   return true;
@@ -45,6 +48,12 @@ void SaneSession::Close() {
     sane_->Close(device_->Handle());
     device_.reset();
   });
+}
+
+bool SaneSession::Responding() const { return !sane_ || sane_->Responding(); }
+
+void SaneSession::Hurry() {
+  if (sane_) sane_->Hurry();
 }
 
 void SaneSession::Stop() {

@@ -1,6 +1,6 @@
 #pragma once
-// The SANE library's lifetime and the one open device, owned by the scanner
-// thread: every SANE call below runs there.
+// The SANE library's lifetime (in the scanner helper) and the one open
+// device, owned by the scanner thread: every SANE call below runs there.
 #include "DisplayNames.h"
 #include "SaneApi.h"
 #include "SaneDevice.h"
@@ -18,8 +18,8 @@ class SaneSession {
   SaneSession() = default;
   ~SaneSession();
 
-  // Starts the thread and the library when they are not running; false when
-  // the library does not start.
+  // Starts the thread and the library when they are not running, or no
+  // longer answer; false when the library does not start.
   bool Start();
   std::vector<DeviceEntry> Devices();
   // Opens the device, closing the one that is open; SANE's status.
@@ -29,6 +29,10 @@ class SaneSession {
   void Stop();
 
   bool IsOpen() const { return device_.has_value(); }
+  // False once the library was ended for not answering; any thread.
+  bool Responding() const;
+  // The user wants the scan to stop: any thread.
+  void Hurry();
   ScannerThread& Thread() { return *thread_; }
   // The open device; only while IsOpen(), only on the scanner thread.
   SaneDevice& Device() { return *device_; }

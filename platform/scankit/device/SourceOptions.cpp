@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -78,10 +79,36 @@ double CurrentResolution(const SaneDevice& device) {
   return 0;
 }
 
+double NearestOffered(const NumberConstraint& offered, double dpi) {
+  if (offered.isRange) {
+    double value = std::clamp(dpi, offered.min, offered.max);
+    if (offered.step > 0)
+      value = std::min(offered.max, offered.min + std::round((value - offered.min) / offered.step) * offered.step);
+    return value;
+  }
+  double nearest = offered.list.front();
+  for (double value : offered.list) {
+    const double distance = std::fabs(value - dpi), best = std::fabs(nearest - dpi);
+    if (distance < best || (distance == best && value > nearest)) nearest = value;
+  }
+  return nearest;
+}
+
+namespace {
+
+// A resolution the device does not offer becomes the nearest one it does, as
+// a TWAIN source rounds; the device would refuse it and keep its old one.
+bool SetNearestResolution(SaneDevice& device, const char* option, double dpi) {
+  auto offered = device.Constraint(option);
+  return device.SetNumber(option, offered ? NearestOffered(*offered, dpi) : dpi) == SANE_STATUS_GOOD;
+}
+
+}  // namespace
+
 bool ApplyResolution(SaneDevice& device, double dpi) {
-  if (device.SetNumber(SANE_NAME_SCAN_RESOLUTION, dpi) == SANE_STATUS_GOOD) return true;
-  bool x = device.SetNumber(SANE_NAME_SCAN_X_RESOLUTION, dpi) == SANE_STATUS_GOOD;
-  bool y = device.SetNumber(SANE_NAME_SCAN_Y_RESOLUTION, dpi) == SANE_STATUS_GOOD;
+  if (SetNearestResolution(device, SANE_NAME_SCAN_RESOLUTION, dpi)) return true;
+  bool x = SetNearestResolution(device, SANE_NAME_SCAN_X_RESOLUTION, dpi);
+  bool y = SetNearestResolution(device, SANE_NAME_SCAN_Y_RESOLUTION, dpi);
   return x || y;
 }
 

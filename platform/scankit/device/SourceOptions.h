@@ -13,7 +13,10 @@ struct Area {
   double left = 0, top = 0, right = 0, bottom = 0;
 };
 
+// Sets the offered resolution nearest to dpi.
 bool ApplyResolution(SaneDevice& device, double dpi);
+// The value the device offers nearest to dpi; of two as near, the higher.
+double NearestOffered(const NumberConstraint& offered, double dpi);
 // pixelType as the kit's PixelType: black and white, grey, colour.
 bool ApplyPixelType(SaneDevice& device, int pixelType);
 

@@ -10,6 +10,9 @@ namespace scankit {
 namespace {
 
 constexpr SANE_Int kReadChunk = 256 * 1024;
+// The most one frame may hold: a 1200 dpi A4 colour page at 16 bits is
+// under a gigabyte; a frame past this is a broken scanner.
+constexpr long long kMaxFrameBytes = 2LL << 30;
 
 struct FrameRead {
   SANE_Status status = SANE_STATUS_GOOD;
@@ -20,6 +23,10 @@ struct FrameRead {
 FrameRead ReadFrame(SaneDevice& device, const SANE_Parameters& p, PageJob& job) {
   FrameRead frame;
   const long long expected = p.lines > 0 ? static_cast<long long>(p.lines) * p.bytes_per_line : -1;
+  if (expected > kMaxFrameBytes) {
+    frame.status = SANE_STATUS_NO_MEM;
+    return frame;
+  }
   frame.data.resize(expected > 0 ? size_t(expected) : size_t(kReadChunk));
   size_t used = 0;
   for (;;) {
@@ -27,7 +34,13 @@ FrameRead ReadFrame(SaneDevice& device, const SANE_Parameters& p, PageJob& job) 
       frame.status = SANE_STATUS_CANCELLED;
       return frame;
     }
-    if (frame.data.size() - used < size_t(kReadChunk)) frame.data.resize(frame.data.size() + kReadChunk);
+    if (frame.data.size() - used < size_t(kReadChunk)) {
+      if (frame.data.size() >= size_t(kMaxFrameBytes)) {
+        frame.status = SANE_STATUS_NO_MEM;
+        return frame;
+      }
+      frame.data.resize(frame.data.size() + kReadChunk);
+    }
     SANE_Int length = 0;
     SANE_Status status = device.Sane().Read(device.Handle(), frame.data.data() + used, kReadChunk, &length);
     used += size_t(std::max<SANE_Int>(length, 0));

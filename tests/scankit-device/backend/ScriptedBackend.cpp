@@ -1,7 +1,8 @@
 // A SANE backend for the tests: one scanner with the options SANE's own test
 // backend lacks (brightness, contrast, threshold, a duplex feeder, a paper
-// sensor) and script options that fill the feeder and jam a sheet as it is
-// drawn in. Loaded by
+// sensor) and script options that fill the feeder, jam a sheet as it is
+// drawn in, and make the device stop answering: a read that never returns
+// from a given line on, or a cancel that never returns. Loaded by
 // SANE's dll backend as "scripted" from a folder on LD_LIBRARY_PATH.
 //
 // The picture: the left half of each line is grey 64, the right half 192,
@@ -9,6 +10,7 @@
 // are black below the threshold; colour pixels are (v, 0, 255 - v).
 #include <sane/sane.h>
 #include <sane/saneopts.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +23,7 @@ namespace {
 enum Option {
   kCount, kModeGroup, kMode, kResolution, kSource, kBrightness, kContrast, kThreshold,
   kPageLoaded, kGeometryGroup, kTlX, kTlY, kBrX, kBrY, kScriptGroup, kFeederSheets,
-  kJamAtPage, kOptionCount
+  kJamAtPage, kStallAtLine, kHangOnCancel, kOptionCount
 };
 
 const SANE_String_Const kModes[] = {SANE_VALUE_SCAN_MODE_LINEART, SANE_VALUE_SCAN_MODE_GRAY,
@@ -33,6 +35,7 @@ const SANE_Range kThresholdRange = {0, 255, 1};
 const SANE_Range kWidthRange = {0, SANE_FIX(215.9), 0};
 const SANE_Range kHeightRange = {0, SANE_FIX(297.0), 0};
 const SANE_Range kCountRange = {0, 1000, 1};
+const SANE_Range kLineRange = {-1, 100000, 1};
 
 struct Scanner {
   SANE_Option_Descriptor options[kOptionCount] = {};
@@ -42,6 +45,7 @@ struct Scanner {
   SANE_Word brightness = 0, contrast = 0, threshold = 128;
   SANE_Fixed tlX = 0, tlY = 0, brX = SANE_FIX(215.9), brY = SANE_FIX(297.0);
   SANE_Word feederSheets = 3, jamAtPage = 0;
+  SANE_Word stallAtLine = -1, hangOnCancel = 0;
 
   // Feeder state, reset whenever the source or the sheet count is set.
   SANE_Word sheetsLeft = 3;
@@ -111,6 +115,12 @@ void DescribeOptions(Scanner& s) {
   Describe(o[kFeederSheets], "feeder-sheets", "Sheets in the feeder", SANE_TYPE_INT, SANE_UNIT_NONE,
            settable | SANE_CAP_ADVANCED);
   Describe(o[kJamAtPage], "jam-at-page", "Page that jams (0 = none)", SANE_TYPE_INT, SANE_UNIT_NONE,
+           settable | SANE_CAP_ADVANCED);
+  Describe(o[kStallAtLine], "stall-at-line", "Line at which reading stops answering (-1 = none)",
+           SANE_TYPE_INT, SANE_UNIT_NONE, settable | SANE_CAP_ADVANCED);
+  o[kStallAtLine].constraint_type = SANE_CONSTRAINT_RANGE;
+  o[kStallAtLine].constraint.range = &kLineRange;
+  Describe(o[kHangOnCancel], "hang-on-cancel", "Cancel never returns", SANE_TYPE_BOOL, SANE_UNIT_NONE,
            settable | SANE_CAP_ADVANCED);
   for (auto index : {kFeederSheets, kJamAtPage}) {
     o[index].constraint_type = SANE_CONSTRAINT_RANGE;
@@ -194,9 +204,16 @@ SANE_Status GetValue(Scanner& s, SANE_Int option, void* value) {
     case kBrY: *word = s.brY; break;
     case kFeederSheets: *word = s.feederSheets; break;
     case kJamAtPage: *word = s.jamAtPage; break;
+    case kStallAtLine: *word = s.stallAtLine; break;
+    case kHangOnCancel: *word = s.hangOnCancel; break;
     default: return SANE_STATUS_INVAL;
   }
   return SANE_STATUS_GOOD;
+}
+
+// A device that has stopped answering: only ending its process helps.
+[[noreturn]] void StopAnswering() {
+  for (;;) pause();
 }
 
 bool InList(const SANE_String_Const* list, const char* value) {
@@ -233,6 +250,8 @@ SANE_Status SetValue(Scanner& s, SANE_Int option, void* value, SANE_Int* info) {
     case kBrY: s.brY = *word; break;
     case kFeederSheets: s.feederSheets = *word; ResetFeeder(s); break;
     case kJamAtPage: s.jamAtPage = *word; break;
+    case kStallAtLine: s.stallAtLine = *word; break;
+    case kHangOnCancel: s.hangOnCancel = *word; break;
     default: return SANE_STATUS_INVAL;
   }
   return SANE_STATUS_GOOD;
@@ -320,7 +339,8 @@ SANE_Status sane_scripted_read(SANE_Handle handle, SANE_Byte* data, SANE_Int max
     s.scanning = false;
     return SANE_STATUS_EOF;
   }
-  while (*length < maxLength && s.lineIndex < s.parameters.lines) {
+  if (s.lineIndex == s.stallAtLine) StopAnswering();
+  while (*length < maxLength && s.lineIndex < s.parameters.lines && s.lineIndex != s.stallAtLine) {
     size_t n = std::min(size_t(maxLength - *length), s.line.size() - s.lineOffset);
     std::memcpy(data + *length, s.line.data() + s.lineOffset, n);
     *length += SANE_Int(n);
@@ -333,7 +353,11 @@ SANE_Status sane_scripted_read(SANE_Handle handle, SANE_Byte* data, SANE_Int max
   return SANE_STATUS_GOOD;
 }
 
-void sane_scripted_cancel(SANE_Handle handle) { static_cast<Scanner*>(handle)->scanning = false; }
+void sane_scripted_cancel(SANE_Handle handle) {
+  auto& s = *static_cast<Scanner*>(handle);
+  if (s.hangOnCancel) StopAnswering();
+  s.scanning = false;
+}
 
 SANE_Status sane_scripted_set_io_mode(SANE_Handle, SANE_Bool nonBlocking) {
   return nonBlocking ? SANE_STATUS_UNSUPPORTED : SANE_STATUS_GOOD;

@@ -33,6 +33,7 @@ enum KitErrorCode : int {
   kErrorNoScannerLibrary = 100,
   kErrorUnknownSource = 101,
   kErrorNoSourceOpen = 102,
+  kErrorNotResponding = 103,  // the scanner stopped answering and was let go
 };
 // Nonzero while an error is pending. A user's cancel is no error.
 int LastErrorCode();
