@@ -1,13 +1,19 @@
 #include "KitFixture.h"
 #include "RecordingFrontEnd.h"
 #include "scankit/Acquisition.h"
+#include "scankit/Files.h"
 #include "scankit/Images.h"
 #include "scankit/Settings.h"
 
 #include <sane/sane.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 namespace scankit {
 namespace {
@@ -29,6 +35,17 @@ class KitAcquisition : public KitFixture {
     SetFrontEnd(nullptr);
   }
   static Image Acquire() { return Image(AcquireImage(nullptr)); }
+
+  // What a checking program prints.
+  static std::string ToolOutput(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+      char buffer[256];
+      while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+      ::pclose(pipe);
+    }
+    return output;
+  }
 
   // Pages until NoMoreImages, checking it is false before the last one.
   static int AcquireAll(int limit = 30) {
@@ -133,6 +150,28 @@ TEST_F(KitAcquisition, ModesAndDepthsGiveTheRightSizeAndDepth) {
   }
 }
 
+TEST_F(KitAcquisition, PagesAndTheirFilesCarryTheResolutionTheDeviceUsed) {
+  // The scripted device offers 75, 100, 150, 300 and 600 dpi.
+  const std::pair<double, int> cases[] = {{200, 150}, {2400, 600}, {100, 100}};
+  const auto folder = std::filesystem::temp_directory_path() / ("kit-dpi-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  Open(kScripted);
+  SetRegion(0, 0, 1, 0.5);
+  for (auto [asked, used] : cases) {
+    SCOPED_TRACE(asked);
+    SetResolution(asked);
+    Image page = Acquire();
+    ASSERT_TRUE(page) << LastErrorText();
+    EXPECT_EQ(ImageResolutionX(page.get()), used);
+    EXPECT_EQ(ImageWidth(page.get()), used);  // one inch
+    const std::string file = (folder / ("page" + std::to_string(used) + ".tif")).string();
+    ASSERT_TRUE(WriteImageFile(page.get(), file));
+    EXPECT_EQ(ToolOutput("tiffinfo '" + file + "' 2>&1 | grep Resolution"),
+              "  Resolution: " + std::to_string(used) + ", " + std::to_string(used) + " pixels/inch\n");
+  }
+  std::filesystem::remove_all(folder);
+}
+
 TEST_F(KitAcquisition, BrightnessContrastThresholdAndColoursReachThePicture) {
   struct Case {
     int pixelType;
@@ -166,9 +205,12 @@ TEST_F(KitAcquisition, BrightnessContrastThresholdAndColoursReachThePicture) {
   }
 }
 
+// Failing reads come from the scripted device: SANE's test backend can
+// deadlock in its own cancel right after a failed start (it stops its reader
+// thread asynchronously), which the kit then reports as a scanner that is not
+// responding.
 TEST_F(KitAcquisition, JamGivesNoImageAPendingErrorAndOneReport) {
-  Open(kTestFlatbed);
-  SetResolution(10);
+  Open(kScripted);
   ASSERT_TRUE(SetDeviceOption("read-return-value", "SANE_STATUS_JAMMED"));
   EXPECT_FALSE(Acquire());
   EXPECT_EQ(LastErrorCode(), SANE_STATUS_JAMMED);
@@ -185,8 +227,7 @@ TEST_F(KitAcquisition, JamGivesNoImageAPendingErrorAndOneReport) {
 TEST_F(KitAcquisition, WithoutSuppressionTheErrorIsAlsoShownWhenItHappens) {
   SetAppTitle("Quillow Pro");
   SuppressKitDialogs(false);
-  Open(kTestFlatbed);
-  SetResolution(10);
+  Open(kScripted);
   ASSERT_TRUE(SetDeviceOption("read-return-value", "SANE_STATUS_JAMMED"));
   EXPECT_FALSE(Acquire());
   ASSERT_EQ(front->errors.size(), 1u);
@@ -218,16 +259,15 @@ TEST_F(KitAcquisition, EmptyFeederIsAnErrorAtTheFirstPage) {
 }
 
 TEST_F(KitAcquisition, CancelIsNoError) {
-  // The device's own cancel status, then the user's Cancel during a slow page.
-  Open(kTestFlatbed);
-  SetResolution(10);
+  // The device's own cancel status, then the user's Cancel.
+  Open(kScripted);
   ASSERT_TRUE(SetDeviceOption("read-return-value", "SANE_STATUS_CANCELLED"));
   EXPECT_FALSE(Acquire());
   EXPECT_EQ(LastErrorCode(), 0);
 
-  Open(kTestFlatbed);
-  SlowDownTestDevice();
-  front->cancelEachPage = true;
+  Open(kScripted);
+  ASSERT_TRUE(SetDeviceOption("line-delay", "5"));  // a page takes seconds
+  front->cancelOnceReading = true;
   EXPECT_FALSE(Acquire());
   EXPECT_EQ(LastErrorCode(), 0);
   EXPECT_TRUE(NoMoreImages());

@@ -1,3 +1,4 @@
+#include "HelperSane.h"
 #include "KitFixture.h"
 #include "scankit/Acquisition.h"
 #include "scankit/FrontEnd.h"
@@ -117,6 +118,32 @@ TEST_F(KitQtFrontEnd, WaitKeepsTheWindowAliveBlocksInputAndCancelStopsThePage) {
   EXPECT_TRUE(NoMoreImages());
   Click(button);  // input works again once the scan is over
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(KitQtFrontEnd, AScannerThatStopsAnsweringLeavesTheWindowAliveAndIsReported) {
+  const auto defaultLimit = HelperTimeLimit();
+  SetHelperTimeLimit(std::chrono::seconds(1));
+  QWidget window;
+  window.show();
+  Open(kScripted);
+  ASSERT_TRUE(SetDeviceOption("stall-at-line", "100"));
+  ASSERT_TRUE(SetDeviceOption("hang-on-cancel", "1"));
+  SetIndicators(true);
+  int cancelledAtTick = 0;
+  onTick = [&] {
+    auto* progress = FindTopLevel<QProgressDialog>("ScanProgressDialog");
+    if (progress && !cancelledAtTick) {
+      cancelledAtTick = ticks;
+      Click(progress->findChild<QPushButton*>());
+    }
+  };
+  DibHandle image = AcquireImage(&window);
+  SetHelperTimeLimit(defaultLimit);
+  EXPECT_EQ(image, nullptr);
+  FreeImage(image);
+  ASSERT_GT(cancelledAtTick, 0);
+  EXPECT_GT(ticks, cancelledAtTick);  // the window was still served while the kit waited
+  EXPECT_EQ(LastErrorCode(), kErrorNotResponding);
 }
 
 TEST_F(KitQtFrontEnd, DeviceDialogChangesTheScanOrCancelsIt) {

@@ -2,7 +2,9 @@
 // A front end that records what the kit shows and answers as told.
 #include "scankit/FrontEnd.h"
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,7 @@ class RecordingFrontEnd final : public FrontEnd {
  public:
   bool acceptDeviceDialog = true;
   bool cancelEachPage = false;
+  bool cancelOnceReading = false;  // Cancel after the first data of the page came
   int deviceDialogs = 0;
   int waits = 0;
   std::vector<bool> progressShown;
@@ -21,6 +24,10 @@ class RecordingFrontEnd final : public FrontEnd {
     ++waits;
     progressShown.push_back(showProgress);
     if (cancelEachPage) page.Cancel();
+    if (cancelOnceReading) {
+      while (!page.Finished() && page.Percent() < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      page.Cancel();
+    }
     WaitUntilFinished(page);
   }
   bool ShowDeviceDialog(void*, const std::string&) override {

@@ -33,6 +33,33 @@ TEST_F(KitSettings, GivenBeforeOpenTheyApplyOnOpenAndCloseForgetsThem) {
   EXPECT_EQ(Option("source"), "Flatbed");
 }
 
+TEST_F(KitSettings, AResolutionTheDeviceLacksBecomesTheNearestItOffers) {
+  struct Case {
+    const std::string* source;
+    double asked;
+    const char* used;
+  };
+  // The scripted device offers 75, 100, 150, 300 and 600 dpi; SANE's test
+  // device every whole number from 1 to 1200.
+  const Case cases[] = {
+      {&kScripted, 300, "300"},   {&kScripted, 200, "150"},  {&kScripted, 2400, "600"},
+      {&kScripted, 400, "300"},   {&kScripted, 125, "150"},  // as near to both: the higher
+      {&kScripted, 80, "75"},     {&kScripted, 1, "75"},      {&kTestFlatbed, 2400, "1200"},
+      {&kTestFlatbed, 0.4, "1"},  {&kTestFlatbed, 199.6, "200"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(*c.source + " " + std::to_string(c.asked));
+    Open(*c.source);
+    SetResolution(c.asked);
+    EXPECT_EQ(Option("resolution"), c.used);
+  }
+  // Given before the scanner opens, it is rounded as it opens.
+  CloseSource();
+  SetResolution(200);
+  Open(kScripted);
+  EXPECT_EQ(Option("resolution"), "150");
+}
+
 TEST_F(KitSettings, PaperSizesBecomeAreasKeptWithinTheBed) {
   struct Case {
     int code;

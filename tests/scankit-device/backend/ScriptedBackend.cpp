@@ -1,8 +1,8 @@
 // A SANE backend for the tests: one scanner with the options SANE's own test
 // backend lacks (brightness, contrast, threshold, a duplex feeder, a paper
 // sensor) and script options that fill the feeder, jam a sheet as it is
-// drawn in, and make the device stop answering: a read that never returns
-// from a given line on, or a cancel that never returns. Loaded by
+// drawn in, fail or slow down every read, and make the device stop answering:
+// a read that never returns from a given line on, or a cancel that never returns. Loaded by
 // SANE's dll backend as "scripted" from a folder on LD_LIBRARY_PATH.
 //
 // The picture: the left half of each line is grey 64, the right half 192,
@@ -23,12 +23,15 @@ namespace {
 enum Option {
   kCount, kModeGroup, kMode, kResolution, kSource, kBrightness, kContrast, kThreshold,
   kPageLoaded, kGeometryGroup, kTlX, kTlY, kBrX, kBrY, kScriptGroup, kFeederSheets,
-  kJamAtPage, kStallAtLine, kHangOnCancel, kOptionCount
+  kJamAtPage, kReadReturnValue, kLineDelay, kStallAtLine, kHangOnCancel, kOptionCount
 };
 
 const SANE_String_Const kModes[] = {SANE_VALUE_SCAN_MODE_LINEART, SANE_VALUE_SCAN_MODE_GRAY,
                                     SANE_VALUE_SCAN_MODE_COLOR, nullptr};
 const SANE_String_Const kSources[] = {"Flatbed", "ADF Front", "ADF Duplex", nullptr};
+// What every read returns instead of the picture, as SANE's test backend offers it.
+const SANE_String_Const kReadStatuses[] = {"Default", "SANE_STATUS_CANCELLED", "SANE_STATUS_JAMMED",
+                                           "SANE_STATUS_IO_ERROR", nullptr};
 const SANE_Word kResolutions[] = {5, 75, 100, 150, 300, 600};
 const SANE_Range kLevelRange = {-100, 100, 1};
 const SANE_Range kThresholdRange = {0, 255, 1};
@@ -45,7 +48,8 @@ struct Scanner {
   SANE_Word brightness = 0, contrast = 0, threshold = 128;
   SANE_Fixed tlX = 0, tlY = 0, brX = SANE_FIX(215.9), brY = SANE_FIX(297.0);
   SANE_Word feederSheets = 3, jamAtPage = 0;
-  SANE_Word stallAtLine = -1, hangOnCancel = 0;
+  std::string readReturnValue = "Default";
+  SANE_Word lineDelay = 0, stallAtLine = -1, hangOnCancel = 0;
 
   // Feeder state, reset whenever the source or the sheet count is set.
   SANE_Word sheetsLeft = 3;
@@ -116,6 +120,14 @@ void DescribeOptions(Scanner& s) {
            settable | SANE_CAP_ADVANCED);
   Describe(o[kJamAtPage], "jam-at-page", "Page that jams (0 = none)", SANE_TYPE_INT, SANE_UNIT_NONE,
            settable | SANE_CAP_ADVANCED);
+  Describe(o[kReadReturnValue], "read-return-value", "Status every read returns", SANE_TYPE_STRING,
+           SANE_UNIT_NONE, settable | SANE_CAP_ADVANCED);
+  o[kReadReturnValue].constraint_type = SANE_CONSTRAINT_STRING_LIST;
+  o[kReadReturnValue].constraint.string_list = kReadStatuses;
+  Describe(o[kLineDelay], "line-delay", "Milliseconds each line takes, one line a read", SANE_TYPE_INT,
+           SANE_UNIT_NONE, settable | SANE_CAP_ADVANCED);
+  o[kLineDelay].constraint_type = SANE_CONSTRAINT_RANGE;
+  o[kLineDelay].constraint.range = &kCountRange;
   Describe(o[kStallAtLine], "stall-at-line", "Line at which reading stops answering (-1 = none)",
            SANE_TYPE_INT, SANE_UNIT_NONE, settable | SANE_CAP_ADVANCED);
   o[kStallAtLine].constraint_type = SANE_CONSTRAINT_RANGE;
@@ -204,6 +216,8 @@ SANE_Status GetValue(Scanner& s, SANE_Int option, void* value) {
     case kBrY: *word = s.brY; break;
     case kFeederSheets: *word = s.feederSheets; break;
     case kJamAtPage: *word = s.jamAtPage; break;
+    case kReadReturnValue: text(s.readReturnValue); break;
+    case kLineDelay: *word = s.lineDelay; break;
     case kStallAtLine: *word = s.stallAtLine; break;
     case kHangOnCancel: *word = s.hangOnCancel; break;
     default: return SANE_STATUS_INVAL;
@@ -250,6 +264,8 @@ SANE_Status SetValue(Scanner& s, SANE_Int option, void* value, SANE_Int* info) {
     case kBrY: s.brY = *word; break;
     case kFeederSheets: s.feederSheets = *word; ResetFeeder(s); break;
     case kJamAtPage: s.jamAtPage = *word; break;
+    case kReadReturnValue: s.readReturnValue = static_cast<const char*>(value); break;
+    case kLineDelay: s.lineDelay = *word; break;
     case kStallAtLine: s.stallAtLine = *word; break;
     case kHangOnCancel: s.hangOnCancel = *word; break;
     default: return SANE_STATUS_INVAL;
@@ -339,7 +355,14 @@ SANE_Status sane_scripted_read(SANE_Handle handle, SANE_Byte* data, SANE_Int max
     s.scanning = false;
     return SANE_STATUS_EOF;
   }
+  if (s.readReturnValue == "SANE_STATUS_CANCELLED") return SANE_STATUS_CANCELLED;
+  if (s.readReturnValue == "SANE_STATUS_JAMMED") return SANE_STATUS_JAMMED;
+  if (s.readReturnValue == "SANE_STATUS_IO_ERROR") return SANE_STATUS_IO_ERROR;
   if (s.lineIndex == s.stallAtLine) StopAnswering();
+  if (s.lineDelay > 0) {
+    usleep(useconds_t(s.lineDelay) * 1000);
+    maxLength = std::min<SANE_Int>(maxLength, SANE_Int(s.line.size() - s.lineOffset));
+  }
   while (*length < maxLength && s.lineIndex < s.parameters.lines && s.lineIndex != s.stallAtLine) {
     size_t n = std::min(size_t(maxLength - *length), s.line.size() - s.lineOffset);
     std::memcpy(data + *length, s.line.data() + s.lineOffset, n);

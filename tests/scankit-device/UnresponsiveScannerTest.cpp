@@ -1,0 +1,105 @@
+// A scanner that stops answering: the kit ends its helper once the time
+// limit has passed after a cancel or a failure, reports the scanner as not
+// responding, keeps every page that came before, and starts afresh.
+#include "ChildProcesses.h"
+#include "HelperSane.h"
+#include "KitFixture.h"
+#include "RecordingFrontEnd.h"
+#include "scankit/Acquisition.h"
+#include "scankit/Images.h"
+#include "scankit/Settings.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace scankit {
+namespace {
+
+struct ImageDeleter {
+  void operator()(KitImage* image) const { FreeImage(image); }
+};
+using Image = std::unique_ptr<KitImage, ImageDeleter>;
+
+class KitUnresponsive : public KitFixture {
+ protected:
+  void SetUp() override {
+    KitFixture::SetUp();
+    SetFrontEnd(front);
+    SetHideDeviceUI(true);
+    SetHelperTimeLimit(std::chrono::milliseconds(300));
+  }
+  void TearDown() override {
+    SetHelperTimeLimit(defaultLimit);
+    KitFixture::TearDown();
+    SetFrontEnd(nullptr);
+    EXPECT_TRUE(ChildStates().empty()) << "a helper outlived the kit";
+  }
+  static Image Acquire() { return Image(AcquireImage(nullptr)); }
+  static size_t Zombies() {
+    auto states = ChildStates();
+    return size_t(std::count(states.begin(), states.end(), 'Z'));
+  }
+  // The scripted picture: grey 64 on the left half, 192 on the right.
+  static void ExpectScriptedPicture(KitImage* page) {
+    ASSERT_TRUE(page);
+    auto row = GetImageRow(page, ImageHeight(page) / 2);
+    ASSERT_FALSE(row.empty());
+    EXPECT_EQ(row.front(), 64);
+    EXPECT_EQ(row.back(), 192);
+  }
+  // A new helper takes over: the scanner scans again.
+  static void ExpectScansAgain() {
+    Open(kScripted);
+    Image page = Acquire();
+    ExpectScriptedPicture(page.get());
+    EXPECT_EQ(LastErrorCode(), 0) << LastErrorText();
+  }
+
+  const std::chrono::milliseconds defaultLimit = HelperTimeLimit();
+  std::shared_ptr<RecordingFrontEnd> front = std::make_shared<RecordingFrontEnd>();
+};
+
+TEST_F(KitUnresponsive, ACancelThatNeverReturnsAfterAJamKeepsThePagesBeforeIt) {
+  Open(kScripted);
+  UseFeeder(true);
+  ASSERT_TRUE(SetDeviceOption("jam-at-page", "3"));
+  ASSERT_TRUE(SetDeviceOption("hang-on-cancel", "1"));
+  Image first = Acquire();
+  Image second = Acquire();
+  // The third sheet jams as the kit starts it ahead; the cancel that
+  // follows never returns.
+  EXPECT_FALSE(Acquire());
+  EXPECT_EQ(LastErrorCode(), kErrorNotResponding);
+  EXPECT_EQ(LastErrorText(), "The scanner is not responding.");
+  EXPECT_TRUE(NoMoreImages());
+  ExpectScriptedPicture(first.get());
+  ExpectScriptedPicture(second.get());
+  EXPECT_EQ(Zombies(), 0u);
+  ExpectScansAgain();
+}
+
+TEST_F(KitUnresponsive, AScannerThatStopsInTheMiddleOfAPageIsLetGoOnceTheUserCancels) {
+  Open(kScripted);
+  // Reading stops answering at line 100, and so does the cancel the kit
+  // sends if it sees the user's Cancel before that read.
+  ASSERT_TRUE(SetDeviceOption("stall-at-line", "100"));
+  ASSERT_TRUE(SetDeviceOption("hang-on-cancel", "1"));
+  front->cancelOnceReading = true;
+  EXPECT_FALSE(Acquire());
+  EXPECT_EQ(LastErrorCode(), kErrorNotResponding);
+  EXPECT_TRUE(NoMoreImages());
+  EXPECT_EQ(Zombies(), 0u);
+  front->cancelOnceReading = false;
+  ExpectScansAgain();
+}
+
+TEST_F(KitUnresponsive, ClosingAScannerWhoseCancelNeverReturnsEndsItsHelper) {
+  Open(kScripted);
+  ASSERT_TRUE(SetDeviceOption("hang-on-cancel", "1"));
+  CloseSource();
+  EXPECT_EQ(Zombies(), 0u);
+  ExpectScansAgain();
+}
+
+}  // namespace
+}  // namespace scankit
