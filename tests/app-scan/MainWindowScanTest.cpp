@@ -122,9 +122,34 @@ TEST_F(MainWindowScanTest, FlatbedScanWithDuplexTickedEndsAfterOnePage)
     ExpectIdle();
 }
 
+TEST_F(MainWindowScanTest, AResolutionTheScannerLacksGivesFilesAtTheNearestItOffers)
+{
+    // The scripted device offers 75, 100, 150, 300 and 600 dpi.
+    const std::pair<const char*, int> cases[] = {{"200", 150}, {"2400", 600}, {"100", 100}};
+    Start(kScriptedDevice);
+    int number = 0;
+    for (auto [chosen, used] : cases) {
+        SCOPED_TRACE(chosen);
+        w->cmb_Resolution->setCurrentIndex(w->cmb_Resolution->findText(QString::fromLatin1(chosen)));
+        w->Scan1Click();
+        const QString file = destination_.filePath(Numbered(++number));
+        ASSERT_TRUE(QFile::exists(file));
+        QProcess identify;
+        identify.start(QStringLiteral("identify"), {QStringLiteral("-units"), QStringLiteral("PixelsPerInch"),
+                                                    QStringLiteral("-format"), QStringLiteral("%x %w"), file});
+        ASSERT_TRUE(identify.waitForFinished(10000));
+        const QStringList fields = QString::fromUtf8(identify.readAllStandardOutput()).split(u' ');
+        ASSERT_EQ(fields.size(), 2);
+        EXPECT_EQ(fields[0].toDouble(), used);
+        EXPECT_NEAR(fields[1].toInt(), used, 2);  // the one-inch area at that resolution
+    }
+}
+
+// The scripted device: SANE's test backend can deadlock in its own cancel
+// right after a failed read, which the kit reports as a scanner not responding.
 TEST_F(MainWindowScanTest, JamIsReportedOnceAndTheScanEnds)
 {
-    Start(kTestDevice);
+    Start(kScriptedDevice);
     ScriptedKitDevice jamming({{"read-return-value", "SANE_STATUS_JAMMED"}});
     w->ScanDeviceOverride = &jamming;
     MessageBoxWatcher boxes;
