@@ -18,11 +18,6 @@
 namespace scankit {
 namespace {
 
-struct ImageDeleter {
-  void operator()(KitImage* image) const { FreeImage(image); }
-};
-using Image = std::unique_ptr<KitImage, ImageDeleter>;
-
 class KitAcquisition : public KitFixture {
  protected:
   void SetUp() override {

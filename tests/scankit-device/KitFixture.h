@@ -1,13 +1,20 @@
 #pragma once
 #include "scankit/DeviceOptions.h"
+#include "scankit/Images.h"
 #include "scankit/Sources.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 
 namespace scankit {
+
+struct ImageDeleter {
+  void operator()(KitImage* image) const { FreeImage(image); }
+};
+using Image = std::unique_ptr<KitImage, ImageDeleter>;
 
 // The tests' own scanner and SANE's test devices, by display name.
 inline const std::string kScripted = "Quillow Scripted scanner";
