@@ -76,15 +76,15 @@ TEST_F(KitUnresponsive, ACancelThatNeverReturnsAfterAJamKeepsThePagesBeforeIt) {
 TEST_F(KitUnresponsive, AScannerThatStopsInTheMiddleOfAPageIsLetGoOnceTheUserCancels) {
   Open(kScripted);
   // Reading stops answering at line 100, and so does the cancel the kit
-  // sends if it sees the user's Cancel before that read.
+  // sends if it sees the user's Cancel before it reads.
   ASSERT_TRUE(SetDeviceOption("stall-at-line", "100"));
   ASSERT_TRUE(SetDeviceOption("hang-on-cancel", "1"));
-  front->cancelOnceReading = true;
+  front->cancelEachPage = true;
   EXPECT_FALSE(Acquire());
   EXPECT_EQ(LastErrorCode(), kErrorNotResponding);
   EXPECT_TRUE(NoMoreImages());
   EXPECT_EQ(Zombies(), 0u);
-  front->cancelOnceReading = false;
+  front->cancelEachPage = false;
   ExpectScansAgain();
 }
 

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +25,8 @@ namespace {
 
 // More options than any scanner has: a backend that never ends its list stops here.
 constexpr SANE_Int kMaxOptions = 4096;
+// How long one read request gathers data before it answers.
+constexpr std::chrono::milliseconds kFillTime{20};
 
 class Server {
  public:
@@ -55,10 +58,12 @@ class Server {
       case Op::Control: return Control(reader, answer);
       case Op::Parameters: return Parameters(answer);
       case Op::Start:
+        pending_ = SANE_STATUS_GOOD;
         answer.I32(handle_ ? sane_.Start(handle_) : SANE_STATUS_INVAL);
         return true;
       case Op::Read: return Read(reader, answer);
       case Op::Cancel:
+        pending_ = SANE_STATUS_GOOD;
         if (handle_) sane_.Cancel(handle_);
         return true;
     }
@@ -96,6 +101,7 @@ class Server {
   }
 
   void CloseDevice() {
+    pending_ = SANE_STATUS_GOOD;
     if (!handle_) return;
     sane_.Cancel(handle_);
     sane_.Close(handle_);
@@ -145,14 +151,28 @@ class Server {
     return true;
   }
 
+  // Fills the shared buffer with as many reads as come within a short while:
+  // one answer per read would cost the kit a round trip per small piece. A
+  // status met after some data is kept for the next request.
   bool Read(MessageReader& reader, MessageWriter& answer) {
     std::uint32_t wanted = 0;
     if (!reader.U32(wanted)) return false;
-    SANE_Int length = 0;
     const SANE_Int asked = SANE_Int(std::min<std::uint32_t>(wanted, kSharedBytes));
-    const SANE_Status status = handle_ ? sane_.Read(handle_, shared_, asked, &length) : SANE_STATUS_INVAL;
+    const auto until = std::chrono::steady_clock::now() + kFillTime;
+    SANE_Int filled = 0;
+    SANE_Status status = pending_;
+    pending_ = SANE_STATUS_GOOD;
+    while (status == SANE_STATUS_GOOD && filled < asked && std::chrono::steady_clock::now() < until) {
+      SANE_Int length = 0;
+      status = handle_ ? sane_.Read(handle_, shared_ + filled, asked - filled, &length) : SANE_STATUS_INVAL;
+      filled += std::clamp(length, 0, asked - filled);
+    }
+    if (status != SANE_STATUS_GOOD && filled > 0) {
+      pending_ = status;
+      status = SANE_STATUS_GOOD;
+    }
     answer.I32(status);
-    answer.U32(std::uint32_t(std::clamp(length, 0, asked)));
+    answer.U32(std::uint32_t(filled));
     return true;
   }
 
@@ -160,6 +180,7 @@ class Server {
   SANE_Byte* shared_;
   bool initialised_ = false;
   SANE_Handle handle_ = nullptr;
+  SANE_Status pending_ = SANE_STATUS_GOOD;  // met by the last read, after data
 };
 
 int Serve() {

@@ -9,7 +9,8 @@
 namespace scankit {
 namespace {
 
-constexpr SANE_Int kReadChunk = 256 * 1024;
+// A megabyte a read: each read of the scanner helper is a round trip.
+constexpr SANE_Int kReadChunk = 1024 * 1024;
 // The most one frame may hold: a 1200 dpi A4 colour page at 16 bits is
 // under a gigabyte; a frame past this is a broken scanner.
 constexpr long long kMaxFrameBytes = 2LL << 30;
