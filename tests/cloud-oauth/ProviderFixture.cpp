@@ -1,0 +1,3 @@
+#include "ProviderFixture.h"
+
+cloudtest::TestCertificateAuthority* ProviderFixture::ca_ = nullptr;
