@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>DocumentWriters</name>
+    <message>
+        <source>Can&apos;t save %1: %2</source>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>HandOver</name>
     <message>
         <source>Quillow Pro is already running but does not respond.
@@ -165,6 +172,57 @@ Möchten Sie die Website besuchen, um die neue Version herunterzuladen?</transla
     <message>
         <source>Select All</source>
         <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>RecognitionBatch</name>
+    <message>
+        <source>Preparing images</source>
+        <translation>Bilder werden vorbereitet</translation>
+    </message>
+    <message>
+        <source>Despeckling and deskewing images</source>
+        <translation>Bilder werden entstört und begradigt</translation>
+    </message>
+    <message>
+        <source>Layout analysis</source>
+        <translation>Layoutanalyse</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>Texterkennung</translation>
+    </message>
+    <message>
+        <source>This page has not been prepared for recognition, so it is left as it is.</source>
+        <translation>Diese Seite wurde nicht für die Erkennung vorbereitet und bleibt daher unverändert.</translation>
+    </message>
+    <message>
+        <source>Page %1: %2</source>
+        <translation>Seite %1: %2</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>The recognition model for %1 is not installed.</source>
+        <translation>Das Erkennungsmodell für %1 ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read an image</source>
+        <translation>Ein Bild kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Bild kann nicht geladen werden. Die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The text could not be recognised (%1)</source>
+        <translation>Der Text konnte nicht erkannt werden (%1)</translation>
     </message>
 </context>
 <context>
@@ -762,6 +820,50 @@ Möchten Sie ihn erstellen?</translation>
         <source>File size: %1 kb</source>
         <translation>Dateigröße: %1 kB</translation>
     </message>
+    <message>
+        <source>The web service&apos;s answer cannot be received: port %1 on this computer is used by another program.</source>
+        <translation>Die Antwort des Webdienstes kann nicht empfangen werden: Port %1 auf diesem Computer wird von einem anderen Programm verwendet.</translation>
+    </message>
+    <message>
+        <source>Provide app key and secret key</source>
+        <translation>Geben Sie den App-Schlüssel und den geheimen Schlüssel an</translation>
+    </message>
+    <message>
+        <source>Pages uploaded: %1</source>
+        <translation>Hochgeladene Seiten: %1</translation>
+    </message>
+    <message>
+        <source>The upload was cancelled.</source>
+        <translation>Das Hochladen wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>%1 no longer accepts the stored sign-in, so it was removed. Choose the command again to sign in.</source>
+        <translation>%1 akzeptiert die gespeicherte Anmeldung nicht mehr, daher wurde sie entfernt. Wählen Sie den Befehl erneut, um sich anzumelden.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 was refused: its certificate is not trusted (%2).</source>
+        <translation>Die sichere Verbindung zu %1 wurde abgelehnt: Seinem Zertifikat wird nicht vertraut (%2).</translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
+        <translation>%1 hat die Anmeldung abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be uploaded to %2: %3</source>
+        <translation>%1 konnte nicht zu %2 hochgeladen werden: %3</translation>
+    </message>
+    <message>
+        <source>The pages after it were not sent.</source>
+        <translation>Die Seiten danach wurden nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation>Hochladen</translation>
+    </message>
+    <message>
+        <source>Upload complete</source>
+        <translation>Hochladen abgeschlossen</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>
@@ -980,12 +1082,194 @@ Möchten Sie zuschneiden?</translation>
         <source>Processing...</source>
         <translation>Verarbeitung...</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>These pages could not be processed:</source>
+        <translation>Diese Seiten konnten nicht verarbeitet werden:</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_Recognize</name>
     <message>
         <source>Recognize</source>
         <translation>Texterkennung</translation>
+    </message>
+    <message>
+        <source>Unable to create a folder in %1</source>
+        <translation>In %1 kann kein Ordner angelegt werden</translation>
+    </message>
+    <message>
+        <source>Unable to load language model files</source>
+        <translation>Die Sprachmodelldateien können nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Image size: </source>
+        <translation>Bildgröße: </translation>
+    </message>
+    <message>
+        <source>&amp;Despeckle</source>
+        <translation>&amp;Entflecken</translation>
+    </message>
+    <message>
+        <source>Fix skew and remove noise from all images</source>
+        <translation>Schräglage korrigieren und Störungen aus allen Bildern entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Analyze Layout</source>
+        <translation>&amp;Layout analysieren</translation>
+    </message>
+    <message>
+        <source>Analyze layout of all documents</source>
+        <translation>Layout aller Dokumente analysieren</translation>
+    </message>
+    <message>
+        <source>&amp;Recognize</source>
+        <translation>&amp;Erkennen</translation>
+    </message>
+    <message>
+        <source>Run recognition process</source>
+        <translation>Texterkennung starten</translation>
+    </message>
+    <message>
+        <source>&amp;Save all pages</source>
+        <translation>Alle Seiten &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Save all recognized text to editable file</source>
+        <translation>Den gesamten erkannten Text in eine bearbeitbare Datei speichern</translation>
+    </message>
+    <message>
+        <source>Delete image</source>
+        <translation>Bild löschen</translation>
+    </message>
+    <message>
+        <source>Delete selected image from workspace</source>
+        <translation>Ausgewähltes Bild aus dem Arbeitsbereich löschen</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>Rotate counterclockwise selected image</source>
+        <translation>Ausgewähltes Bild gegen den Uhrzeigersinn drehen</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Rotate clockwise selected image</source>
+        <translation>Ausgewähltes Bild im Uhrzeigersinn drehen</translation>
+    </message>
+    <message>
+        <source>Save to File</source>
+        <translation>In Datei speichern</translation>
+    </message>
+    <message>
+        <source>Save page of text to file</source>
+        <translation>Text der Seite in eine Datei speichern</translation>
+    </message>
+    <message>
+        <source>Add block</source>
+        <translation>Block hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove block</source>
+        <translation>Block entfernen</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Cut the selection to the clipboard</source>
+        <translation>Auswahl in die Zwischenablage ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the selection to the clipboard</source>
+        <translation>Auswahl in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Insert the clipboard&apos;s text</source>
+        <translation>Text aus der Zwischenablage einfügen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Select the whole text</source>
+        <translation>Den gesamten Text auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Letzte Änderung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Delete the selection</source>
+        <translation>Auswahl löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>Rich text format (RTF)</source>
+        <translation>Rich Text Format (RTF)</translation>
+    </message>
+    <message>
+        <source>Plain text (TXT)</source>
+        <translation>Nur-Text (TXT)</translation>
+    </message>
+    <message>
+        <source>Microsoft Word Document (DOCX)</source>
+        <translation>Microsoft Word-Dokument (DOCX)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>There is no text in the editor</source>
+        <translation>Im Editor ist kein Text</translation>
+    </message>
+    <message>
+        <source>There is no recognized text</source>
+        <translation>Es gibt keinen erkannten Text</translation>
     </message>
 </context>
 <context>

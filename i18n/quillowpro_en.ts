@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>DocumentWriters</name>
+    <message>
+        <source>Can&apos;t save %1: %2</source>
+        <translation>Can&apos;t save %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HandOver</name>
     <message>
         <source>Quillow Pro is already running but does not respond.
@@ -165,6 +172,57 @@ Do you want to visit site to download new version?</translation>
     <message>
         <source>Select All</source>
         <translation>Select All</translation>
+    </message>
+</context>
+<context>
+    <name>RecognitionBatch</name>
+    <message>
+        <source>Preparing images</source>
+        <translation>Preparing images</translation>
+    </message>
+    <message>
+        <source>Despeckling and deskewing images</source>
+        <translation>Despeckling and deskewing images</translation>
+    </message>
+    <message>
+        <source>Layout analysis</source>
+        <translation>Layout analysis</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>Text recognition</translation>
+    </message>
+    <message>
+        <source>This page has not been prepared for recognition, so it is left as it is.</source>
+        <translation>This page has not been prepared for recognition, so it is left as it is.</translation>
+    </message>
+    <message>
+        <source>Page %1: %2</source>
+        <translation>Page %1: %2</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>The recognition model for %1 is not installed.</source>
+        <translation>The recognition model for %1 is not installed.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read an image</source>
+        <translation>Can&apos;t read an image</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Can&apos;t load image. File does not exist</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write %1</source>
+        <translation>Can&apos;t write %1</translation>
+    </message>
+    <message>
+        <source>The text could not be recognised (%1)</source>
+        <translation>The text could not be recognised (%1)</translation>
     </message>
 </context>
 <context>
@@ -762,6 +820,50 @@ Would you like to create it?</translation>
         <source>File size: %1 kb</source>
         <translation>File size: %1 kb</translation>
     </message>
+    <message>
+        <source>The web service&apos;s answer cannot be received: port %1 on this computer is used by another program.</source>
+        <translation>The web service&apos;s answer cannot be received: port %1 on this computer is used by another program.</translation>
+    </message>
+    <message>
+        <source>Provide app key and secret key</source>
+        <translation>Provide app key and secret key</translation>
+    </message>
+    <message>
+        <source>Pages uploaded: %1</source>
+        <translation>Pages uploaded: %1</translation>
+    </message>
+    <message>
+        <source>The upload was cancelled.</source>
+        <translation>The upload was cancelled.</translation>
+    </message>
+    <message>
+        <source>%1 no longer accepts the stored sign-in, so it was removed. Choose the command again to sign in.</source>
+        <translation>%1 no longer accepts the stored sign-in, so it was removed. Choose the command again to sign in.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 was refused: its certificate is not trusted (%2).</source>
+        <translation>The secure connection to %1 was refused: its certificate is not trusted (%2).</translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
+        <translation>%1 refused the sign-in: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be uploaded to %2: %3</source>
+        <translation>%1 could not be uploaded to %2: %3</translation>
+    </message>
+    <message>
+        <source>The pages after it were not sent.</source>
+        <translation>The pages after it were not sent.</translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation>Uploading</translation>
+    </message>
+    <message>
+        <source>Upload complete</source>
+        <translation>Upload complete</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>
@@ -980,12 +1082,194 @@ Do you want to crop?</translation>
         <source>Processing...</source>
         <translation>Processing...</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>These pages could not be processed:</source>
+        <translation>These pages could not be processed:</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_Recognize</name>
     <message>
         <source>Recognize</source>
         <translation>Recognize</translation>
+    </message>
+    <message>
+        <source>Unable to create a folder in %1</source>
+        <translation>Unable to create a folder in %1</translation>
+    </message>
+    <message>
+        <source>Unable to load language model files</source>
+        <translation>Unable to load language model files</translation>
+    </message>
+    <message>
+        <source>Image size: </source>
+        <translation>Image size: </translation>
+    </message>
+    <message>
+        <source>&amp;Despeckle</source>
+        <translation>&amp;Despeckle</translation>
+    </message>
+    <message>
+        <source>Fix skew and remove noise from all images</source>
+        <translation>Fix skew and remove noise from all images</translation>
+    </message>
+    <message>
+        <source>&amp;Analyze Layout</source>
+        <translation>&amp;Analyze Layout</translation>
+    </message>
+    <message>
+        <source>Analyze layout of all documents</source>
+        <translation>Analyze layout of all documents</translation>
+    </message>
+    <message>
+        <source>&amp;Recognize</source>
+        <translation>&amp;Recognize</translation>
+    </message>
+    <message>
+        <source>Run recognition process</source>
+        <translation>Run recognition process</translation>
+    </message>
+    <message>
+        <source>&amp;Save all pages</source>
+        <translation>&amp;Save all pages</translation>
+    </message>
+    <message>
+        <source>Save all recognized text to editable file</source>
+        <translation>Save all recognized text to editable file</translation>
+    </message>
+    <message>
+        <source>Delete image</source>
+        <translation>Delete image</translation>
+    </message>
+    <message>
+        <source>Delete selected image from workspace</source>
+        <translation>Delete selected image from workspace</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>Rotate left</translation>
+    </message>
+    <message>
+        <source>Rotate counterclockwise selected image</source>
+        <translation>Rotate counterclockwise selected image</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Rotate right</translation>
+    </message>
+    <message>
+        <source>Rotate clockwise selected image</source>
+        <translation>Rotate clockwise selected image</translation>
+    </message>
+    <message>
+        <source>Save to File</source>
+        <translation>Save to File</translation>
+    </message>
+    <message>
+        <source>Save page of text to file</source>
+        <translation>Save page of text to file</translation>
+    </message>
+    <message>
+        <source>Add block</source>
+        <translation>Add block</translation>
+    </message>
+    <message>
+        <source>Remove block</source>
+        <translation>Remove block</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>Cut the selection to the clipboard</source>
+        <translation>Cut the selection to the clipboard</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Copy the selection to the clipboard</source>
+        <translation>Copy the selection to the clipboard</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Insert the clipboard&apos;s text</source>
+        <translation>Insert the clipboard&apos;s text</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>Select the whole text</source>
+        <translation>Select the whole text</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Undo the last change</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Delete the selection</source>
+        <translation>Delete the selection</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Rich text format (RTF)</source>
+        <translation>Rich text format (RTF)</translation>
+    </message>
+    <message>
+        <source>Plain text (TXT)</source>
+        <translation>Plain text (TXT)</translation>
+    </message>
+    <message>
+        <source>Microsoft Word Document (DOCX)</source>
+        <translation>Microsoft Word Document (DOCX)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>There is no text in the editor</source>
+        <translation>There is no text in the editor</translation>
+    </message>
+    <message>
+        <source>There is no recognized text</source>
+        <translation>There is no recognized text</translation>
     </message>
 </context>
 <context>

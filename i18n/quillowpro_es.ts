@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>DocumentWriters</name>
+    <message>
+        <source>Can&apos;t save %1: %2</source>
+        <translation>No se puede guardar %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HandOver</name>
     <message>
         <source>Quillow Pro is already running but does not respond.
@@ -165,6 +172,57 @@ Do you want to visit site to download new version?</source>
     <message>
         <source>Select All</source>
         <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
+    <name>RecognitionBatch</name>
+    <message>
+        <source>Preparing images</source>
+        <translation>Preparando imágenes</translation>
+    </message>
+    <message>
+        <source>Despeckling and deskewing images</source>
+        <translation>Eliminando ruido y enderezando imágenes</translation>
+    </message>
+    <message>
+        <source>Layout analysis</source>
+        <translation>Análisis del diseño</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>Reconocimiento de texto</translation>
+    </message>
+    <message>
+        <source>This page has not been prepared for recognition, so it is left as it is.</source>
+        <translation>Esta página no se ha preparado para el reconocimiento, así que se deja como está.</translation>
+    </message>
+    <message>
+        <source>Page %1: %2</source>
+        <translation>Página %1: %2</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>The recognition model for %1 is not installed.</source>
+        <translation>El modelo de reconocimiento para %1 no está instalado.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read an image</source>
+        <translation>No se puede leer una imagen</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>No se puede cargar la imagen. El archivo no existe</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write %1</source>
+        <translation>No se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>The text could not be recognised (%1)</source>
+        <translation>No se pudo reconocer el texto (%1)</translation>
     </message>
 </context>
 <context>
@@ -762,6 +820,50 @@ Would you like to create it?</source>
         <source>File size: %1 kb</source>
         <translation>Tamaño de archivo: %1 KB</translation>
     </message>
+    <message>
+        <source>The web service&apos;s answer cannot be received: port %1 on this computer is used by another program.</source>
+        <translation>No se puede recibir la respuesta del servicio web: otro programa está usando el puerto %1 de este equipo.</translation>
+    </message>
+    <message>
+        <source>Provide app key and secret key</source>
+        <translation>Indique la clave de la aplicación y la clave secreta</translation>
+    </message>
+    <message>
+        <source>Pages uploaded: %1</source>
+        <translation>Páginas subidas: %1</translation>
+    </message>
+    <message>
+        <source>The upload was cancelled.</source>
+        <translation>La subida se ha cancelado.</translation>
+    </message>
+    <message>
+        <source>%1 no longer accepts the stored sign-in, so it was removed. Choose the command again to sign in.</source>
+        <translation>%1 ya no acepta el inicio de sesión guardado, por lo que se ha eliminado. Elija de nuevo el comando para iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 was refused: its certificate is not trusted (%2).</source>
+        <translation>Se ha rechazado la conexión segura con %1: su certificado no es de confianza (%2).</translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
+        <translation>%1 ha rechazado el inicio de sesión: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be uploaded to %2: %3</source>
+        <translation>No se pudo subir %1 a %2: %3</translation>
+    </message>
+    <message>
+        <source>The pages after it were not sent.</source>
+        <translation>Las páginas siguientes no se enviaron.</translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation>Subida</translation>
+    </message>
+    <message>
+        <source>Upload complete</source>
+        <translation>Subida completada</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>
@@ -980,12 +1082,194 @@ Do you want to crop?</source>
         <source>Processing...</source>
         <translation>Procesando...</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>These pages could not be processed:</source>
+        <translation>No se pudieron procesar estas páginas:</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_Recognize</name>
     <message>
         <source>Recognize</source>
         <translation>Reconocer</translation>
+    </message>
+    <message>
+        <source>Unable to create a folder in %1</source>
+        <translation>No se puede crear una carpeta en %1</translation>
+    </message>
+    <message>
+        <source>Unable to load language model files</source>
+        <translation>No se pueden cargar los archivos de modelos de idioma</translation>
+    </message>
+    <message>
+        <source>Image size: </source>
+        <translation>Tamaño de imagen: </translation>
+    </message>
+    <message>
+        <source>&amp;Despeckle</source>
+        <translation>&amp;Limpiar motas</translation>
+    </message>
+    <message>
+        <source>Fix skew and remove noise from all images</source>
+        <translation>Corregir la inclinación y eliminar el ruido de todas las imágenes</translation>
+    </message>
+    <message>
+        <source>&amp;Analyze Layout</source>
+        <translation>&amp;Analizar diseño</translation>
+    </message>
+    <message>
+        <source>Analyze layout of all documents</source>
+        <translation>Analizar el diseño de todos los documentos</translation>
+    </message>
+    <message>
+        <source>&amp;Recognize</source>
+        <translation>&amp;Reconocer</translation>
+    </message>
+    <message>
+        <source>Run recognition process</source>
+        <translation>Iniciar el reconocimiento</translation>
+    </message>
+    <message>
+        <source>&amp;Save all pages</source>
+        <translation>&amp;Guardar todas las páginas</translation>
+    </message>
+    <message>
+        <source>Save all recognized text to editable file</source>
+        <translation>Guardar todo el texto reconocido en un archivo editable</translation>
+    </message>
+    <message>
+        <source>Delete image</source>
+        <translation>Eliminar imagen</translation>
+    </message>
+    <message>
+        <source>Delete selected image from workspace</source>
+        <translation>Eliminar la imagen seleccionada del área de trabajo</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>Girar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Rotate counterclockwise selected image</source>
+        <translation>Girar la imagen seleccionada en sentido antihorario</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Girar a la derecha</translation>
+    </message>
+    <message>
+        <source>Rotate clockwise selected image</source>
+        <translation>Girar la imagen seleccionada en sentido horario</translation>
+    </message>
+    <message>
+        <source>Save to File</source>
+        <translation>Guardar en archivo</translation>
+    </message>
+    <message>
+        <source>Save page of text to file</source>
+        <translation>Guardar el texto de la página en un archivo</translation>
+    </message>
+    <message>
+        <source>Add block</source>
+        <translation>Añadir bloque</translation>
+    </message>
+    <message>
+        <source>Remove block</source>
+        <translation>Quitar bloque</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>Cut the selection to the clipboard</source>
+        <translation>Cortar la selección al portapapeles</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the selection to the clipboard</source>
+        <translation>Copiar la selección al portapapeles</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Insert the clipboard&apos;s text</source>
+        <translation>Insertar el texto del portapapeles</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
+    <message>
+        <source>Select the whole text</source>
+        <translation>Seleccionar todo el texto</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Deshacer el último cambio</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete the selection</source>
+        <translation>Eliminar la selección</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Rich text format (RTF)</source>
+        <translation>Formato de texto enriquecido (RTF)</translation>
+    </message>
+    <message>
+        <source>Plain text (TXT)</source>
+        <translation>Texto sin formato (TXT)</translation>
+    </message>
+    <message>
+        <source>Microsoft Word Document (DOCX)</source>
+        <translation>Documento de Microsoft Word (DOCX)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>There is no text in the editor</source>
+        <translation>No hay texto en el editor</translation>
+    </message>
+    <message>
+        <source>There is no recognized text</source>
+        <translation>No hay texto reconocido</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>DocumentWriters</name>
+    <message>
+        <source>Can&apos;t save %1: %2</source>
+        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>HandOver</name>
     <message>
         <source>Quillow Pro is already running but does not respond.
@@ -165,6 +172,57 @@ Voulez-vous visiter le site pour télécharger la nouvelle version ?</translatio
     <message>
         <source>Select All</source>
         <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>RecognitionBatch</name>
+    <message>
+        <source>Preparing images</source>
+        <translation>Préparation des images</translation>
+    </message>
+    <message>
+        <source>Despeckling and deskewing images</source>
+        <translation>Suppression du bruit et redressement des images</translation>
+    </message>
+    <message>
+        <source>Layout analysis</source>
+        <translation>Analyse de la mise en page</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>Reconnaissance du texte</translation>
+    </message>
+    <message>
+        <source>This page has not been prepared for recognition, so it is left as it is.</source>
+        <translation>Cette page n&apos;a pas été préparée pour la reconnaissance ; elle reste inchangée.</translation>
+    </message>
+    <message>
+        <source>Page %1: %2</source>
+        <translation>Page %1 : %2</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>The recognition model for %1 is not installed.</source>
+        <translation>Le modèle de reconnaissance pour %1 n&apos;est pas installé.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read an image</source>
+        <translation>Impossible de lire une image</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Impossible de charger l&apos;image. Le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write %1</source>
+        <translation>Impossible d&apos;écrire %1</translation>
+    </message>
+    <message>
+        <source>The text could not be recognised (%1)</source>
+        <translation>Le texte n&apos;a pas pu être reconnu (%1)</translation>
     </message>
 </context>
 <context>
@@ -762,6 +820,50 @@ Voulez-vous le créer ?</translation>
         <source>File size: %1 kb</source>
         <translation>Taille du fichier : %1 Ko</translation>
     </message>
+    <message>
+        <source>The web service&apos;s answer cannot be received: port %1 on this computer is used by another program.</source>
+        <translation>Impossible de recevoir la réponse du service web : le port %1 de cet ordinateur est utilisé par un autre programme.</translation>
+    </message>
+    <message>
+        <source>Provide app key and secret key</source>
+        <translation>Indiquez la clé d&apos;application et la clé secrète</translation>
+    </message>
+    <message>
+        <source>Pages uploaded: %1</source>
+        <translation>Pages envoyées : %1</translation>
+    </message>
+    <message>
+        <source>The upload was cancelled.</source>
+        <translation>L&apos;envoi a été annulé.</translation>
+    </message>
+    <message>
+        <source>%1 no longer accepts the stored sign-in, so it was removed. Choose the command again to sign in.</source>
+        <translation>%1 n&apos;accepte plus la connexion enregistrée, elle a donc été supprimée. Choisissez de nouveau la commande pour vous connecter.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 was refused: its certificate is not trusted (%2).</source>
+        <translation>La connexion sécurisée à %1 a été refusée : son certificat n&apos;est pas approuvé (%2).</translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
+        <translation>%1 a refusé la connexion : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be uploaded to %2: %3</source>
+        <translation>Impossible d&apos;envoyer %1 vers %2 : %3</translation>
+    </message>
+    <message>
+        <source>The pages after it were not sent.</source>
+        <translation>Les pages suivantes n&apos;ont pas été envoyées.</translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation>Envoi</translation>
+    </message>
+    <message>
+        <source>Upload complete</source>
+        <translation>Envoi terminé</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>
@@ -980,12 +1082,194 @@ Voulez-vous rogner ?</translation>
         <source>Processing...</source>
         <translation>Traitement...</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>These pages could not be processed:</source>
+        <translation>Ces pages n&apos;ont pas pu être traitées :</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_Recognize</name>
     <message>
         <source>Recognize</source>
         <translation>Reconnaître</translation>
+    </message>
+    <message>
+        <source>Unable to create a folder in %1</source>
+        <translation>Impossible de créer un dossier dans %1</translation>
+    </message>
+    <message>
+        <source>Unable to load language model files</source>
+        <translation>Impossible de charger les fichiers de modèles de langue</translation>
+    </message>
+    <message>
+        <source>Image size: </source>
+        <translation>Taille de l&apos;image : </translation>
+    </message>
+    <message>
+        <source>&amp;Despeckle</source>
+        <translation>&amp;Nettoyer</translation>
+    </message>
+    <message>
+        <source>Fix skew and remove noise from all images</source>
+        <translation>Redresser et supprimer le bruit de toutes les images</translation>
+    </message>
+    <message>
+        <source>&amp;Analyze Layout</source>
+        <translation>&amp;Analyser la mise en page</translation>
+    </message>
+    <message>
+        <source>Analyze layout of all documents</source>
+        <translation>Analyser la mise en page de tous les documents</translation>
+    </message>
+    <message>
+        <source>&amp;Recognize</source>
+        <translation>&amp;Reconnaître</translation>
+    </message>
+    <message>
+        <source>Run recognition process</source>
+        <translation>Lancer la reconnaissance</translation>
+    </message>
+    <message>
+        <source>&amp;Save all pages</source>
+        <translation>&amp;Enregistrer toutes les pages</translation>
+    </message>
+    <message>
+        <source>Save all recognized text to editable file</source>
+        <translation>Enregistrer tout le texte reconnu dans un fichier modifiable</translation>
+    </message>
+    <message>
+        <source>Delete image</source>
+        <translation>Supprimer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Delete selected image from workspace</source>
+        <translation>Supprimer l&apos;image sélectionnée de l&apos;espace de travail</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>Pivoter à gauche</translation>
+    </message>
+    <message>
+        <source>Rotate counterclockwise selected image</source>
+        <translation>Faire pivoter l&apos;image sélectionnée dans le sens antihoraire</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Pivoter à droite</translation>
+    </message>
+    <message>
+        <source>Rotate clockwise selected image</source>
+        <translation>Faire pivoter l&apos;image sélectionnée dans le sens horaire</translation>
+    </message>
+    <message>
+        <source>Save to File</source>
+        <translation>Enregistrer dans un fichier</translation>
+    </message>
+    <message>
+        <source>Save page of text to file</source>
+        <translation>Enregistrer le texte de la page dans un fichier</translation>
+    </message>
+    <message>
+        <source>Add block</source>
+        <translation>Ajouter un bloc</translation>
+    </message>
+    <message>
+        <source>Remove block</source>
+        <translation>Supprimer le bloc</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Couper</translation>
+    </message>
+    <message>
+        <source>Cut the selection to the clipboard</source>
+        <translation>Couper la sélection dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy the selection to the clipboard</source>
+        <translation>Copier la sélection dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Insert the clipboard&apos;s text</source>
+        <translation>Insérer le texte du presse-papiers</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Select the whole text</source>
+        <translation>Sélectionner tout le texte</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Annuler la dernière modification</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete the selection</source>
+        <translation>Supprimer la sélection</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>Rich text format (RTF)</source>
+        <translation>Texte enrichi (RTF)</translation>
+    </message>
+    <message>
+        <source>Plain text (TXT)</source>
+        <translation>Texte brut (TXT)</translation>
+    </message>
+    <message>
+        <source>Microsoft Word Document (DOCX)</source>
+        <translation>Document Microsoft Word (DOCX)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>There is no text in the editor</source>
+        <translation>L&apos;éditeur ne contient aucun texte</translation>
+    </message>
+    <message>
+        <source>There is no recognized text</source>
+        <translation>Il n&apos;y a aucun texte reconnu</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu" sourcelanguage="en">
 <context>
+    <name>DocumentWriters</name>
+    <message>
+        <source>Can&apos;t save %1: %2</source>
+        <translation>A(z) %1 nem menthető: %2</translation>
+    </message>
+</context>
+<context>
     <name>HandOver</name>
     <message>
         <source>Quillow Pro is already running but does not respond.
@@ -165,6 +172,57 @@ Megnyitja a weboldalt az új verzió letöltéséhez?</translation>
     <message>
         <source>Select All</source>
         <translation>Összes kijelölése</translation>
+    </message>
+</context>
+<context>
+    <name>RecognitionBatch</name>
+    <message>
+        <source>Preparing images</source>
+        <translation>Képek előkészítése</translation>
+    </message>
+    <message>
+        <source>Despeckling and deskewing images</source>
+        <translation>Képek zajszűrése és kiegyenesítése</translation>
+    </message>
+    <message>
+        <source>Layout analysis</source>
+        <translation>Elrendezés elemzése</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>Szövegfelismerés</translation>
+    </message>
+    <message>
+        <source>This page has not been prepared for recognition, so it is left as it is.</source>
+        <translation>Ez az oldal nincs előkészítve a felismeréshez, ezért változatlan marad.</translation>
+    </message>
+    <message>
+        <source>Page %1: %2</source>
+        <translation>%1. oldal: %2</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Ismeretlen hiba</translation>
+    </message>
+    <message>
+        <source>The recognition model for %1 is not installed.</source>
+        <translation>A(z) %1 nyelv felismerési modellje nincs telepítve.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read an image</source>
+        <translation>Egy kép nem olvasható</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>A kép nem tölthető be. A fájl nem létezik</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write %1</source>
+        <translation>A(z) %1 nem írható</translation>
+    </message>
+    <message>
+        <source>The text could not be recognised (%1)</source>
+        <translation>A szöveg nem ismerhető fel (%1)</translation>
     </message>
 </context>
 <context>
@@ -761,6 +819,50 @@ Létrehozza?</translation>
         <source>File size: %1 kb</source>
         <translation>Fájlméret: %1 kB</translation>
     </message>
+    <message>
+        <source>The web service&apos;s answer cannot be received: port %1 on this computer is used by another program.</source>
+        <translation>A webszolgáltatás válasza nem fogadható: a számítógép %1-es portját egy másik program használja.</translation>
+    </message>
+    <message>
+        <source>Provide app key and secret key</source>
+        <translation>Adja meg az alkalmazáskulcsot és a titkos kulcsot</translation>
+    </message>
+    <message>
+        <source>Pages uploaded: %1</source>
+        <translation>Feltöltött oldalak: %1</translation>
+    </message>
+    <message>
+        <source>The upload was cancelled.</source>
+        <translation>A feltöltés megszakadt.</translation>
+    </message>
+    <message>
+        <source>%1 no longer accepts the stored sign-in, so it was removed. Choose the command again to sign in.</source>
+        <translation>%1 már nem fogadja el a mentett bejelentkezést, ezért az törölve lett. A bejelentkezéshez válassza újra a parancsot.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 was refused: its certificate is not trusted (%2).</source>
+        <translation>A biztonságos kapcsolat %1 felé elutasítva: a tanúsítványa nem megbízható (%2).</translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
+        <translation>%1 elutasította a bejelentkezést: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be uploaded to %2: %3</source>
+        <translation>%1 nem tölthető fel ide: %2: %3</translation>
+    </message>
+    <message>
+        <source>The pages after it were not sent.</source>
+        <translation>Az utána következő oldalak nem lettek elküldve.</translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation>Feltöltés</translation>
+    </message>
+    <message>
+        <source>Upload complete</source>
+        <translation>A feltöltés befejeződött</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>
@@ -979,12 +1081,194 @@ Levágja a képet?</translation>
         <source>Processing...</source>
         <translation>Feldolgozás...</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>These pages could not be processed:</source>
+        <translation>Ezeket az oldalakat nem sikerült feldolgozni:</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_Recognize</name>
     <message>
         <source>Recognize</source>
         <translation>Felismerés</translation>
+    </message>
+    <message>
+        <source>Unable to create a folder in %1</source>
+        <translation>Nem hozható létre mappa itt: %1</translation>
+    </message>
+    <message>
+        <source>Unable to load language model files</source>
+        <translation>A nyelvi modellfájlok nem tölthetők be</translation>
+    </message>
+    <message>
+        <source>Image size: </source>
+        <translation>Képméret: </translation>
+    </message>
+    <message>
+        <source>&amp;Despeckle</source>
+        <translation>&amp;Foltok eltávolítása</translation>
+    </message>
+    <message>
+        <source>Fix skew and remove noise from all images</source>
+        <translation>Ferdeség javítása és zaj eltávolítása minden képről</translation>
+    </message>
+    <message>
+        <source>&amp;Analyze Layout</source>
+        <translation>&amp;Elrendezés elemzése</translation>
+    </message>
+    <message>
+        <source>Analyze layout of all documents</source>
+        <translation>Az összes dokumentum elrendezésének elemzése</translation>
+    </message>
+    <message>
+        <source>&amp;Recognize</source>
+        <translation>&amp;Felismerés</translation>
+    </message>
+    <message>
+        <source>Run recognition process</source>
+        <translation>Felismerés indítása</translation>
+    </message>
+    <message>
+        <source>&amp;Save all pages</source>
+        <translation>Összes oldal &amp;mentése</translation>
+    </message>
+    <message>
+        <source>Save all recognized text to editable file</source>
+        <translation>Az összes felismert szöveg mentése szerkeszthető fájlba</translation>
+    </message>
+    <message>
+        <source>Delete image</source>
+        <translation>Kép törlése</translation>
+    </message>
+    <message>
+        <source>Delete selected image from workspace</source>
+        <translation>A kijelölt kép törlése a munkaterületről</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>Forgatás balra</translation>
+    </message>
+    <message>
+        <source>Rotate counterclockwise selected image</source>
+        <translation>A kijelölt kép forgatása az óramutató járásával ellentétesen</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Forgatás jobbra</translation>
+    </message>
+    <message>
+        <source>Rotate clockwise selected image</source>
+        <translation>A kijelölt kép forgatása az óramutató járásával megegyezően</translation>
+    </message>
+    <message>
+        <source>Save to File</source>
+        <translation>Mentés fájlba</translation>
+    </message>
+    <message>
+        <source>Save page of text to file</source>
+        <translation>Az oldal szövegének mentése fájlba</translation>
+    </message>
+    <message>
+        <source>Add block</source>
+        <translation>Blokk hozzáadása</translation>
+    </message>
+    <message>
+        <source>Remove block</source>
+        <translation>Blokk eltávolítása</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Nagyítás</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Kicsinyítés</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Kivágás</translation>
+    </message>
+    <message>
+        <source>Cut the selection to the clipboard</source>
+        <translation>A kijelölés kivágása a vágólapra</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Másolás</translation>
+    </message>
+    <message>
+        <source>Copy the selection to the clipboard</source>
+        <translation>A kijelölés másolása a vágólapra</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Beillesztés</translation>
+    </message>
+    <message>
+        <source>Insert the clipboard&apos;s text</source>
+        <translation>A vágólap szövegének beillesztése</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Az összes ki&amp;jelölése</translation>
+    </message>
+    <message>
+        <source>Select the whole text</source>
+        <translation>A teljes szöveg kijelölése</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Visszavonás</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Az utolsó módosítás visszavonása</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Törlés</translation>
+    </message>
+    <message>
+        <source>Delete the selection</source>
+        <translation>A kijelölés törlése</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Nyelv</translation>
+    </message>
+    <message>
+        <source>Rich text format (RTF)</source>
+        <translation>Rich Text formátum (RTF)</translation>
+    </message>
+    <message>
+        <source>Plain text (TXT)</source>
+        <translation>Egyszerű szöveg (TXT)</translation>
+    </message>
+    <message>
+        <source>Microsoft Word Document (DOCX)</source>
+        <translation>Microsoft Word-dokumentum (DOCX)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Mentés másként</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 már létezik.
+Lecseréli?</translation>
+    </message>
+    <message>
+        <source>There is no text in the editor</source>
+        <translation>A szerkesztőben nincs szöveg</translation>
+    </message>
+    <message>
+        <source>There is no recognized text</source>
+        <translation>Nincs felismert szöveg</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hy" sourcelanguage="en">
 <context>
+    <name>DocumentWriters</name>
+    <message>
+        <source>Can&apos;t save %1: %2</source>
+        <translation>Հնարավոր չէ պահպանել %1-ը՝ %2</translation>
+    </message>
+</context>
+<context>
     <name>HandOver</name>
     <message>
         <source>Quillow Pro is already running but does not respond.
@@ -165,6 +172,57 @@ Do you want to visit site to download new version?</source>
     <message>
         <source>Select All</source>
         <translation>Ընտրել բոլորը</translation>
+    </message>
+</context>
+<context>
+    <name>RecognitionBatch</name>
+    <message>
+        <source>Preparing images</source>
+        <translation>Պատկերների նախապատրաստում</translation>
+    </message>
+    <message>
+        <source>Despeckling and deskewing images</source>
+        <translation>Պատկերների աղմուկի հեռացում և ուղղում</translation>
+    </message>
+    <message>
+        <source>Layout analysis</source>
+        <translation>Դասավորության վերլուծություն</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>Տեքստի ճանաչում</translation>
+    </message>
+    <message>
+        <source>This page has not been prepared for recognition, so it is left as it is.</source>
+        <translation>Այս էջը նախապատրաստված չէ ճանաչման համար, ուստի մնում է անփոփոխ։</translation>
+    </message>
+    <message>
+        <source>Page %1: %2</source>
+        <translation>Էջ %1՝ %2</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Անհայտ սխալ</translation>
+    </message>
+    <message>
+        <source>The recognition model for %1 is not installed.</source>
+        <translation>%1 լեզվի ճանաչման մոդելը տեղադրված չէ։</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read an image</source>
+        <translation>Հնարավոր չէ կարդալ պատկերը</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Հնարավոր չէ բեռնել պատկերը։ Ֆայլը գոյություն չունի</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write %1</source>
+        <translation>Հնարավոր չէ գրել %1-ը</translation>
+    </message>
+    <message>
+        <source>The text could not be recognised (%1)</source>
+        <translation>Տեքստը հնարավոր չեղավ ճանաչել (%1)</translation>
     </message>
 </context>
 <context>
@@ -762,6 +820,50 @@ Would you like to create it?</source>
         <source>File size: %1 kb</source>
         <translation>Ֆայլի չափը՝ %1 ԿԲ</translation>
     </message>
+    <message>
+        <source>The web service&apos;s answer cannot be received: port %1 on this computer is used by another program.</source>
+        <translation>Վեբ ծառայության պատասխանը հնարավոր չէ ստանալ. այս համակարգչի %1 պորտը զբաղված է այլ ծրագրի կողմից։</translation>
+    </message>
+    <message>
+        <source>Provide app key and secret key</source>
+        <translation>Նշեք հավելվածի բանալին և գաղտնի բանալին</translation>
+    </message>
+    <message>
+        <source>Pages uploaded: %1</source>
+        <translation>Վերբեռնված էջեր՝ %1</translation>
+    </message>
+    <message>
+        <source>The upload was cancelled.</source>
+        <translation>Վերբեռնումը չեղարկվեց։</translation>
+    </message>
+    <message>
+        <source>%1 no longer accepts the stored sign-in, so it was removed. Choose the command again to sign in.</source>
+        <translation>%1-ը այլևս չի ընդունում պահված մուտքը, ուստի այն հեռացվեց։ Մուտք գործելու համար կրկին ընտրեք հրամանը։</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 was refused: its certificate is not trusted (%2).</source>
+        <translation>%1-ի հետ անվտանգ կապը մերժվեց. նրա վկայագիրը վստահելի չէ (%2)։</translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
+        <translation>%1-ը մերժեց մուտքը՝ %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be uploaded to %2: %3</source>
+        <translation>%1-ը հնարավոր չեղավ վերբեռնել %2՝ %3</translation>
+    </message>
+    <message>
+        <source>The pages after it were not sent.</source>
+        <translation>Դրան հաջորդող էջերը չեն ուղարկվել։</translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation>Վերբեռնում</translation>
+    </message>
+    <message>
+        <source>Upload complete</source>
+        <translation>Վերբեռնումն ավարտված է</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>
@@ -980,12 +1082,194 @@ Do you want to crop?</source>
         <source>Processing...</source>
         <translation>Մշակում...</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Չեղարկել</translation>
+    </message>
+    <message>
+        <source>These pages could not be processed:</source>
+        <translation>Այս էջերը հնարավոր չեղավ մշակել՝</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_Recognize</name>
     <message>
         <source>Recognize</source>
         <translation>Ճանաչել</translation>
+    </message>
+    <message>
+        <source>Unable to create a folder in %1</source>
+        <translation>Չհաջողվեց թղթապանակ ստեղծել %1-ում</translation>
+    </message>
+    <message>
+        <source>Unable to load language model files</source>
+        <translation>Չհաջողվեց բեռնել լեզվային մոդելների ֆայլերը</translation>
+    </message>
+    <message>
+        <source>Image size: </source>
+        <translation>Պատկերի չափը՝ </translation>
+    </message>
+    <message>
+        <source>&amp;Despeckle</source>
+        <translation>&amp;Մաքրել</translation>
+    </message>
+    <message>
+        <source>Fix skew and remove noise from all images</source>
+        <translation>Ուղղել թեքությունը և հեռացնել աղմուկը բոլոր պատկերներից</translation>
+    </message>
+    <message>
+        <source>&amp;Analyze Layout</source>
+        <translation>&amp;Վերլուծել դասավորությունը</translation>
+    </message>
+    <message>
+        <source>Analyze layout of all documents</source>
+        <translation>Վերլուծել բոլոր փաստաթղթերի դասավորությունը</translation>
+    </message>
+    <message>
+        <source>&amp;Recognize</source>
+        <translation>&amp;Ճանաչել</translation>
+    </message>
+    <message>
+        <source>Run recognition process</source>
+        <translation>Սկսել ճանաչումը</translation>
+    </message>
+    <message>
+        <source>&amp;Save all pages</source>
+        <translation>&amp;Պահպանել բոլոր էջերը</translation>
+    </message>
+    <message>
+        <source>Save all recognized text to editable file</source>
+        <translation>Պահպանել ամբողջ ճանաչված տեքստը խմբագրելի ֆայլում</translation>
+    </message>
+    <message>
+        <source>Delete image</source>
+        <translation>Ջնջել պատկերը</translation>
+    </message>
+    <message>
+        <source>Delete selected image from workspace</source>
+        <translation>Ջնջել ընտրված պատկերը աշխատանքային տարածքից</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>Պտտել ձախ</translation>
+    </message>
+    <message>
+        <source>Rotate counterclockwise selected image</source>
+        <translation>Պտտել ընտրված պատկերը ժամսլաքի հակառակ ուղղությամբ</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Պտտել աջ</translation>
+    </message>
+    <message>
+        <source>Rotate clockwise selected image</source>
+        <translation>Պտտել ընտրված պատկերը ժամսլաքի ուղղությամբ</translation>
+    </message>
+    <message>
+        <source>Save to File</source>
+        <translation>Պահպանել ֆայլում</translation>
+    </message>
+    <message>
+        <source>Save page of text to file</source>
+        <translation>Պահպանել էջի տեքստը ֆայլում</translation>
+    </message>
+    <message>
+        <source>Add block</source>
+        <translation>Ավելացնել բլոկ</translation>
+    </message>
+    <message>
+        <source>Remove block</source>
+        <translation>Հեռացնել բլոկը</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Խոշորացնել</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Փոքրացնել</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Կտրել</translation>
+    </message>
+    <message>
+        <source>Cut the selection to the clipboard</source>
+        <translation>Կտրել ընտրվածը սեղմատախտակ</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Պատճենել</translation>
+    </message>
+    <message>
+        <source>Copy the selection to the clipboard</source>
+        <translation>Պատճենել ընտրվածը սեղմատախտակ</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Տեղադրել</translation>
+    </message>
+    <message>
+        <source>Insert the clipboard&apos;s text</source>
+        <translation>Տեղադրել սեղմատախտակի տեքստը</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Ընտրել &amp;բոլորը</translation>
+    </message>
+    <message>
+        <source>Select the whole text</source>
+        <translation>Ընտրել ամբողջ տեքստը</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Հետարկել</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Հետարկել վերջին փոփոխությունը</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Ջնջել</translation>
+    </message>
+    <message>
+        <source>Delete the selection</source>
+        <translation>Ջնջել ընտրվածը</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Լեզու</translation>
+    </message>
+    <message>
+        <source>Rich text format (RTF)</source>
+        <translation>Ձևաչափված տեքստ (RTF)</translation>
+    </message>
+    <message>
+        <source>Plain text (TXT)</source>
+        <translation>Պարզ տեքստ (TXT)</translation>
+    </message>
+    <message>
+        <source>Microsoft Word Document (DOCX)</source>
+        <translation>Microsoft Word փաստաթուղթ (DOCX)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Պահպանել որպես</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1-ը արդեն գոյություն ունի։
+Փոխարինե՞լ այն։</translation>
+    </message>
+    <message>
+        <source>There is no text in the editor</source>
+        <translation>Խմբագրիչում տեքստ չկա</translation>
+    </message>
+    <message>
+        <source>There is no recognized text</source>
+        <translation>Ճանաչված տեքստ չկա</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>DocumentWriters</name>
+    <message>
+        <source>Can&apos;t save %1: %2</source>
+        <translation>Impossibile salvare %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HandOver</name>
     <message>
         <source>Quillow Pro is already running but does not respond.
@@ -165,6 +172,57 @@ Visitare il sito per scaricare la nuova versione?</translation>
     <message>
         <source>Select All</source>
         <translation>Seleziona tutto</translation>
+    </message>
+</context>
+<context>
+    <name>RecognitionBatch</name>
+    <message>
+        <source>Preparing images</source>
+        <translation>Preparazione delle immagini</translation>
+    </message>
+    <message>
+        <source>Despeckling and deskewing images</source>
+        <translation>Rimozione del rumore e raddrizzamento delle immagini</translation>
+    </message>
+    <message>
+        <source>Layout analysis</source>
+        <translation>Analisi del layout</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>Riconoscimento del testo</translation>
+    </message>
+    <message>
+        <source>This page has not been prepared for recognition, so it is left as it is.</source>
+        <translation>Questa pagina non è stata preparata per il riconoscimento, quindi resta invariata.</translation>
+    </message>
+    <message>
+        <source>Page %1: %2</source>
+        <translation>Pagina %1: %2</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>The recognition model for %1 is not installed.</source>
+        <translation>Il modello di riconoscimento per %1 non è installato.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read an image</source>
+        <translation>Impossibile leggere un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Impossibile caricare l&apos;immagine. Il file non esiste</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write %1</source>
+        <translation>Impossibile scrivere %1</translation>
+    </message>
+    <message>
+        <source>The text could not be recognised (%1)</source>
+        <translation>Impossibile riconoscere il testo (%1)</translation>
     </message>
 </context>
 <context>
@@ -762,6 +820,50 @@ Crearla?</translation>
         <source>File size: %1 kb</source>
         <translation>Dimensioni file: %1 kB</translation>
     </message>
+    <message>
+        <source>The web service&apos;s answer cannot be received: port %1 on this computer is used by another program.</source>
+        <translation>Impossibile ricevere la risposta del servizio web: la porta %1 di questo computer è usata da un altro programma.</translation>
+    </message>
+    <message>
+        <source>Provide app key and secret key</source>
+        <translation>Specificare la chiave dell&apos;applicazione e la chiave segreta</translation>
+    </message>
+    <message>
+        <source>Pages uploaded: %1</source>
+        <translation>Pagine caricate: %1</translation>
+    </message>
+    <message>
+        <source>The upload was cancelled.</source>
+        <translation>Il caricamento è stato annullato.</translation>
+    </message>
+    <message>
+        <source>%1 no longer accepts the stored sign-in, so it was removed. Choose the command again to sign in.</source>
+        <translation>%1 non accetta più l&apos;accesso memorizzato, che è stato quindi rimosso. Scegliere di nuovo il comando per accedere.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 was refused: its certificate is not trusted (%2).</source>
+        <translation>La connessione sicura a %1 è stata rifiutata: il suo certificato non è attendibile (%2).</translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
+        <translation>%1 ha rifiutato l&apos;accesso: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be uploaded to %2: %3</source>
+        <translation>Impossibile caricare %1 su %2: %3</translation>
+    </message>
+    <message>
+        <source>The pages after it were not sent.</source>
+        <translation>Le pagine successive non sono state inviate.</translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation>Caricamento</translation>
+    </message>
+    <message>
+        <source>Upload complete</source>
+        <translation>Caricamento completato</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>
@@ -980,12 +1082,194 @@ Ritagliare?</translation>
         <source>Processing...</source>
         <translation>Elaborazione...</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>These pages could not be processed:</source>
+        <translation>Non è stato possibile elaborare queste pagine:</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_Recognize</name>
     <message>
         <source>Recognize</source>
         <translation>Riconosci</translation>
+    </message>
+    <message>
+        <source>Unable to create a folder in %1</source>
+        <translation>Impossibile creare una cartella in %1</translation>
+    </message>
+    <message>
+        <source>Unable to load language model files</source>
+        <translation>Impossibile caricare i file dei modelli linguistici</translation>
+    </message>
+    <message>
+        <source>Image size: </source>
+        <translation>Dimensioni immagine: </translation>
+    </message>
+    <message>
+        <source>&amp;Despeckle</source>
+        <translation>Rimuovi &amp;puntini</translation>
+    </message>
+    <message>
+        <source>Fix skew and remove noise from all images</source>
+        <translation>Correggi l&apos;inclinazione e rimuovi il rumore da tutte le immagini</translation>
+    </message>
+    <message>
+        <source>&amp;Analyze Layout</source>
+        <translation>&amp;Analizza layout</translation>
+    </message>
+    <message>
+        <source>Analyze layout of all documents</source>
+        <translation>Analizza il layout di tutti i documenti</translation>
+    </message>
+    <message>
+        <source>&amp;Recognize</source>
+        <translation>&amp;Riconosci</translation>
+    </message>
+    <message>
+        <source>Run recognition process</source>
+        <translation>Avvia il riconoscimento</translation>
+    </message>
+    <message>
+        <source>&amp;Save all pages</source>
+        <translation>&amp;Salva tutte le pagine</translation>
+    </message>
+    <message>
+        <source>Save all recognized text to editable file</source>
+        <translation>Salva tutto il testo riconosciuto in un file modificabile</translation>
+    </message>
+    <message>
+        <source>Delete image</source>
+        <translation>Elimina immagine</translation>
+    </message>
+    <message>
+        <source>Delete selected image from workspace</source>
+        <translation>Elimina l&apos;immagine selezionata dall&apos;area di lavoro</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>Ruota a sinistra</translation>
+    </message>
+    <message>
+        <source>Rotate counterclockwise selected image</source>
+        <translation>Ruota l&apos;immagine selezionata in senso antiorario</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Ruota a destra</translation>
+    </message>
+    <message>
+        <source>Rotate clockwise selected image</source>
+        <translation>Ruota l&apos;immagine selezionata in senso orario</translation>
+    </message>
+    <message>
+        <source>Save to File</source>
+        <translation>Salva su file</translation>
+    </message>
+    <message>
+        <source>Save page of text to file</source>
+        <translation>Salva il testo della pagina su file</translation>
+    </message>
+    <message>
+        <source>Add block</source>
+        <translation>Aggiungi blocco</translation>
+    </message>
+    <message>
+        <source>Remove block</source>
+        <translation>Rimuovi blocco</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Taglia</translation>
+    </message>
+    <message>
+        <source>Cut the selection to the clipboard</source>
+        <translation>Taglia la selezione negli appunti</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Copy the selection to the clipboard</source>
+        <translation>Copia la selezione negli appunti</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Incolla</translation>
+    </message>
+    <message>
+        <source>Insert the clipboard&apos;s text</source>
+        <translation>Inserisci il testo degli appunti</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleziona &amp;tutto</translation>
+    </message>
+    <message>
+        <source>Select the whole text</source>
+        <translation>Seleziona tutto il testo</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Annulla l&apos;ultima modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Delete the selection</source>
+        <translation>Elimina la selezione</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Lingua</translation>
+    </message>
+    <message>
+        <source>Rich text format (RTF)</source>
+        <translation>Rich Text Format (RTF)</translation>
+    </message>
+    <message>
+        <source>Plain text (TXT)</source>
+        <translation>Testo semplice (TXT)</translation>
+    </message>
+    <message>
+        <source>Microsoft Word Document (DOCX)</source>
+        <translation>Documento Microsoft Word (DOCX)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 esiste già.
+Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>There is no text in the editor</source>
+        <translation>Non c&apos;è testo nell&apos;editor</translation>
+    </message>
+    <message>
+        <source>There is no recognized text</source>
+        <translation>Non c&apos;è testo riconosciuto</translation>
     </message>
 </context>
 <context>

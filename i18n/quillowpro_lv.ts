@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="lv" sourcelanguage="en">
 <context>
+    <name>DocumentWriters</name>
+    <message>
+        <source>Can&apos;t save %1: %2</source>
+        <translation>Nevar saglabāt %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HandOver</name>
     <message>
         <source>Quillow Pro is already running but does not respond.
@@ -165,6 +172,57 @@ Vai vēlaties atvērt vietni, lai lejupielādētu jauno versiju?</translation>
     <message>
         <source>Select All</source>
         <translation>Izvēlēties visu</translation>
+    </message>
+</context>
+<context>
+    <name>RecognitionBatch</name>
+    <message>
+        <source>Preparing images</source>
+        <translation>Sagatavo attēlus</translation>
+    </message>
+    <message>
+        <source>Despeckling and deskewing images</source>
+        <translation>Attēlu trokšņu noņemšana un iztaisnošana</translation>
+    </message>
+    <message>
+        <source>Layout analysis</source>
+        <translation>Izkārtojuma analīze</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>Teksta atpazīšana</translation>
+    </message>
+    <message>
+        <source>This page has not been prepared for recognition, so it is left as it is.</source>
+        <translation>Šī lappuse nav sagatavota atpazīšanai, tāpēc tā netiek mainīta.</translation>
+    </message>
+    <message>
+        <source>Page %1: %2</source>
+        <translation>%1. lappuse: %2</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Nezināma kļūda</translation>
+    </message>
+    <message>
+        <source>The recognition model for %1 is not installed.</source>
+        <translation>Atpazīšanas modelis valodai %1 nav instalēts.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read an image</source>
+        <translation>Nevar nolasīt attēlu</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Nevar ielādēt attēlu. Fails neeksistē</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write %1</source>
+        <translation>Nevar ierakstīt %1</translation>
+    </message>
+    <message>
+        <source>The text could not be recognised (%1)</source>
+        <translation>Tekstu neizdevās atpazīt (%1)</translation>
     </message>
 </context>
 <context>
@@ -763,6 +821,50 @@ Vai vēlaties to izveidot?</translation>
         <source>File size: %1 kb</source>
         <translation>Faila izmērs: %1 kB</translation>
     </message>
+    <message>
+        <source>The web service&apos;s answer cannot be received: port %1 on this computer is used by another program.</source>
+        <translation>Nevar saņemt tīmekļa pakalpojuma atbildi: šī datora portu %1 izmanto cita programma.</translation>
+    </message>
+    <message>
+        <source>Provide app key and secret key</source>
+        <translation>Norādiet lietotnes atslēgu un slepeno atslēgu</translation>
+    </message>
+    <message>
+        <source>Pages uploaded: %1</source>
+        <translation>Augšupielādētās lapas: %1</translation>
+    </message>
+    <message>
+        <source>The upload was cancelled.</source>
+        <translation>Augšupielāde tika atcelta.</translation>
+    </message>
+    <message>
+        <source>%1 no longer accepts the stored sign-in, so it was removed. Choose the command again to sign in.</source>
+        <translation>%1 vairs nepieņem saglabāto pieteikšanos, tāpēc tā tika noņemta. Lai pieteiktos, izvēlieties komandu vēlreiz.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 was refused: its certificate is not trusted (%2).</source>
+        <translation>Drošais savienojums ar %1 tika noraidīts: tā sertifikāts nav uzticams (%2).</translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
+        <translation>%1 noraidīja pieteikšanos: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be uploaded to %2: %3</source>
+        <translation>%1 neizdevās augšupielādēt uz %2: %3</translation>
+    </message>
+    <message>
+        <source>The pages after it were not sent.</source>
+        <translation>Nākamās lapas netika nosūtītas.</translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation>Augšupielāde</translation>
+    </message>
+    <message>
+        <source>Upload complete</source>
+        <translation>Augšupielāde pabeigta</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>
@@ -981,12 +1083,194 @@ Vai vēlaties apgriezt?</translation>
         <source>Processing...</source>
         <translation>Apstrādā...</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atcelt</translation>
+    </message>
+    <message>
+        <source>These pages could not be processed:</source>
+        <translation>Šīs lappuses neizdevās apstrādāt:</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_Recognize</name>
     <message>
         <source>Recognize</source>
         <translation>Atpazīt</translation>
+    </message>
+    <message>
+        <source>Unable to create a folder in %1</source>
+        <translation>Neizdevās izveidot mapi %1</translation>
+    </message>
+    <message>
+        <source>Unable to load language model files</source>
+        <translation>Neizdevās ielādēt valodu modeļu failus</translation>
+    </message>
+    <message>
+        <source>Image size: </source>
+        <translation>Attēla izmērs: </translation>
+    </message>
+    <message>
+        <source>&amp;Despeckle</source>
+        <translation>&amp;Attīrīt</translation>
+    </message>
+    <message>
+        <source>Fix skew and remove noise from all images</source>
+        <translation>Izlīdzināt slīpumu un noņemt troksni visos attēlos</translation>
+    </message>
+    <message>
+        <source>&amp;Analyze Layout</source>
+        <translation>&amp;Analizēt izkārtojumu</translation>
+    </message>
+    <message>
+        <source>Analyze layout of all documents</source>
+        <translation>Analizēt visu dokumentu izkārtojumu</translation>
+    </message>
+    <message>
+        <source>&amp;Recognize</source>
+        <translation>&amp;Atpazīt</translation>
+    </message>
+    <message>
+        <source>Run recognition process</source>
+        <translation>Sākt atpazīšanu</translation>
+    </message>
+    <message>
+        <source>&amp;Save all pages</source>
+        <translation>&amp;Saglabāt visas lapas</translation>
+    </message>
+    <message>
+        <source>Save all recognized text to editable file</source>
+        <translation>Saglabāt visu atpazīto tekstu rediģējamā failā</translation>
+    </message>
+    <message>
+        <source>Delete image</source>
+        <translation>Dzēst attēlu</translation>
+    </message>
+    <message>
+        <source>Delete selected image from workspace</source>
+        <translation>Dzēst atlasīto attēlu no darba vietas</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>Pagriezt pa kreisi</translation>
+    </message>
+    <message>
+        <source>Rotate counterclockwise selected image</source>
+        <translation>Pagriezt atlasīto attēlu pretēji pulksteņrādītāja virzienam</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Pagriezt pa labi</translation>
+    </message>
+    <message>
+        <source>Rotate clockwise selected image</source>
+        <translation>Pagriezt atlasīto attēlu pulksteņrādītāja virzienā</translation>
+    </message>
+    <message>
+        <source>Save to File</source>
+        <translation>Saglabāt failā</translation>
+    </message>
+    <message>
+        <source>Save page of text to file</source>
+        <translation>Saglabāt lapas tekstu failā</translation>
+    </message>
+    <message>
+        <source>Add block</source>
+        <translation>Pievienot bloku</translation>
+    </message>
+    <message>
+        <source>Remove block</source>
+        <translation>Noņemt bloku</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Tuvināt</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Tālināt</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Izgriezt</translation>
+    </message>
+    <message>
+        <source>Cut the selection to the clipboard</source>
+        <translation>Izgriezt atlasi starpliktuvē</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopēt</translation>
+    </message>
+    <message>
+        <source>Copy the selection to the clipboard</source>
+        <translation>Kopēt atlasi starpliktuvē</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Ielīmēt</translation>
+    </message>
+    <message>
+        <source>Insert the clipboard&apos;s text</source>
+        <translation>Ievietot starpliktuves tekstu</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Atlasīt &amp;visu</translation>
+    </message>
+    <message>
+        <source>Select the whole text</source>
+        <translation>Atlasīt visu tekstu</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Atsaukt</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Atsaukt pēdējo izmaiņu</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Dzēst</translation>
+    </message>
+    <message>
+        <source>Delete the selection</source>
+        <translation>Dzēst atlasi</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Valoda</translation>
+    </message>
+    <message>
+        <source>Rich text format (RTF)</source>
+        <translation>Bagātināta teksta formāts (RTF)</translation>
+    </message>
+    <message>
+        <source>Plain text (TXT)</source>
+        <translation>Vienkāršs teksts (TXT)</translation>
+    </message>
+    <message>
+        <source>Microsoft Word Document (DOCX)</source>
+        <translation>Microsoft Word dokuments (DOCX)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Saglabāt kā</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 jau pastāv.
+Vai vēlaties to aizstāt?</translation>
+    </message>
+    <message>
+        <source>There is no text in the editor</source>
+        <translation>Redaktorā nav teksta</translation>
+    </message>
+    <message>
+        <source>There is no recognized text</source>
+        <translation>Nav atpazīta teksta</translation>
     </message>
 </context>
 <context>

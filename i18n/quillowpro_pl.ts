@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>DocumentWriters</name>
+    <message>
+        <source>Can&apos;t save %1: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HandOver</name>
     <message>
         <source>Quillow Pro is already running but does not respond.
@@ -165,6 +172,57 @@ Czy chcesz odwiedzić stronę, aby pobrać nową wersję?</translation>
     <message>
         <source>Select All</source>
         <translation>Zaznacz wszystko</translation>
+    </message>
+</context>
+<context>
+    <name>RecognitionBatch</name>
+    <message>
+        <source>Preparing images</source>
+        <translation>Przygotowywanie obrazów</translation>
+    </message>
+    <message>
+        <source>Despeckling and deskewing images</source>
+        <translation>Usuwanie zakłóceń i prostowanie obrazów</translation>
+    </message>
+    <message>
+        <source>Layout analysis</source>
+        <translation>Analiza układu</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>Rozpoznawanie tekstu</translation>
+    </message>
+    <message>
+        <source>This page has not been prepared for recognition, so it is left as it is.</source>
+        <translation>Ta strona nie została przygotowana do rozpoznawania, więc pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>Page %1: %2</source>
+        <translation>Strona %1: %2</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Nieznany błąd</translation>
+    </message>
+    <message>
+        <source>The recognition model for %1 is not installed.</source>
+        <translation>Model rozpoznawania dla języka %1 nie jest zainstalowany.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read an image</source>
+        <translation>Nie można odczytać obrazu</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Nie można wczytać obrazu. Plik nie istnieje</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write %1</source>
+        <translation>Nie można zapisać %1</translation>
+    </message>
+    <message>
+        <source>The text could not be recognised (%1)</source>
+        <translation>Nie udało się rozpoznać tekstu (%1)</translation>
     </message>
 </context>
 <context>
@@ -763,6 +821,50 @@ Czy chcesz go utworzyć?</translation>
         <source>File size: %1 kb</source>
         <translation>Rozmiar pliku: %1 kB</translation>
     </message>
+    <message>
+        <source>The web service&apos;s answer cannot be received: port %1 on this computer is used by another program.</source>
+        <translation>Nie można odebrać odpowiedzi usługi internetowej: port %1 na tym komputerze jest używany przez inny program.</translation>
+    </message>
+    <message>
+        <source>Provide app key and secret key</source>
+        <translation>Podaj klucz aplikacji i klucz tajny</translation>
+    </message>
+    <message>
+        <source>Pages uploaded: %1</source>
+        <translation>Wysłane strony: %1</translation>
+    </message>
+    <message>
+        <source>The upload was cancelled.</source>
+        <translation>Wysyłanie zostało anulowane.</translation>
+    </message>
+    <message>
+        <source>%1 no longer accepts the stored sign-in, so it was removed. Choose the command again to sign in.</source>
+        <translation>%1 nie akceptuje już zapisanego logowania, więc zostało ono usunięte. Wybierz polecenie ponownie, aby się zalogować.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 was refused: its certificate is not trusted (%2).</source>
+        <translation>Bezpieczne połączenie z %1 zostało odrzucone: jego certyfikat nie jest zaufany (%2).</translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
+        <translation>%1 odrzucił logowanie: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be uploaded to %2: %3</source>
+        <translation>Nie udało się wysłać %1 do %2: %3</translation>
+    </message>
+    <message>
+        <source>The pages after it were not sent.</source>
+        <translation>Kolejne strony nie zostały wysłane.</translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation>Wysyłanie</translation>
+    </message>
+    <message>
+        <source>Upload complete</source>
+        <translation>Wysyłanie zakończone</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>
@@ -981,12 +1083,194 @@ Czy chcesz przyciąć?</translation>
         <source>Processing...</source>
         <translation>Przetwarzanie...</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>These pages could not be processed:</source>
+        <translation>Nie udało się przetworzyć tych stron:</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_Recognize</name>
     <message>
         <source>Recognize</source>
         <translation>Rozpoznaj</translation>
+    </message>
+    <message>
+        <source>Unable to create a folder in %1</source>
+        <translation>Nie można utworzyć folderu w %1</translation>
+    </message>
+    <message>
+        <source>Unable to load language model files</source>
+        <translation>Nie można wczytać plików modeli językowych</translation>
+    </message>
+    <message>
+        <source>Image size: </source>
+        <translation>Rozmiar obrazu: </translation>
+    </message>
+    <message>
+        <source>&amp;Despeckle</source>
+        <translation>&amp;Usuń plamki</translation>
+    </message>
+    <message>
+        <source>Fix skew and remove noise from all images</source>
+        <translation>Wyprostuj i usuń szumy ze wszystkich obrazów</translation>
+    </message>
+    <message>
+        <source>&amp;Analyze Layout</source>
+        <translation>&amp;Analizuj układ</translation>
+    </message>
+    <message>
+        <source>Analyze layout of all documents</source>
+        <translation>Analizuj układ wszystkich dokumentów</translation>
+    </message>
+    <message>
+        <source>&amp;Recognize</source>
+        <translation>&amp;Rozpoznaj</translation>
+    </message>
+    <message>
+        <source>Run recognition process</source>
+        <translation>Uruchom rozpoznawanie</translation>
+    </message>
+    <message>
+        <source>&amp;Save all pages</source>
+        <translation>&amp;Zapisz wszystkie strony</translation>
+    </message>
+    <message>
+        <source>Save all recognized text to editable file</source>
+        <translation>Zapisz cały rozpoznany tekst do edytowalnego pliku</translation>
+    </message>
+    <message>
+        <source>Delete image</source>
+        <translation>Usuń obraz</translation>
+    </message>
+    <message>
+        <source>Delete selected image from workspace</source>
+        <translation>Usuń zaznaczony obraz z obszaru roboczego</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>Obróć w lewo</translation>
+    </message>
+    <message>
+        <source>Rotate counterclockwise selected image</source>
+        <translation>Obróć zaznaczony obraz w lewo</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Obróć w prawo</translation>
+    </message>
+    <message>
+        <source>Rotate clockwise selected image</source>
+        <translation>Obróć zaznaczony obraz w prawo</translation>
+    </message>
+    <message>
+        <source>Save to File</source>
+        <translation>Zapisz do pliku</translation>
+    </message>
+    <message>
+        <source>Save page of text to file</source>
+        <translation>Zapisz tekst strony do pliku</translation>
+    </message>
+    <message>
+        <source>Add block</source>
+        <translation>Dodaj blok</translation>
+    </message>
+    <message>
+        <source>Remove block</source>
+        <translation>Usuń blok</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Wy&amp;tnij</translation>
+    </message>
+    <message>
+        <source>Cut the selection to the clipboard</source>
+        <translation>Wytnij zaznaczenie do schowka</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>Copy the selection to the clipboard</source>
+        <translation>Kopiuj zaznaczenie do schowka</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Wklej</translation>
+    </message>
+    <message>
+        <source>Insert the clipboard&apos;s text</source>
+        <translation>Wstaw tekst ze schowka</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Zaznacz &amp;wszystko</translation>
+    </message>
+    <message>
+        <source>Select the whole text</source>
+        <translation>Zaznacz cały tekst</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Cofnij ostatnią zmianę</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Delete the selection</source>
+        <translation>Usuń zaznaczenie</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Język</translation>
+    </message>
+    <message>
+        <source>Rich text format (RTF)</source>
+        <translation>Tekst sformatowany (RTF)</translation>
+    </message>
+    <message>
+        <source>Plain text (TXT)</source>
+        <translation>Zwykły tekst (TXT)</translation>
+    </message>
+    <message>
+        <source>Microsoft Word Document (DOCX)</source>
+        <translation>Dokument Microsoft Word (DOCX)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 już istnieje.
+Czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
+        <source>There is no text in the editor</source>
+        <translation>W edytorze nie ma tekstu</translation>
+    </message>
+    <message>
+        <source>There is no recognized text</source>
+        <translation>Brak rozpoznanego tekstu</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="en">
 <context>
+    <name>DocumentWriters</name>
+    <message>
+        <source>Can&apos;t save %1: %2</source>
+        <translation>Não foi possível guardar %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HandOver</name>
     <message>
         <source>Quillow Pro is already running but does not respond.
@@ -165,6 +172,57 @@ Deseja visitar o site para baixar a nova versão?</translation>
     <message>
         <source>Select All</source>
         <translation>Selecionar tudo</translation>
+    </message>
+</context>
+<context>
+    <name>RecognitionBatch</name>
+    <message>
+        <source>Preparing images</source>
+        <translation>A preparar imagens</translation>
+    </message>
+    <message>
+        <source>Despeckling and deskewing images</source>
+        <translation>A remover ruído e a endireitar imagens</translation>
+    </message>
+    <message>
+        <source>Layout analysis</source>
+        <translation>Análise do esquema</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>Reconhecimento de texto</translation>
+    </message>
+    <message>
+        <source>This page has not been prepared for recognition, so it is left as it is.</source>
+        <translation>Esta página não foi preparada para reconhecimento, por isso fica como está.</translation>
+    </message>
+    <message>
+        <source>Page %1: %2</source>
+        <translation>Página %1: %2</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+    <message>
+        <source>The recognition model for %1 is not installed.</source>
+        <translation>O modelo de reconhecimento para %1 não está instalado.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read an image</source>
+        <translation>Não foi possível ler uma imagem</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Não foi possível carregar a imagem. O ficheiro não existe</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write %1</source>
+        <translation>Não foi possível escrever %1</translation>
+    </message>
+    <message>
+        <source>The text could not be recognised (%1)</source>
+        <translation>Não foi possível reconhecer o texto (%1)</translation>
     </message>
 </context>
 <context>
@@ -762,6 +820,50 @@ Deseja criá-la?</translation>
         <source>File size: %1 kb</source>
         <translation>Tamanho do arquivo: %1 KB</translation>
     </message>
+    <message>
+        <source>The web service&apos;s answer cannot be received: port %1 on this computer is used by another program.</source>
+        <translation>Não é possível receber a resposta do serviço web: a porta %1 deste computador está a ser usada por outro programa.</translation>
+    </message>
+    <message>
+        <source>Provide app key and secret key</source>
+        <translation>Indique a chave da aplicação e a chave secreta</translation>
+    </message>
+    <message>
+        <source>Pages uploaded: %1</source>
+        <translation>Páginas enviadas: %1</translation>
+    </message>
+    <message>
+        <source>The upload was cancelled.</source>
+        <translation>O envio foi cancelado.</translation>
+    </message>
+    <message>
+        <source>%1 no longer accepts the stored sign-in, so it was removed. Choose the command again to sign in.</source>
+        <translation>%1 já não aceita o início de sessão guardado, pelo que foi removido. Escolha novamente o comando para iniciar sessão.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 was refused: its certificate is not trusted (%2).</source>
+        <translation>A ligação segura a %1 foi recusada: o seu certificado não é fidedigno (%2).</translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
+        <translation>%1 recusou o início de sessão: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be uploaded to %2: %3</source>
+        <translation>Não foi possível enviar %1 para %2: %3</translation>
+    </message>
+    <message>
+        <source>The pages after it were not sent.</source>
+        <translation>As páginas seguintes não foram enviadas.</translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation>Envio</translation>
+    </message>
+    <message>
+        <source>Upload complete</source>
+        <translation>Envio concluído</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>
@@ -980,12 +1082,194 @@ Deseja recortar?</translation>
         <source>Processing...</source>
         <translation>Processando...</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>These pages could not be processed:</source>
+        <translation>Não foi possível processar estas páginas:</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_Recognize</name>
     <message>
         <source>Recognize</source>
         <translation>Reconhecer</translation>
+    </message>
+    <message>
+        <source>Unable to create a folder in %1</source>
+        <translation>Não foi possível criar uma pasta em %1</translation>
+    </message>
+    <message>
+        <source>Unable to load language model files</source>
+        <translation>Não foi possível carregar os arquivos de modelos de idioma</translation>
+    </message>
+    <message>
+        <source>Image size: </source>
+        <translation>Tamanho da imagem: </translation>
+    </message>
+    <message>
+        <source>&amp;Despeckle</source>
+        <translation>&amp;Limpar manchas</translation>
+    </message>
+    <message>
+        <source>Fix skew and remove noise from all images</source>
+        <translation>Corrigir a inclinação e remover o ruído de todas as imagens</translation>
+    </message>
+    <message>
+        <source>&amp;Analyze Layout</source>
+        <translation>&amp;Analisar layout</translation>
+    </message>
+    <message>
+        <source>Analyze layout of all documents</source>
+        <translation>Analisar o layout de todos os documentos</translation>
+    </message>
+    <message>
+        <source>&amp;Recognize</source>
+        <translation>&amp;Reconhecer</translation>
+    </message>
+    <message>
+        <source>Run recognition process</source>
+        <translation>Iniciar o reconhecimento</translation>
+    </message>
+    <message>
+        <source>&amp;Save all pages</source>
+        <translation>&amp;Salvar todas as páginas</translation>
+    </message>
+    <message>
+        <source>Save all recognized text to editable file</source>
+        <translation>Salvar todo o texto reconhecido em um arquivo editável</translation>
+    </message>
+    <message>
+        <source>Delete image</source>
+        <translation>Excluir imagem</translation>
+    </message>
+    <message>
+        <source>Delete selected image from workspace</source>
+        <translation>Excluir a imagem selecionada da área de trabalho</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>Girar para a esquerda</translation>
+    </message>
+    <message>
+        <source>Rotate counterclockwise selected image</source>
+        <translation>Girar a imagem selecionada no sentido anti-horário</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Girar para a direita</translation>
+    </message>
+    <message>
+        <source>Rotate clockwise selected image</source>
+        <translation>Girar a imagem selecionada no sentido horário</translation>
+    </message>
+    <message>
+        <source>Save to File</source>
+        <translation>Salvar em arquivo</translation>
+    </message>
+    <message>
+        <source>Save page of text to file</source>
+        <translation>Salvar o texto da página em um arquivo</translation>
+    </message>
+    <message>
+        <source>Add block</source>
+        <translation>Adicionar bloco</translation>
+    </message>
+    <message>
+        <source>Remove block</source>
+        <translation>Remover bloco</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Recor&amp;tar</translation>
+    </message>
+    <message>
+        <source>Cut the selection to the clipboard</source>
+        <translation>Recortar a seleção para a área de transferência</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the selection to the clipboard</source>
+        <translation>Copiar a seleção para a área de transferência</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <source>Insert the clipboard&apos;s text</source>
+        <translation>Inserir o texto da área de transferência</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Selecionar &amp;tudo</translation>
+    </message>
+    <message>
+        <source>Select the whole text</source>
+        <translation>Selecionar todo o texto</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Desfazer a última alteração</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <source>Delete the selection</source>
+        <translation>Excluir a seleção</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Rich text format (RTF)</source>
+        <translation>Formato Rich Text (RTF)</translation>
+    </message>
+    <message>
+        <source>Plain text (TXT)</source>
+        <translation>Texto simples (TXT)</translation>
+    </message>
+    <message>
+        <source>Microsoft Word Document (DOCX)</source>
+        <translation>Documento do Microsoft Word (DOCX)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 já existe.
+Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>There is no text in the editor</source>
+        <translation>Não há texto no editor</translation>
+    </message>
+    <message>
+        <source>There is no recognized text</source>
+        <translation>Não há texto reconhecido</translation>
     </message>
 </context>
 <context>

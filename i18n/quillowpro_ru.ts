@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>DocumentWriters</name>
+    <message>
+        <source>Can&apos;t save %1: %2</source>
+        <translation>Не удалось сохранить %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HandOver</name>
     <message>
         <source>Quillow Pro is already running but does not respond.
@@ -165,6 +172,57 @@ Do you want to visit site to download new version?</source>
     <message>
         <source>Select All</source>
         <translation>Выделить всё</translation>
+    </message>
+</context>
+<context>
+    <name>RecognitionBatch</name>
+    <message>
+        <source>Preparing images</source>
+        <translation>Подготовка изображений</translation>
+    </message>
+    <message>
+        <source>Despeckling and deskewing images</source>
+        <translation>Удаление шума и выравнивание изображений</translation>
+    </message>
+    <message>
+        <source>Layout analysis</source>
+        <translation>Анализ разметки</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>Распознавание текста</translation>
+    </message>
+    <message>
+        <source>This page has not been prepared for recognition, so it is left as it is.</source>
+        <translation>Эта страница не подготовлена к распознаванию, поэтому она оставлена без изменений.</translation>
+    </message>
+    <message>
+        <source>Page %1: %2</source>
+        <translation>Страница %1: %2</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>The recognition model for %1 is not installed.</source>
+        <translation>Модель распознавания для языка %1 не установлена.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read an image</source>
+        <translation>Не удалось прочитать изображение</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Не удалось загрузить изображение. Файл не существует</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write %1</source>
+        <translation>Не удалось записать %1</translation>
+    </message>
+    <message>
+        <source>The text could not be recognised (%1)</source>
+        <translation>Не удалось распознать текст (%1)</translation>
     </message>
 </context>
 <context>
@@ -763,6 +821,50 @@ Would you like to create it?</source>
         <source>File size: %1 kb</source>
         <translation>Размер файла: %1 КБ</translation>
     </message>
+    <message>
+        <source>The web service&apos;s answer cannot be received: port %1 on this computer is used by another program.</source>
+        <translation>Не удаётся получить ответ веб-службы: порт %1 на этом компьютере занят другой программой.</translation>
+    </message>
+    <message>
+        <source>Provide app key and secret key</source>
+        <translation>Укажите ключ приложения и секретный ключ</translation>
+    </message>
+    <message>
+        <source>Pages uploaded: %1</source>
+        <translation>Отправлено страниц: %1</translation>
+    </message>
+    <message>
+        <source>The upload was cancelled.</source>
+        <translation>Отправка отменена.</translation>
+    </message>
+    <message>
+        <source>%1 no longer accepts the stored sign-in, so it was removed. Choose the command again to sign in.</source>
+        <translation>%1 больше не принимает сохранённый вход, поэтому он удалён. Выберите команду ещё раз, чтобы войти.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 was refused: its certificate is not trusted (%2).</source>
+        <translation>Защищённое соединение с %1 отклонено: его сертификат не является доверенным (%2).</translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
+        <translation>%1 отклонил вход: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be uploaded to %2: %3</source>
+        <translation>Не удалось отправить %1 в %2: %3</translation>
+    </message>
+    <message>
+        <source>The pages after it were not sent.</source>
+        <translation>Следующие за ней страницы не отправлены.</translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation>Отправка</translation>
+    </message>
+    <message>
+        <source>Upload complete</source>
+        <translation>Отправка завершена</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>
@@ -981,12 +1083,194 @@ Do you want to crop?</source>
         <source>Processing...</source>
         <translation>Обработка...</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>These pages could not be processed:</source>
+        <translation>Не удалось обработать эти страницы:</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_Recognize</name>
     <message>
         <source>Recognize</source>
         <translation>Распознать</translation>
+    </message>
+    <message>
+        <source>Unable to create a folder in %1</source>
+        <translation>Не удалось создать папку в %1</translation>
+    </message>
+    <message>
+        <source>Unable to load language model files</source>
+        <translation>Не удалось загрузить файлы языковых моделей</translation>
+    </message>
+    <message>
+        <source>Image size: </source>
+        <translation>Размер изображения: </translation>
+    </message>
+    <message>
+        <source>&amp;Despeckle</source>
+        <translation>&amp;Очистить</translation>
+    </message>
+    <message>
+        <source>Fix skew and remove noise from all images</source>
+        <translation>Выровнять наклон и удалить шум на всех изображениях</translation>
+    </message>
+    <message>
+        <source>&amp;Analyze Layout</source>
+        <translation>&amp;Анализ разметки</translation>
+    </message>
+    <message>
+        <source>Analyze layout of all documents</source>
+        <translation>Проанализировать разметку всех документов</translation>
+    </message>
+    <message>
+        <source>&amp;Recognize</source>
+        <translation>&amp;Распознать</translation>
+    </message>
+    <message>
+        <source>Run recognition process</source>
+        <translation>Запустить распознавание</translation>
+    </message>
+    <message>
+        <source>&amp;Save all pages</source>
+        <translation>&amp;Сохранить все страницы</translation>
+    </message>
+    <message>
+        <source>Save all recognized text to editable file</source>
+        <translation>Сохранить весь распознанный текст в редактируемый файл</translation>
+    </message>
+    <message>
+        <source>Delete image</source>
+        <translation>Удалить изображение</translation>
+    </message>
+    <message>
+        <source>Delete selected image from workspace</source>
+        <translation>Удалить выбранное изображение из рабочей области</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>Повернуть влево</translation>
+    </message>
+    <message>
+        <source>Rotate counterclockwise selected image</source>
+        <translation>Повернуть выбранное изображение против часовой стрелки</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Повернуть вправо</translation>
+    </message>
+    <message>
+        <source>Rotate clockwise selected image</source>
+        <translation>Повернуть выбранное изображение по часовой стрелке</translation>
+    </message>
+    <message>
+        <source>Save to File</source>
+        <translation>Сохранить в файл</translation>
+    </message>
+    <message>
+        <source>Save page of text to file</source>
+        <translation>Сохранить текст страницы в файл</translation>
+    </message>
+    <message>
+        <source>Add block</source>
+        <translation>Добавить блок</translation>
+    </message>
+    <message>
+        <source>Remove block</source>
+        <translation>Удалить блок</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Вырезать</translation>
+    </message>
+    <message>
+        <source>Cut the selection to the clipboard</source>
+        <translation>Вырезать выделенное в буфер обмена</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Copy the selection to the clipboard</source>
+        <translation>Копировать выделенное в буфер обмена</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Вставить</translation>
+    </message>
+    <message>
+        <source>Insert the clipboard&apos;s text</source>
+        <translation>Вставить текст из буфера обмена</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Выделить &amp;всё</translation>
+    </message>
+    <message>
+        <source>Select the whole text</source>
+        <translation>Выделить весь текст</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Отменить последнее изменение</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Delete the selection</source>
+        <translation>Удалить выделенное</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Язык</translation>
+    </message>
+    <message>
+        <source>Rich text format (RTF)</source>
+        <translation>Форматированный текст (RTF)</translation>
+    </message>
+    <message>
+        <source>Plain text (TXT)</source>
+        <translation>Обычный текст (TXT)</translation>
+    </message>
+    <message>
+        <source>Microsoft Word Document (DOCX)</source>
+        <translation>Документ Microsoft Word (DOCX)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 уже существует.
+Заменить его?</translation>
+    </message>
+    <message>
+        <source>There is no text in the editor</source>
+        <translation>В редакторе нет текста</translation>
+    </message>
+    <message>
+        <source>There is no recognized text</source>
+        <translation>Нет распознанного текста</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sl" sourcelanguage="en">
 <context>
+    <name>DocumentWriters</name>
+    <message>
+        <source>Can&apos;t save %1: %2</source>
+        <translation>%1 ni mogoče shraniti: %2</translation>
+    </message>
+</context>
+<context>
     <name>HandOver</name>
     <message>
         <source>Quillow Pro is already running but does not respond.
@@ -165,6 +172,57 @@ Ali želite obiskati spletno stran in prenesti novo različico?</translation>
     <message>
         <source>Select All</source>
         <translation>Izberi vse</translation>
+    </message>
+</context>
+<context>
+    <name>RecognitionBatch</name>
+    <message>
+        <source>Preparing images</source>
+        <translation>Pripravljanje slik</translation>
+    </message>
+    <message>
+        <source>Despeckling and deskewing images</source>
+        <translation>Odstranjevanje šuma in poravnavanje slik</translation>
+    </message>
+    <message>
+        <source>Layout analysis</source>
+        <translation>Analiza postavitve</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>Prepoznavanje besedila</translation>
+    </message>
+    <message>
+        <source>This page has not been prepared for recognition, so it is left as it is.</source>
+        <translation>Ta stran ni pripravljena za prepoznavanje, zato ostane nespremenjena.</translation>
+    </message>
+    <message>
+        <source>Page %1: %2</source>
+        <translation>Stran %1: %2</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Neznana napaka</translation>
+    </message>
+    <message>
+        <source>The recognition model for %1 is not installed.</source>
+        <translation>Model za prepoznavanje za %1 ni nameščen.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read an image</source>
+        <translation>Slike ni mogoče prebrati</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Slike ni mogoče naložiti. Datoteka ne obstaja</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write %1</source>
+        <translation>%1 ni mogoče zapisati</translation>
+    </message>
+    <message>
+        <source>The text could not be recognised (%1)</source>
+        <translation>Besedila ni bilo mogoče prepoznati (%1)</translation>
     </message>
 </context>
 <context>
@@ -764,6 +822,50 @@ Ali jo želite ustvariti?</translation>
         <source>File size: %1 kb</source>
         <translation>Velikost datoteke: %1 kB</translation>
     </message>
+    <message>
+        <source>The web service&apos;s answer cannot be received: port %1 on this computer is used by another program.</source>
+        <translation>Odgovora spletne storitve ni mogoče prejeti: vrata %1 na tem računalniku uporablja drug program.</translation>
+    </message>
+    <message>
+        <source>Provide app key and secret key</source>
+        <translation>Navedite ključ aplikacije in skrivni ključ</translation>
+    </message>
+    <message>
+        <source>Pages uploaded: %1</source>
+        <translation>Naložene strani: %1</translation>
+    </message>
+    <message>
+        <source>The upload was cancelled.</source>
+        <translation>Nalaganje je bilo preklicano.</translation>
+    </message>
+    <message>
+        <source>%1 no longer accepts the stored sign-in, so it was removed. Choose the command again to sign in.</source>
+        <translation>%1 ne sprejema več shranjene prijave, zato je bila odstranjena. Za prijavo znova izberite ukaz.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 was refused: its certificate is not trusted (%2).</source>
+        <translation>Varna povezava z %1 je bila zavrnjena: njegovo potrdilo ni zaupanja vredno (%2).</translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
+        <translation>%1 je zavrnil prijavo: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be uploaded to %2: %3</source>
+        <translation>%1 ni bilo mogoče naložiti v %2: %3</translation>
+    </message>
+    <message>
+        <source>The pages after it were not sent.</source>
+        <translation>Strani za njo niso bile poslane.</translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation>Nalaganje</translation>
+    </message>
+    <message>
+        <source>Upload complete</source>
+        <translation>Nalaganje je končano</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>
@@ -982,12 +1084,194 @@ Ali želite obrezati?</translation>
         <source>Processing...</source>
         <translation>Obdelava...</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>These pages could not be processed:</source>
+        <translation>Teh strani ni bilo mogoče obdelati:</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_Recognize</name>
     <message>
         <source>Recognize</source>
         <translation>Prepoznaj</translation>
+    </message>
+    <message>
+        <source>Unable to create a folder in %1</source>
+        <translation>V %1 ni mogoče ustvariti mape</translation>
+    </message>
+    <message>
+        <source>Unable to load language model files</source>
+        <translation>Datotek jezikovnih modelov ni mogoče naložiti</translation>
+    </message>
+    <message>
+        <source>Image size: </source>
+        <translation>Velikost slike: </translation>
+    </message>
+    <message>
+        <source>&amp;Despeckle</source>
+        <translation>&amp;Odstrani pike</translation>
+    </message>
+    <message>
+        <source>Fix skew and remove noise from all images</source>
+        <translation>Poravnaj nagib in odstrani šum z vseh slik</translation>
+    </message>
+    <message>
+        <source>&amp;Analyze Layout</source>
+        <translation>&amp;Analiziraj postavitev</translation>
+    </message>
+    <message>
+        <source>Analyze layout of all documents</source>
+        <translation>Analiziraj postavitev vseh dokumentov</translation>
+    </message>
+    <message>
+        <source>&amp;Recognize</source>
+        <translation>&amp;Prepoznaj</translation>
+    </message>
+    <message>
+        <source>Run recognition process</source>
+        <translation>Zaženi prepoznavanje</translation>
+    </message>
+    <message>
+        <source>&amp;Save all pages</source>
+        <translation>&amp;Shrani vse strani</translation>
+    </message>
+    <message>
+        <source>Save all recognized text to editable file</source>
+        <translation>Shrani vse prepoznano besedilo v datoteko, ki jo je mogoče urejati</translation>
+    </message>
+    <message>
+        <source>Delete image</source>
+        <translation>Izbriši sliko</translation>
+    </message>
+    <message>
+        <source>Delete selected image from workspace</source>
+        <translation>Izbriši izbrano sliko iz delovnega prostora</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>Zasukaj levo</translation>
+    </message>
+    <message>
+        <source>Rotate counterclockwise selected image</source>
+        <translation>Zasukaj izbrano sliko v nasprotni smeri urinega kazalca</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Zasukaj desno</translation>
+    </message>
+    <message>
+        <source>Rotate clockwise selected image</source>
+        <translation>Zasukaj izbrano sliko v smeri urinega kazalca</translation>
+    </message>
+    <message>
+        <source>Save to File</source>
+        <translation>Shrani v datoteko</translation>
+    </message>
+    <message>
+        <source>Save page of text to file</source>
+        <translation>Shrani besedilo strani v datoteko</translation>
+    </message>
+    <message>
+        <source>Add block</source>
+        <translation>Dodaj blok</translation>
+    </message>
+    <message>
+        <source>Remove block</source>
+        <translation>Odstrani blok</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Povečaj</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Pomanjšaj</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Izreži</translation>
+    </message>
+    <message>
+        <source>Cut the selection to the clipboard</source>
+        <translation>Izreži izbor v odložišče</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiraj</translation>
+    </message>
+    <message>
+        <source>Copy the selection to the clipboard</source>
+        <translation>Kopiraj izbor v odložišče</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Prilepi</translation>
+    </message>
+    <message>
+        <source>Insert the clipboard&apos;s text</source>
+        <translation>Vstavi besedilo iz odložišča</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Izberi &amp;vse</translation>
+    </message>
+    <message>
+        <source>Select the whole text</source>
+        <translation>Izberi celotno besedilo</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Razveljavi</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Razveljavi zadnjo spremembo</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Izbriši</translation>
+    </message>
+    <message>
+        <source>Delete the selection</source>
+        <translation>Izbriši izbor</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Jezik</translation>
+    </message>
+    <message>
+        <source>Rich text format (RTF)</source>
+        <translation>Obogateno besedilo (RTF)</translation>
+    </message>
+    <message>
+        <source>Plain text (TXT)</source>
+        <translation>Navadno besedilo (TXT)</translation>
+    </message>
+    <message>
+        <source>Microsoft Word Document (DOCX)</source>
+        <translation>Dokument Microsoft Word (DOCX)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Shrani kot</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 že obstaja.
+Ali jo želite zamenjati?</translation>
+    </message>
+    <message>
+        <source>There is no text in the editor</source>
+        <translation>V urejevalniku ni besedila</translation>
+    </message>
+    <message>
+        <source>There is no recognized text</source>
+        <translation>Ni prepoznanega besedila</translation>
     </message>
 </context>
 <context>

@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include "Forms.h"
-#include "ImageDifference.h"
 #include "PreviewTestSupport.h"
 #include "ReferenceImage.h"
 #include "TVXGraphicRuler.h"

@@ -2,7 +2,7 @@
 // preparation, layout and recognition workers and the engine's English model.
 #include "AppTestSupport.h"
 #include "BlockEditorView.h"
-#include "ImageDifference.h"
+#include "ReferenceImage.h"
 #include "Forms.h"
 #include "ImageItem.h"
 #include "OutsideTool.h"
@@ -425,17 +425,8 @@ TEST_F(RecognizeWindowTest, WindowWithBlocksLooksLikeTheReference)
     const QImage shot = window->grab().toImage();
     const QString reference = qEnvironmentVariable("QUILLOW_SOURCE_DIR") +
                               QStringLiteral("/tests/recognition-window/reference/recognition-window-with-blocks.png");
-    if (qEnvironmentVariable("QUILLOW_UPDATE_REFERENCE") == QLatin1String("1")) {
-        ASSERT_TRUE(shot.save(reference));
+    if (!ExpectLikeReference(shot, reference, TestHome() + QStringLiteral("/recognition-window-with-blocks.png")))
         GTEST_SKIP() << "reference written to " << reference.toStdString();
-    }
-    const QImage expected(reference);
-    ASSERT_FALSE(expected.isNull()) << reference.toStdString();
-    ASSERT_EQ(shot.size(), expected.size());
-    const double difference = MeanAbsoluteDifference(shot, expected);
-    EXPECT_LT(difference, 4.0) << "mean absolute difference " << difference;
-    if (difference >= 4.0)
-        shot.save(TestHome() + QStringLiteral("/recognition-window-with-blocks.png"));
 }
 
 }  // namespace
