@@ -5,7 +5,7 @@
 #include "PageListRows.h"
 #include "UnitMain.h"
 #include "UnitPreview.h"
-#include "core/KitImagePtr.h"
+#include <scankit/KitImagePtr.h>
 #include "core/PageFiles.h"
 #include "core/Thumbnail.h"
 
@@ -145,7 +145,7 @@ void Tfrm_Main::Action_PreviewExecute()
     }
     try {
         const std::string file = QFile::encodeName(path).toStdString();
-        const quillow::KitImagePtr image(scankit::OpenImageFile(file));
+        const scankit::KitImagePtr image(scankit::OpenImageFile(file));
         if (!image)
             throw std::runtime_error(scankit::LastImageError());
         frm_Preview->FileFormat = scankit::GetFileFormat(file);

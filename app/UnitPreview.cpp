@@ -5,7 +5,7 @@
 #include "UnitMain.h"
 #include "UnitMain_PreviewLayers.h"
 #include "core/FileSize.h"
-#include "core/KitImagePtr.h"
+#include <scankit/KitImagePtr.h>
 #include "core/PageFiles.h"
 #include "core/PageRewrite.h"
 #include "core/PreviewPageInfo.h"
@@ -301,7 +301,7 @@ void Tfrm_Preview::LoadPage(const QString& workingPath, const QString& finalPath
             throw std::runtime_error(tr("Can't load image. File does not exist").toStdString());
         const std::string file = QFile::encodeName(path).toStdString();
         const int format = scankit::GetFileFormat(file);
-        const quillow::KitImagePtr image(scankit::OpenImageFile(file));
+        const scankit::KitImagePtr image(scankit::OpenImageFile(file));
         if (!image)
             throw std::runtime_error(scankit::LastImageError());
         const int width = scankit::ImageWidth(image.get());

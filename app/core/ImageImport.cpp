@@ -1,7 +1,7 @@
 #include "core/ImageImport.h"
 
 #include "core/KitError.h"
-#include "core/KitImagePtr.h"
+#include <scankit/KitImagePtr.h>
 #include "core/OutputFileName.h"
 #include "core/PageForFormat.h"
 
@@ -83,7 +83,7 @@ QString ImportPage(const QString& source, int page, int pageCount, const QString
 {
     const QString plannedPath = ImportFinalPath(settings.destination, source, page, pageCount, extension);
     scankit::SelectFilePage(page);
-    KitImagePtr image(scankit::OpenImageFile(FileName(source)));
+    scankit::KitImagePtr image(scankit::OpenImageFile(FileName(source)));
     if (!image || !MakeFitForFormat(image, plannedPath))
         return LastKitError();
     const QString workingPath = callbacks.workingCopyPath();

@@ -1,6 +1,6 @@
 #include "core/MultipageMerge.h"
 
-#include "core/KitImagePtr.h"
+#include <scankit/KitImagePtr.h>
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +30,7 @@ MergeOutcome Failed(const QString& error)
 // A page that cannot be read is added as nothing, which spoils the file.
 bool AddPage(const QString& workingCopy, BlackWhitePages blackWhite)
 {
-    KitImagePtr page(scankit::OpenImageFile(Native(workingCopy)));
+    scankit::KitImagePtr page(scankit::OpenImageFile(Native(workingCopy)));
     if (page && blackWhite == BlackWhitePages::AsGrey && scankit::ImagePixelType(page.get()) == scankit::PixelBlackWhite)
         page.reset(scankit::BwToGray(page.get()));
     return scankit::AddMultipagePage(page.get());

@@ -6,7 +6,7 @@
 
 namespace quillow {
 
-bool MakeFitForFormat(KitImagePtr& page, const QString& finalPath)
+bool MakeFitForFormat(scankit::KitImagePtr& page, const QString& finalPath)
 {
     const QString extension = QFileInfo(finalPath).suffix().toLower();
     const bool greyOnly = extension == u"jpg" || extension == u"jpeg" || extension == u"jp2";

@@ -1,6 +1,6 @@
 #include "core/PageRewrite.h"
 
-#include "core/KitImagePtr.h"
+#include <scankit/KitImagePtr.h>
 #include "core/PageForFormat.h"
 
 #include <QCoreApplication>
@@ -56,13 +56,13 @@ private:
     bool moved_ = false;
 };
 
-KitImagePtr OpenWorkingCopy(const QString& workingPath, QString& error)
+scankit::KitImagePtr OpenWorkingCopy(const QString& workingPath, QString& error)
 {
     if (!QFileInfo(workingPath).isFile()) {
         error = Tr("Can't load image. File does not exist");
         return nullptr;
     }
-    KitImagePtr page(scankit::OpenImageFile(Native(workingPath)));
+    scankit::KitImagePtr page(scankit::OpenImageFile(Native(workingPath)));
     if (!page)
         error = QString::fromStdString(scankit::LastImageError());
     return page;
@@ -75,12 +75,12 @@ QString EditPageFiles(const QString& workingPath, const QString& finalPath, cons
                       Edit edit)
 {
     QString error;
-    KitImagePtr page = OpenWorkingCopy(workingPath, error);
+    scankit::KitImagePtr page = OpenWorkingCopy(workingPath, error);
     if (!page)
         return error;
     if (!MakeFitForFormat(page, finalPath))
         return QString::fromStdString(scankit::LastImageError());
-    const KitImagePtr edited(edit(page.get()));
+    const scankit::KitImagePtr edited(edit(page.get()));
     if (!edited)
         return QString::fromStdString(scankit::LastImageError());
     return RewritePageFiles(edited.get(), workingPath, finalPath, settings);
@@ -120,10 +120,10 @@ QString CropPageFiles(const QString& workingPath, const QString& finalPath, cons
                       const PageSaveSettings& settings)
 {
     QString error;
-    const KitImagePtr page = OpenWorkingCopy(workingPath, error);
+    const scankit::KitImagePtr page = OpenWorkingCopy(workingPath, error);
     if (!page)
         return error;
-    const KitImagePtr cropped(scankit::CropOrPad(page.get(), box.x, box.y, box.width, box.height, -1));
+    const scankit::KitImagePtr cropped(scankit::CropOrPad(page.get(), box.x, box.y, box.width, box.height, -1));
     if (!cropped)
         return QString::fromStdString(scankit::LastImageError());
     return RewritePageFiles(cropped.get(), workingPath, finalPath, settings);

@@ -3,7 +3,7 @@
 #include "core/FileSize.h"
 #include "core/Jpeg2000.h"
 #include "core/KitError.h"
-#include "core/KitImagePtr.h"
+#include <scankit/KitImagePtr.h>
 #include "core/TiffCompression.h"
 
 #include <QCoreApplication>
@@ -51,7 +51,7 @@ SavedPage SaveScannedPage(const QString& finalPath, scankit::DibHandle page, con
     const bool jpeg2000 = extension == u".JP2";
     const bool greyOnly = jpeg2000 || extension == u".JPG" || extension == u".JPEG";
 
-    KitImagePtr grey;
+    scankit::KitImagePtr grey;
     if (greyOnly && scankit::ImagePixelType(page) == scankit::PixelBlackWhite) {
         grey.reset(scankit::BwToGray(page));
         if (!grey)
@@ -75,7 +75,7 @@ SavedPage SaveScannedPage(const QString& finalPath, scankit::DibHandle page, con
 
 SavedPage SaveScannedPage(const QString& finalPath, const QString& workingPath, const PageSaveSettings& settings)
 {
-    const KitImagePtr page(scankit::OpenImageFile(QFile::encodeName(workingPath).toStdString()));
+    const scankit::KitImagePtr page(scankit::OpenImageFile(QFile::encodeName(workingPath).toStdString()));
     if (!page)
         return {false, 0.0, LastKitError()};
     return SaveScannedPage(finalPath, page.get(), settings);

@@ -1,6 +1,6 @@
 #include "core/Thumbnail.h"
 
-#include "core/KitImagePtr.h"
+#include <scankit/KitImagePtr.h>
 #include "core/PageFiles.h"
 
 #include <QFile>
@@ -16,18 +16,18 @@ namespace quillow {
 Thumbnail MakeThumbnail(scankit::DibHandle page)
 {
     const QSize pageSize(scankit::ImageWidth(page), scankit::ImageHeight(page));
-    const KitImagePtr fitted(scankit::FitInto(page, kThumbnailSide, kThumbnailSide));
+    const scankit::KitImagePtr fitted(scankit::FitInto(page, kThumbnailSide, kThumbnailSide));
     if (!fitted)
         return {{}, pageSize};
     const QPoint origin = ThumbnailWindowOrigin(scankit::ImageWidth(fitted.get()), scankit::ImageHeight(fitted.get()));
-    const KitImagePtr square(
+    const scankit::KitImagePtr square(
         scankit::CropOrPad(fitted.get(), origin.x(), origin.y(), kThumbnailSide, kThumbnailSide, -1));
     return {scankit::ImageToBitmap(square.get()), pageSize};
 }
 
 Thumbnail MakeThumbnail(const QString& workingPath)
 {
-    const KitImagePtr page(scankit::OpenImageFile(QFile::encodeName(workingPath).toStdString()));
+    const scankit::KitImagePtr page(scankit::OpenImageFile(QFile::encodeName(workingPath).toStdString()));
     if (!page)
         return {};
     return MakeThumbnail(page.get());

@@ -1,6 +1,6 @@
 #include "recognition/PageImages.h"
 
-#include "KitImagePtr.h"
+#include <scankit/KitImagePtr.h>
 #include "recognition/PageWorkers.h"
 
 #include <scankit/Bitmap.h>
@@ -17,7 +17,7 @@
 namespace recognition {
 namespace {
 
-KitImagePtr Open(const QString& path) { return KitImagePtr(scankit::OpenImageFile(QFile::encodeName(path).toStdString())); }
+scankit::KitImagePtr Open(const QString& path) { return scankit::KitImagePtr(scankit::OpenImageFile(QFile::encodeName(path).toStdString())); }
 
 constexpr int kThumbnailSide = 100;
 
@@ -27,16 +27,16 @@ QString CantReadImageMessage() { return QCoreApplication::translate("Recognition
 
 PageThumbnail MakePageThumbnail(const QString& path)
 {
-    const KitImagePtr page = Open(path);
+    const scankit::KitImagePtr page = Open(path);
     if (!page)
         return {};
     const QSize size(scankit::ImageWidth(page.get()), scankit::ImageHeight(page.get()));
-    const KitImagePtr fitted(scankit::FitInto(page.get(), kThumbnailSide, kThumbnailSide));
+    const scankit::KitImagePtr fitted(scankit::FitInto(page.get(), kThumbnailSide, kThumbnailSide));
     if (!fitted)
         return {{}, size};
     const int x = (scankit::ImageWidth(fitted.get()) - kThumbnailSide) / 2;
     const int y = (scankit::ImageHeight(fitted.get()) - kThumbnailSide) / 2;
-    const KitImagePtr square(scankit::CropOrPad(fitted.get(), x, y, kThumbnailSide, kThumbnailSide, -1));
+    const scankit::KitImagePtr square(scankit::CropOrPad(fitted.get(), x, y, kThumbnailSide, kThumbnailSide, -1));
     return {scankit::ImageToBitmap(square.get()), size};
 }
 
@@ -69,7 +69,7 @@ QSize PreparedSize(QSize size, int dpi)
 
 void LoadPageArray(arrays::bytearray& page, const QString& path)
 {
-    const KitImagePtr image = Open(path);
+    const scankit::KitImagePtr image = Open(path);
     if (!image || scankit::ImageBitsPerPixel(image.get()) != 8)
         throw PageError(CantReadImageMessage());
     const int w = scankit::ImageWidth(image.get()), h = scankit::ImageHeight(image.get());
@@ -89,8 +89,8 @@ bool RotateImageFile(const QString& path, int quarterTurns, QString* error)
         *error = QCoreApplication::translate("RecognitionBatch", "Can't load image. File does not exist");
         return false;
     }
-    const KitImagePtr image = Open(path);
-    const KitImagePtr turned(image ? scankit::RotateQuarterTurns(image.get(), quarterTurns) : nullptr);
+    const scankit::KitImagePtr image = Open(path);
+    const scankit::KitImagePtr turned(image ? scankit::RotateQuarterTurns(image.get(), quarterTurns) : nullptr);
     if (!turned || !scankit::WriteImageFile(turned.get(), QFile::encodeName(path).toStdString())) {
         *error = CantReadImageMessage();
         return false;

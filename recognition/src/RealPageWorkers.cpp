@@ -1,6 +1,6 @@
 #include "recognition/RealPageWorkers.h"
 
-#include "KitImagePtr.h"
+#include <scankit/KitImagePtr.h>
 #include "recognition/PageImages.h"
 #include "recognition/RegionExtractor.h"
 
@@ -25,23 +25,23 @@ namespace {
 
 std::string FileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-KitImagePtr OpenOrThrow(const QString& path)
+scankit::KitImagePtr OpenOrThrow(const QString& path)
 {
-    KitImagePtr image(scankit::OpenImageFile(FileName(path)));
+    scankit::KitImagePtr image(scankit::OpenImageFile(FileName(path)));
     if (!image)
         throw PageError(CantReadImageMessage());
     return image;
 }
 
-KitImagePtr GreyOrThrow(const KitImagePtr& image)
+scankit::KitImagePtr GreyOrThrow(const scankit::KitImagePtr& image)
 {
-    KitImagePtr grey(scankit::ConvertToGray(image.get()));
+    scankit::KitImagePtr grey(scankit::ConvertToGray(image.get()));
     if (!grey)
         throw PageError(CantReadImageMessage());
     return grey;
 }
 
-void WriteOrThrow(const KitImagePtr& image, const QString& path, bool bmp)
+void WriteOrThrow(const scankit::KitImagePtr& image, const QString& path, bool bmp)
 {
     const bool written = bmp ? scankit::WriteBmpFile(image.get(), FileName(path))
                              : scankit::WriteImageFile(image.get(), FileName(path));
@@ -91,7 +91,7 @@ std::optional<PageOutcome> Prepare(const PageJob& job, std::stop_token stop, std
     int dpi = ReadBmpResolution(job.imagePath);
     if (dpi == 0 || dpi == 72)
         dpi = 300;
-    const KitImagePtr grey = GreyOrThrow(OpenOrThrow(job.imagePath));
+    const scankit::KitImagePtr grey = GreyOrThrow(OpenOrThrow(job.imagePath));
     const QSize size(scankit::ImageWidth(grey.get()), scankit::ImageHeight(grey.get()));
     const QSize prepared = PreparedSize(size, dpi);
     if (prepared != size && !scankit::ResampleInPlace(grey.get(), prepared.width(), prepared.height()))
@@ -107,11 +107,11 @@ std::optional<PageOutcome> Prepare(const PageJob& job, std::stop_token stop, std
 
 std::optional<PageOutcome> Despeckle(const PageJob& job, std::stop_token stop)
 {
-    const KitImagePtr page = OpenOrThrow(job.imagePath);
-    const KitImagePtr straight(scankit::DeskewImage(page.get()));
+    const scankit::KitImagePtr page = OpenOrThrow(job.imagePath);
+    const scankit::KitImagePtr straight(scankit::DeskewImage(page.get()));
     if (!straight)
         throw PageError(CantReadImageMessage());
-    const KitImagePtr grey = GreyOrThrow(straight);
+    const scankit::KitImagePtr grey = GreyOrThrow(straight);
     scankit::RemoveSpecks(grey.get(), 1, 1);
     WriteOrThrow(grey, job.imagePath, false);
     if (stop.stop_requested())

@@ -4,7 +4,7 @@
 #include "PageFixtures.h"
 #include "UnitFileName.h"
 #include "UnitMain.h"
-#include "core/KitImagePtr.h"
+#include <scankit/KitImagePtr.h>
 
 #include <QComboBox>
 #include <QFile>
@@ -97,7 +97,7 @@ TEST_F(NamingCommandsTest, PageThatCannotBeWrittenIsReportedAndKept)
         message = box->text();
         box->accept();
     });
-    const quillow::KitImagePtr image(scankit::OpenImageFile(page.working.toStdString()));
+    const scankit::KitImagePtr image(scankit::OpenImageFile(page.working.toStdString()));
     ASSERT_TRUE(image);
     EXPECT_EQ(window->SaveScannedPage(final, page.working, image.get()), -1.0);
     EXPECT_TRUE(message.contains(final));

@@ -1,6 +1,6 @@
 #include "TestPages.h"
 
-#include "core/KitImagePtr.h"
+#include <scankit/KitImagePtr.h>
 
 #include <QDir>
 #include <QFile>
@@ -21,9 +21,9 @@ std::string Name(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
-quillow::KitImagePtr MakePage(int width, int height, int bitsPerPixel, int dpi = 100)
+scankit::KitImagePtr MakePage(int width, int height, int bitsPerPixel, int dpi = 100)
 {
-    quillow::KitImagePtr image(scankit::NewImage(width, height, bitsPerPixel));
+    scankit::KitImagePtr image(scankit::NewImage(width, height, bitsPerPixel));
     const int rowBytes = (width * bitsPerPixel + 7) / 8;
     for (int y = 0; y < height; ++y) {
         std::vector<std::uint8_t> row(std::size_t(rowBytes), bitsPerPixel == 1 ? 0x00 : 0xff);
@@ -50,7 +50,7 @@ quillow::KitImagePtr MakePage(int width, int height, int bitsPerPixel, int dpi =
 
 void WritePage(const QString& path, int width, int height, int bitsPerPixel, int dpi)
 {
-    const quillow::KitImagePtr image = MakePage(width, height, bitsPerPixel, dpi);
+    const scankit::KitImagePtr image = MakePage(width, height, bitsPerPixel, dpi);
     scankit::WriteImageFile(image.get(), Name(path));
 }
 
@@ -64,13 +64,13 @@ void WriteMultipage(const QString& path, int pages, int width)
 
 QImage ReadPixels(const QString& path)
 {
-    const quillow::KitImagePtr image(scankit::OpenImageFile(Name(path)));
+    const scankit::KitImagePtr image(scankit::OpenImageFile(Name(path)));
     return scankit::ImageToBitmap(image.get()).convertToFormat(QImage::Format_RGB888);
 }
 
 int BitsPerPixel(const QString& path)
 {
-    const quillow::KitImagePtr image(scankit::OpenImageFile(Name(path)));
+    const scankit::KitImagePtr image(scankit::OpenImageFile(Name(path)));
     return scankit::ImageBitsPerPixel(image.get());
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <scankit/KitImagePtr.h>
 #include <scankit/Files.h>
 #include <scankit/Images.h>
 
@@ -52,10 +53,6 @@ QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     return file.fileName();
 }
 
-struct KitImageFree {
-    void operator()(scankit::KitImage* image) const { scankit::FreeImage(image); }
-};
-
 }  // namespace
 
 TEST(BmpResolution, WholeFieldRoundedHalfToEven)
@@ -97,7 +94,7 @@ TEST(PreparePage, EightBitGreyCopyAtThreeHundredDpi)
     EXPECT_EQ(outcome->imageSize, QSize(300, 150));
     EXPECT_EQ(outcome->thumbnail.size(), QSize(100, 100));
 
-    const std::unique_ptr<scankit::KitImage, KitImageFree> prepared(
+    const scankit::KitImagePtr prepared(
         scankit::OpenImageFile(job.preparedPath.toStdString()));
     ASSERT_TRUE(prepared);
     EXPECT_EQ(scankit::ImageBitsPerPixel(prepared.get()), 8);
