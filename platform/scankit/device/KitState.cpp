@@ -1,7 +1,10 @@
 #include "KitState.h"
 
 #include "PlainFrontEnd.h"
+#include "scankit/Images.h"
 #include "scankit/Log.h"
+
+#include <utility>
 
 namespace scankit {
 
@@ -19,6 +22,14 @@ void KitState::RaiseError(int code, const std::string& text) {
   error = {code, text};
   WriteLog("Error: " + text);
   if (!suppressDialogs) Front().ShowError(appTitle, text);
+}
+
+void KitState::DropAhead() {
+  std::shared_ptr<PageJob> job = std::exchange(ahead, nullptr);
+  if (!job) return;
+  if (!job->Finished()) job->Cancel();
+  // Freed once the scanner thread is done with it.
+  job->OnFinished([job] { FreeImage(std::exchange(job->image, nullptr)); });
 }
 
 void SetFrontEnd(std::shared_ptr<FrontEnd> frontEnd) { Kit().frontEnd = std::move(frontEnd); }

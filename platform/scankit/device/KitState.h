@@ -49,11 +49,15 @@ struct KitState {
   SourceSettings settings;
   TransferState transfer;  // touched on the scanner thread only
   bool acquiring = false;
+  // The next page of a feeder transfer, read while the caller saves the last.
+  std::shared_ptr<PageJob> ahead;
 
   FrontEnd& Front();
   // Keeps the error for LastErrorCode, logs it and, unless dialogs are
   // suppressed, shows it at once.
   void RaiseError(int code, const std::string& text);
+  // Stops the page being read ahead and lets it go: the caller will not take it.
+  void DropAhead();
   // Runs the question on the open device (false when none is open).
   template <class F>
   bool Query(F&& question) {
@@ -63,6 +67,7 @@ struct KitState {
   // a page started ahead was started with the old settings.
   template <class F>
   bool ChangeDevice(F&& change) {
+    DropAhead();
     return session.WithDevice([&](SaneDevice& device) {
       EndTransfer(device, transfer);
       return change(device);

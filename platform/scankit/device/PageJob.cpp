@@ -7,6 +7,20 @@ bool PageJob::Finished() const {
   return finished_;
 }
 
+void PageJob::Announce() {
+  {
+    std::lock_guard lock(mutex_);
+    announced_ = true;
+  }
+  known_.notify_all();
+}
+
+bool PageJob::WaitUntilKnown() {
+  std::unique_lock lock(mutex_);
+  known_.wait(lock, [this] { return announced_ || finished_; });
+  return announced_;
+}
+
 void PageJob::Cancel() {
   cancel_ = true;
   if (onCancel) onCancel();
@@ -33,6 +47,7 @@ void PageJob::Finish(DibHandle result, SANE_Status resultStatus, std::string res
     finished_ = true;
     notify = std::move(notify_);
   }
+  known_.notify_all();
   if (notify) notify();
 }
 

@@ -7,6 +7,7 @@
 #include <sane/sane.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -24,9 +25,15 @@ class PageJob final : public PageInProgress {
   std::function<void()> onCancel;
 
   // Scanner side.
+  // The page is under way: it will finish with an image or an error.
+  void Announce();
   bool CancelRequested() const { return cancel_; }
   void SetPercent(int percent) { percent_ = percent; }
   void Finish(DibHandle image, SANE_Status status, std::string error = {});
+
+  // Waits until the job is under way or finished: false when it finished
+  // without ever starting a page.
+  bool WaitUntilKnown();
 
   // Read once Finished().
   DibHandle image = nullptr;
@@ -35,6 +42,8 @@ class PageJob final : public PageInProgress {
 
  private:
   mutable std::mutex mutex_;
+  std::condition_variable known_;
+  bool announced_ = false;
   bool finished_ = false;
   std::function<void()> notify_;
   std::atomic<int> percent_{-1};

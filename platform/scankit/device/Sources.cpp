@@ -60,6 +60,7 @@ bool OpenSource(const std::string& name) {
 
 void CloseSource() {
   KitState& kit = Kit();
+  kit.DropAhead();
   if (!kit.session.IsOpen()) return;
   kit.session.Close();
   kit.openSource.clear();

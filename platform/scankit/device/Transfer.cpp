@@ -3,6 +3,7 @@
 #include "PageAssembler.h"
 #include "SourceOptions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -28,7 +29,8 @@ FrameRead ReadFrame(SaneDevice& device, const SANE_Parameters& p, PageJob& job) 
     frame.status = SANE_STATUS_NO_MEM;
     return frame;
   }
-  frame.data.resize(expected > 0 ? size_t(expected) : size_t(kReadChunk));
+  // Room for the end of the frame to be read without growing the buffer.
+  frame.data.resize(size_t(std::max(expected, 0LL)) + kReadChunk);
   size_t used = 0;
   for (;;) {
     if (job.CancelRequested()) {
@@ -40,11 +42,13 @@ FrameRead ReadFrame(SaneDevice& device, const SANE_Parameters& p, PageJob& job) 
         frame.status = SANE_STATUS_NO_MEM;
         return frame;
       }
-      frame.data.resize(frame.data.size() + kReadChunk);
+      // Doubling: a frame of unknown length is not copied again for every chunk.
+      frame.data.resize(std::min<size_t>(kMaxFrameBytes, std::max(2 * frame.data.size(), used + kReadChunk)));
     }
+    const auto room = SANE_Int(std::min<size_t>(kReadChunk, frame.data.size() - used));
     SANE_Int length = 0;
-    SANE_Status status = device.Sane().Read(device.Handle(), frame.data.data() + used, kReadChunk, &length);
-    used += size_t(std::max<SANE_Int>(length, 0));
+    SANE_Status status = device.Sane().Read(device.Handle(), frame.data.data() + used, room, &length);
+    used += size_t(std::clamp<SANE_Int>(length, 0, room));
     if (status == SANE_STATUS_EOF) {
       frame.data.resize(used);
       return frame;
