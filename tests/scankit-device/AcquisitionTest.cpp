@@ -167,6 +167,27 @@ TEST_F(KitAcquisition, PagesAndTheirFilesCarryTheResolutionTheDeviceUsed) {
   std::filesystem::remove_all(folder);
 }
 
+TEST_F(KitAcquisition, ASettingChangedBetweenFeederPagesReachesTheNextPage) {
+  // The kit reads the next sheet while the caller holds the last page: that
+  // page, read with the old settings, must not be the next one handed out.
+  Open(kScripted);
+  UseFeeder(true);
+  SetRegion(0, 0, 1, 0.5);
+  SetResolution(75);
+  Image first = Acquire();
+  ASSERT_TRUE(first) << LastErrorText();
+  EXPECT_EQ(ImageWidth(first.get()), 75);
+  ASSERT_FALSE(NoMoreImages());
+  SetResolution(150);
+  Image second = Acquire();
+  ASSERT_TRUE(second) << LastErrorText();
+  EXPECT_EQ(ImageWidth(second.get()), 150);
+  EXPECT_EQ(ImageResolutionX(second.get()), 150);
+  // The sheet after it is being read as the source closes: it is let go.
+  CloseSource();
+  EXPECT_EQ(LastErrorCode(), 0) << LastErrorText();
+}
+
 TEST_F(KitAcquisition, BrightnessContrastThresholdAndColoursReachThePicture) {
   struct Case {
     int pixelType;
