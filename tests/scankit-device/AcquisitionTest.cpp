@@ -172,6 +172,8 @@ TEST_F(KitAcquisition, ASettingChangedBetweenFeederPagesReachesTheNextPage) {
   // page, read with the old settings, must not be the next one handed out.
   Open(kScripted);
   UseFeeder(true);
+  // Sheets the kit has started are gone from the feeder, read or not.
+  ASSERT_TRUE(SetDeviceOption("feeder-sheets", "5"));
   SetRegion(0, 0, 1, 0.5);
   SetResolution(75);
   Image first = Acquire();
