@@ -18,33 +18,78 @@ void require_two_dimensional(const arrays::intarray &image)
         arrays::fail("narray: bad rank");
 }
 
-// One column against the previous one. `cur` carries the set of the run above and is always
-// a root when read: every union is followed by a find. So a neighbour already holding `cur`
-// needs no union, and the pixel is written once, with the set it ends up in.
-void label_column(UnionFind &forest, int *column, const int *previous, int h, bool four_connected, int &next)
+// A vertical run of ink, rows y0 to y1 - 1 of one column.
+struct Run {
+    int y0, y1;
+};
+
+// The ink runs of an image, column by column and top down within a column. Run r is the
+// labelling's set r + 1: the pixel scan starts a set at the top of each run, in this order.
+struct InkRuns {
+    std::vector<Run> runs;
+    std::vector<int64_t> column_start; // runs of column x: column_start[x] to column_start[x + 1] - 1
+};
+
+template <class T, class IsInk>
+InkRuns ink_runs(const T *data, int w, int h, IsInk is_ink)
 {
-    int cur = 0;
-    const int reach = four_connected ? 0 : 1;
-    for (int y = 0; y < h; y++) {
-        if (column[y] == 0) {
-            cur = 0;
-            continue;
+    InkRuns ink;
+    ink.column_start.reserve(size_t(w) + 1);
+    ink.column_start.push_back(0);
+    for (int x = 0; x < w; x++) {
+        const T *column = data + int64_t(x) * h;
+        int y = 0;
+        for (;;) {
+            while (y < h && !is_ink(column[y]))
+                y++;
+            if (y == h)
+                break;
+            const int top = y;
+            while (y < h && is_ink(column[y]))
+                y++;
+            ink.runs.push_back({top, y});
         }
-        if (cur == 0) {
-            forest.make_set(next);
-            cur = next++;
-        }
-        if (previous) {
-            for (int ny = std::max(y - reach, 0); ny <= std::min(y + reach, h - 1); ny++) {
-                const int nb = previous[ny];
-                if (nb != 0 && nb != cur) {
-                    forest.union_sets(cur, nb);
-                    cur = forest.find_set(cur);
-                }
-            }
-        }
-        column[y] = cur;
+        ink.column_start.push_back(int64_t(ink.runs.size()));
     }
+    return ink;
+}
+
+// Joins each run with the runs of the previous column it touches, from the top down, as the
+// pixel scan does; the union-find roots come out the same. Components are numbered in
+// ascending order of their roots: number[r + 1] is run r's component. Returns the count.
+int number_components(const InkRuns &ink, bool four_connected, std::vector<int> &number)
+{
+    const int64_t sets = int64_t(ink.runs.size()) + 1;
+    if (sets > 0x7fffffff)
+        arrays::fail("narray: image too large");
+    UnionFind forest(static_cast<int>(sets));
+    const int reach = four_connected ? 0 : 1;
+    const int columns = int(ink.column_start.size()) - 1;
+    for (int x = 0; x < columns; x++) {
+        const int64_t first = ink.column_start[x], end = ink.column_start[x + 1];
+        int64_t above = x > 0 ? ink.column_start[x - 1] : first; // first run of the previous column still in reach
+        for (int64_t r = first; r < end; r++) {
+            const Run run = ink.runs[r];
+            forest.make_set(int(r + 1));
+            while (above < first && ink.runs[above].y1 + reach <= run.y0)
+                above++;
+            for (int64_t p = above; p < first && ink.runs[p].y0 < run.y1 + reach; p++)
+                forest.union_sets(int(r + 1), int(p + 1));
+        }
+    }
+    // The dense table also covers a root numbered 0xffffff, which the value-based
+    // renumbering would leave alone.
+    const int n = static_cast<int>(sets);
+    number.assign(size_t(n), 0);
+    for (int s = 1; s < n; s++)
+        number[forest.find_set(s)] = 1;
+    int count = 0;
+    for (int s = 1; s < n; s++)
+        if (number[s])
+            number[s] = ++count;
+    for (int s = 1; s < n; s++)
+        number[s] = number[forest.find_set(s)];
+    return count;
 }
 
 } // namespace
@@ -52,49 +97,58 @@ void label_column(UnionFind &forest, int *column, const int *previous, int h, bo
 int label_components(arrays::intarray &image, bool four_connected)
 {
     const int w = image.dims[0], h = image.dims[1];
-    // A set starts only at the top of a vertical run, so the runs counted while the image is
-    // made two-level size the forest exactly: nothing allocates while labelling, and a text
-    // page needs a small fraction of the worst case of (h + 1) / 2 runs a column.
-    int64_t runs = 0;
-    int above = 0;
-    for (int64_t i = 0, y = 0; i < image.length(); i++, y++) {
-        if (y == h) { // next column
-            y = 0;
-            above = 0;
-        }
-        const int ink = image.data[i] != 0;
-        image.data[i] = ink;
-        runs += ink & !above;
-        above = ink;
-    }
-    const int64_t set_bound = runs + 1;
-    if (set_bound > 0x7fffffff)
-        arrays::fail("narray: image too large");
+    // Two-level first, as the pixel scan leaves an image it stops on.
+    for (int &v : image)
+        v = v != 0;
     require_two_dimensional(image);
     if (h == 0 && image.length() > 0)
         arrays::fail("trying to find a set that hasn't been created yet");
-
-    UnionFind forest(static_cast<int>(set_bound));
-    int next = 1;
+    const InkRuns ink = ink_runs(image.data, w, h, [](int v) { return v != 0; });
+    std::vector<int> number;
+    const int count = number_components(ink, four_connected, number);
     for (int x = 0; x < w; x++) {
         int *column = image.data + int64_t(x) * h;
-        label_column(forest, column, x > 0 ? column - h : nullptr, h, four_connected, next);
+        int y = 0;
+        for (int64_t r = ink.column_start[x]; r < ink.column_start[x + 1]; r++) {
+            const Run run = ink.runs[r];
+            std::fill(column + y, column + run.y0, 0);
+            std::fill(column + run.y0, column + run.y1, number[r + 1]);
+            y = run.y1;
+        }
+        std::fill(column + y, column + h, 0);
     }
-
-    // Component numbers follow the ascending order of the roots. The dense table also covers
-    // a root numbered 0xffffff, which the value-based renumbering would leave alone.
-    std::vector<int> label_of_set(next, 0);
-    for (int s = 1; s < next; s++)
-        label_of_set[forest.find_set(s)] = 1;
-    int count = 0;
-    for (int s = 1; s < next; s++)
-        if (label_of_set[s])
-            label_of_set[s] = ++count;
-    for (int s = 1; s < next; s++)
-        label_of_set[s] = label_of_set[forest.find_set(s)];
-    for (int &v : image)
-        v = label_of_set[v];
     return count + 1;
+}
+
+void label_component_boxes(arrays::rectarray &boxes, const arrays::bytearray &page, const InkLevels &ink,
+                           bool four_connected)
+{
+    boxes.dealloc();
+    if (page.length() == 0)
+        return;
+    if (page.rank() != 2)
+        arrays::fail("narray: bad rank");
+    const int w = page.dims[0], h = page.dims[1];
+    const InkRuns runs = ink_runs(page.data, w, h, [&ink](unsigned char v) { return ink[v]; });
+    if (runs.runs.empty())
+        return;
+    std::vector<int> number;
+    boxes.resize(number_components(runs, four_connected, number) + 1);
+    for (int x = 0; x < w; x++) {
+        const int64_t first = runs.column_start[x], end = runs.column_start[x + 1];
+        for (int64_t r = first; r < end; r++) {
+            arrays::rectangle &box = boxes.data[number[r + 1]];
+            box.include(x, runs.runs[r].y0);
+            box.include(x, runs.runs[r].y1 - 1);
+        }
+        // Box 0 takes the background, as label 0 does in a label image.
+        const int top = first < end && runs.runs[first].y0 == 0 ? runs.runs[first].y1 : 0;
+        const int bottom = first < end && runs.runs[end - 1].y1 == h ? runs.runs[end - 1].y0 - 1 : h - 1;
+        if (top <= bottom) {
+            boxes.data[0].include(x, top);
+            boxes.data[0].include(x, bottom);
+        }
+    }
 }
 
 int compact_labels(arrays::intarray &image, int start)

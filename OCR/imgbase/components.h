@@ -2,6 +2,7 @@
 // Connected components of a two-level image and their bounding boxes.
 #include "imgbase/arrays/narray.h"
 #include "imgbase/arrays/rectangle.h"
+#include "imgbase/ink_levels.h"
 
 namespace imgbase {
 
@@ -17,5 +18,10 @@ int compact_labels(arrays::intarray &image, int start);
 // boxes[v] = bounding box of the pixels labelled v, for v = 0 ... largest label;
 // no boxes when the largest label is 0 or below, or the map is empty.
 void label_bounding_boxes(arrays::rectarray &boxes, const arrays::intarray &labels);
+
+// The boxes label_components and label_bounding_boxes give for the page's ink, in the same
+// order, without a label image: a page costs memory for its ink runs only.
+void label_component_boxes(arrays::rectarray &boxes, const arrays::bytearray &page, const InkLevels &ink,
+                           bool four_connected = false);
 
 } // namespace imgbase

@@ -28,7 +28,8 @@ bool inside(const rectangle &c, int x, int y)
 
 // Calls paint(value&, ink) for every page pixel of box, clipped to the page.
 template <class Paint>
-void for_each_pixel(arrays::intarray &output, const arrays::bytearray &input, const rectangle &box, Paint paint)
+void for_each_pixel(arrays::intarray &output, const arrays::bytearray &input, const imgbase::InkLevels &ink,
+                    const rectangle &box, Paint paint)
 {
     const int w = output.dims[0], h = output.dims[1];
     const int x0 = std::max(box.x0, 0), x1 = std::min(box.x1, w);
@@ -37,7 +38,7 @@ void for_each_pixel(arrays::intarray &output, const arrays::bytearray &input, co
         int *out = output.data + int64_t(x) * h;
         const unsigned char *in = input.data + int64_t(x) * h;
         for (int y = y0; y < y1; y++)
-            paint(out[y], in[y] == 0);
+            paint(out[y], ink[in[y]]);
     }
 }
 
@@ -45,22 +46,25 @@ void for_each_pixel(arrays::intarray &output, const arrays::bytearray &input, co
 
 void ColorEncodeLayout::encode()
 {
-    encode_lines();
-    encode_separators();
-    encode_zones(extrazones, label::extra_base);
-    encode_zones(images, label::image_base);
-    encode_zones(rulings, label::ruling_base);
+    encode(input, imgbase::nonzero_is_ink());
 }
 
-void ColorEncodeLayout::encode_lines()
+void ColorEncodeLayout::encode(const arrays::bytearray &page, const imgbase::InkLevels &ink)
 {
-    if (input.dims[2] != 0)
+    encode_lines(page, ink);
+    encode_separators(page, ink);
+    encode_zones(extrazones, label::extra_base, page, ink);
+    encode_zones(images, label::image_base, page, ink);
+    encode_zones(rulings, label::ruling_base, page, ink);
+}
+
+void ColorEncodeLayout::encode_lines(const arrays::bytearray &page, const imgbase::InkLevels &ink)
+{
+    if (page.dims[2] != 0)
         arrays::fail("narray: bad rank");
-    arrays::resize_like(output, input);
-    for (int64_t i = 0; i < input.length(); i++) {
-        input.data[i] = input.data[i] == 0 ? 255 : 0; // from here on 0 = ink
-        output.data[i] = input.data[i] != 0 ? label::background : 0;
-    }
+    arrays::resize_like(output, page);
+    for (int64_t i = 0; i < page.length(); i++)
+        output.data[i] = ink[page.data[i]] ? 0 : label::background;
 
     const int k = static_cast<int>(textcolumns.length());
     if (k > MAX_COLS && !column_limit_reported.test_and_set())
@@ -80,8 +84,8 @@ void ColorEncodeLayout::encode_lines()
             i++;
         const int code = ((i + 1) << 16) | n;
         bool labelled = false;
-        for_each_pixel(output, input, line, [&](int &value, bool ink) {
-            if (all_pixels || (ink && value == 0)) {
+        for_each_pixel(output, page, ink, line, [&](int &value, bool is_ink) {
+            if (all_pixels || (is_ink && value == 0)) {
                 value = code;
                 labelled = true;
             }
@@ -91,23 +95,24 @@ void ColorEncodeLayout::encode_lines()
     }
 }
 
-void ColorEncodeLayout::encode_separators()
+void ColorEncodeLayout::encode_separators(const arrays::bytearray &page, const imgbase::InkLevels &ink)
 {
     for (const rectangle &box : separators)
-        for_each_pixel(output, input, box, [](int &value, bool ink) {
-            if (!ink)
+        for_each_pixel(output, page, ink, box, [](int &value, bool is_ink) {
+            if (!is_ink)
                 value = label::separator;
         });
 }
 
-void ColorEncodeLayout::encode_zones(arrays::rectarray &zones, int base)
+void ColorEncodeLayout::encode_zones(arrays::rectarray &zones, int base, const arrays::bytearray &page,
+                                     const imgbase::InkLevels &ink)
 {
     arrays::sort_by_y0(zones);
     const int count = static_cast<int>(zones.length());
     std::vector<bool> used(count, false);
     auto paint = [&](const rectangle &zone, int value) {
-        for_each_pixel(output, input, zone, [&](int &out, bool ink) {
-            if (out == 0 && (all_pixels || ink))
+        for_each_pixel(output, page, ink, zone, [&](int &out, bool is_ink) {
+            if (out == 0 && (all_pixels || is_ink))
                 out = value;
         });
     };

@@ -3,6 +3,7 @@
 // with fixed values for background, column separators, rulings, images and other ink.
 #include "imgbase/arrays/narray.h"
 #include "imgbase/arrays/rectangle.h"
+#include "imgbase/ink_levels.h"
 
 namespace layout {
 
@@ -22,7 +23,7 @@ class ColorEncodeLayout {
 public:
     bool all_pixels = false;      // label every pixel of a line box, not only its ink
     arrays::intarray output;      // the label image being built
-    arrays::bytearray input;      // binarised page, 255 = ink; inverted in place by encode
+    arrays::bytearray input;      // binarised page, non-zero = ink
     arrays::rectarray textlines;  // in reading order
     arrays::rectarray textcolumns;
     arrays::rectarray separators;
@@ -30,12 +31,16 @@ public:
     arrays::rectarray images;
     arrays::rectarray extrazones;
 
+    // Encodes input.
     void encode();
+    // Encodes a grey page whose ink levels are given, in place of a binarised copy.
+    void encode(const arrays::bytearray &page, const imgbase::InkLevels &ink);
 
 private:
-    void encode_lines();
-    void encode_separators();
-    void encode_zones(arrays::rectarray &zones, int base);
+    void encode_lines(const arrays::bytearray &page, const imgbase::InkLevels &ink);
+    void encode_separators(const arrays::bytearray &page, const imgbase::InkLevels &ink);
+    void encode_zones(arrays::rectarray &zones, int base, const arrays::bytearray &page,
+                      const imgbase::InkLevels &ink);
 };
 
 } // namespace layout

@@ -11,7 +11,7 @@
 #include "layout/col_separators.h"
 #include "layout/color_encode_layout.h"
 #include "layout/global_params.h"
-#include "layout/huge_pages.h"
+#include "layout/memory_hints.h"
 #include "layout/picture_zones.h"
 #include "layout/reading_order.h"
 #include "layout/rulings.h"
@@ -72,31 +72,50 @@ void print_layout(const arrays::narray<TextLine> &lines, const rectarray &column
 
 } // namespace
 
-void binarize_page(bytearray &out, const bytearray &page)
+imgbase::InkLevels ink_levels_of(const bytearray &page)
 {
+    // Four tallies, so that runs of equal pixels do not wait on one counter.
+    int64_t tally[4][256] = {};
     const int64_t n = page.length();
-    if (&out != &page)
-        arrays::resize_like(out, page);
-    if (n == 0)
-        return;
     const unsigned char *in = page.data;
-    unsigned char lo = in[0], hi = in[0];
-    for (int64_t i = 1; i < n; i++) {
-        lo = std::min(lo, in[i]);
-        hi = std::max(hi, in[i]);
-    }
+    int64_t i = 0;
+    for (; i + 4 <= n; i += 4)
+        for (int k = 0; k < 4; k++)
+            tally[k][in[i + k]]++;
+    for (; i < n; i++)
+        tally[0][in[i]]++;
+    int64_t count[256];
+    for (int v = 0; v < 256; v++)
+        count[v] = tally[0][v] + tally[1][v] + tally[2][v] + tally[3][v];
+
+    imgbase::InkLevels ink{};
+    if (n == 0)
+        return ink;
+    int lo = 0, hi = 255;
+    while (count[lo] == 0)
+        lo++;
+    while (count[hi] == 0)
+        hi--;
     const float t = (float(lo) + float(hi)) * 0.5f;
     // A page is taken as mostly bright when most pixels lie above the
     // threshold, so that dark scans without pure black still find their text.
     int64_t bright = 0;
-    for (int64_t i = 0; i < n; i++)
-        bright += float(in[i]) > t;
+    for (int v = 0; v < 256; v++)
+        if (float(v) > t)
+            bright += count[v];
     const bool mostly_bright = bright > n / 2;
-    unsigned char *o = out.data;
-    for (int64_t i = 0; i < n; i++) {
-        const float v = in[i];
-        o[i] = (mostly_bright ? v <= t : v >= t) ? 255 : 0;
-    }
+    for (int v = 0; v < 256; v++)
+        ink[v] = mostly_bright ? float(v) <= t : float(v) >= t;
+    return ink;
+}
+
+void binarize_page(bytearray &out, const bytearray &page)
+{
+    const imgbase::InkLevels ink = ink_levels_of(page);
+    if (&out != &page)
+        arrays::resize_like(out, page);
+    for (int64_t i = 0; i < page.length(); i++)
+        out.data[i] = ink[page.data[i]] ? 255 : 0;
 }
 
 void binarize_page(bytearray &page)
@@ -125,23 +144,10 @@ void SegmentPageByRAST::label_page_with_obstacles(intarray &out, bytearray &page
         arrays::fail("narray: bad rank");
     const int width = page.dim(0), height = page.dim(1);
 
-    bytearray binary;
-    arrays::resize_like(binary, page);
-    prefer_huge_pages(binary.data, size_t(binary.length()));
-    binarize_page(binary, page);
-
+    // The page is read where it lies: its ink levels stand for a binarised copy.
+    const imgbase::InkLevels ink = ink_levels_of(page);
     rectarray boxes;
-    {
-        intarray labels;
-        arrays::resize_like(labels, binary);
-        prefer_huge_pages(labels.data, size_t(labels.length()) * sizeof(int));
-        for (int64_t i = 0; i < binary.length(); i++)
-            labels.data[i] = binary.data[i];
-        if (labels.length() > 0) {
-            imgbase::label_components(labels, false);
-            imgbase::label_bounding_boxes(boxes, labels);
-        }
-    }
+    imgbase::label_component_boxes(boxes, page, ink);
     if (boxes.length() == 0) {
         out.resize(width, height);
         for (int &v : out)
@@ -217,9 +223,10 @@ void SegmentPageByRAST::label_page_with_obstacles(intarray &out, bytearray &page
         trace("info", "all = %d\n", int(label_all));
         autodel<ColorEncodeLayout> encoder(new ColorEncodeLayout);
         encoder->all_pixels = label_all;
-        encoder->input.take(binary);
-        // Sized here so that the encoder fills a buffer that takes huge pages.
-        arrays::resize_like(encoder->output, encoder->input);
+        // Sized here so that the encoder fills a buffer that takes huge pages,
+        // once the searches' memory has gone back.
+        release_free_memory();
+        arrays::resize_like(encoder->output, page);
         prefer_huge_pages(encoder->output.data, size_t(encoder->output.length()) * sizeof(int));
         encoder->textlines = line_boxes;
         encoder->textcolumns = columns;
@@ -227,7 +234,7 @@ void SegmentPageByRAST::label_page_with_obstacles(intarray &out, bytearray &page
         append(encoder->rulings, vertical);
         append(encoder->rulings, horizontal);
         encoder->images = images;
-        encoder->encode();
+        encoder->encode(page, ink);
         out.take(encoder->output);
     }
 

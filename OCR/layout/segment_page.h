@@ -3,6 +3,7 @@
 
 #include "imgbase/arrays/narray.h"
 #include "imgbase/arrays/rectangle.h"
+#include "imgbase/ink_levels.h"
 #include "layout/component.h"
 
 namespace layout {
@@ -33,6 +34,9 @@ private:
 // A new segmenter on the heap; the caller deletes it.
 ISegmentPage *create_rast_segmenter();
 
+// The levels binarize_page makes ink: those on the far side of the mid-level from the
+// page's background.
+imgbase::InkLevels ink_levels_of(const arrays::bytearray &page);
 // 255 for ink, 0 for background, in place.
 void binarize_page(arrays::bytearray &page);
 // The same into out, which takes the page's shape.

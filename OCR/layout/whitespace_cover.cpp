@@ -16,6 +16,22 @@ bool touches(const rectangle &a, const rectangle &b)
     return !(a.x1 < b.x0 || b.x1 < a.x0 || a.y1 < b.y0 || b.y1 < a.y0);
 }
 
+// The inner edges of a set of obstacles: the bounds of the space between them.
+struct InnerEdges {
+    int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
+    bool any = false;
+
+    void take(const rectangle &o)
+    {
+        x0 = std::min(x0, o.x1);
+        y0 = std::min(y0, o.y1);
+        x1 = std::max(x1, o.x0);
+        y1 = std::max(y1, o.y0);
+        any = true;
+    }
+    rectangle bounds() const { return any ? rectangle(x0, y0, x1, y1) : rectangle(); }
+};
+
 } // namespace
 
 WhitespaceCover::WhitespaceCover(int x0, int y0, int x1, int y1)
@@ -34,165 +50,90 @@ void WhitespaceCover::compute(arrays::rectarray &out, arrays::rectarray &boxes)
             obstacles.push_back(b);
     }
     search();
-    for (StateId id : results) {
-        const rectangle &r = pool[id].bounds;
+    for (const rectangle &r : results) {
         out.push(r);
         if (silent == 0)
             std::printf("%d %d %d %d\n", r.x0, r.y0, r.x1, r.y1);
     }
 }
 
-std::vector<std::uint32_t> WhitespaceCover::take_list()
+void WhitespaceCover::insert(const WState &s)
 {
-    if (spare_lists.empty())
-        return {};
-    std::vector<std::uint32_t> list = std::move(spare_lists.back());
-    spare_lists.pop_back();
-    return list;
-}
-
-void WhitespaceCover::give_back(std::vector<std::uint32_t> &list)
-{
-    // Keep a bounded stock of small lists; large ones go back to the system
-    // so that memory follows the live states.
-    if (list.capacity() > 0 && list.capacity() <= 4096 && spare_lists.size() < 4096) {
-        list.clear();
-        spare_lists.push_back(std::move(list));
-    }
-    std::vector<std::uint32_t>().swap(list);
-}
-
-void WhitespaceCover::release(StateId id)
-{
-    give_back(pool[id].obstacle_ids);
-    pool.release(id);
-}
-
-void WhitespaceCover::insert(StateId id)
-{
-    WState &s = pool[id];
-    // A state below the floor is never expanded: the search stops when the
-    // first one reaches the front. It still goes into the queue, whose tie
-    // order depends on every item, but without its obstacle list.
-    if (s.score < min_score)
-        give_back(s.obstacle_ids);
-    queue.insert(id, double(s.score));
+    queue.insert(s, double(score(s.bounds)));
     counters_.peak_queue = std::max<std::int64_t>(counters_.peak_queue, queue.length());
 }
 
 void WhitespaceCover::search()
 {
     const rectangle &p = page;
-    auto strip = [](int x0, int y0, int x1, int y1) {
-        rectangle r;
-        r.x0 = x0;
-        r.y0 = y0;
-        r.x1 = x1;
-        r.y1 = y1;
-        return r;
-    };
-    obstacles.push_back(strip(p.x0 - 1, p.y0, p.x0, p.y1));
-    obstacles.push_back(strip(p.x1, p.y0, p.x1 + 1, p.y1));
-    obstacles.push_back(strip(p.x0, p.y0 - 1, p.x1, p.y0));
-    obstacles.push_back(strip(p.x0, p.y1, p.x1, p.y1 + 1));
+    obstacles.push_back(rectangle(p.x0 - 1, p.y0, p.x0, p.y1));
+    obstacles.push_back(rectangle(p.x1, p.y0, p.x1 + 1, p.y1));
+    obstacles.push_back(rectangle(p.x0, p.y0 - 1, p.x1, p.y0));
+    obstacles.push_back(rectangle(p.x0, p.y1, p.x1, p.y1 + 1));
+    grid.build(obstacles, page);
 
-    std::vector<std::uint32_t> all(obstacles.size());
-    for (std::uint32_t i = 0; i < all.size(); i++)
-        all[i] = i;
-    StateId root = pool.acquire();
-    pool[root].bounds = page;
-    pool[root].seen = int(obstacles.size());
-    update(pool[root], all);
-    insert(root);
+    insert(update(page, int(obstacles.size())));
 
     const long long pop_limit = max_pops >= 0 ? max_pops : 100LL * (long long)obstacles.size() + 100000;
     while (queue.length() > 0 && counters_.pops < pop_limit) {
-        StateId id = queue.extract_max();
+        WState s = queue.extract_max();
         counters_.pops++;
-        WState &s = pool[id];
-        if (s.score < min_score)
+        if (score(s.bounds) < min_score)
             break;
         if (s.seen != int(obstacles.size())) {
-            std::vector<std::uint32_t> ids = std::move(s.obstacle_ids);
-            for (std::uint32_t i = std::uint32_t(s.seen); i < obstacles.size(); i++)
-                ids.push_back(i);
-            s.seen = int(obstacles.size());
-            update(s, ids);
-            insert(id);
+            insert(update(s.bounds, int(obstacles.size())));
             continue;
         }
-        if (obstacles_on_boundary(s)) {
-            if (!acceptable(s)) {
-                release(id);
+        grid.touching(found, obstacles, s.bounds, std::uint32_t(s.seen));
+        if (obstacles_on_boundary(s.bounds)) {
+            if (!acceptable(s.bounds))
                 continue;
-            }
             if (greedy) {
                 obstacles.push_back(s.bounds);
+                grid.add(std::uint32_t(obstacles.size() - 1));
             } else {
                 bool covered = false;
-                for (StateId r : results) {
-                    if (s.bounds.fraction_covered_by(pool[r].bounds) > max_overlap) {
+                for (const rectangle &r : results) {
+                    if (s.bounds.fraction_covered_by(r) > max_overlap) {
                         covered = true;
                         break;
                     }
                 }
-                if (covered) {
-                    release(id);
+                if (covered)
                     continue;
-                }
             }
-            give_back(s.obstacle_ids);
-            results.push_back(id);
+            results.push_back(s.bounds);
             if (int(results.size()) >= max_rects)
                 break;
             continue;
         }
-        std::uint32_t q = choose_pivot(s);
-        split(id, obstacles[q]);
+        split(s, obstacles[choose_pivot(s.bounds)]);
     }
 }
 
-void WhitespaceCover::update(WState &s, const std::vector<std::uint32_t> &candidates)
+WhitespaceCover::WState WhitespaceCover::update(const rectangle &rect, int seen)
 {
-    const rectangle b = s.bounds;
-    s.obstacle_ids.clear();
-    int nx0 = INT_MAX, ny0 = INT_MAX, nx1 = INT_MIN, ny1 = INT_MIN;
-    for (std::uint32_t i : candidates) {
-        const rectangle &o = obstacles[i];
-        if (!touches(o, b))
-            continue;
-        s.obstacle_ids.push_back(i);
-        nx0 = std::min(nx0, o.x1);
-        ny0 = std::min(ny0, o.y1);
-        nx1 = std::max(nx1, o.x0);
-        ny1 = std::max(ny1, o.y0);
-    }
-    if (s.obstacle_ids.empty()) {
-        s.bounds = rectangle();
-    } else {
-        s.bounds.x0 = nx0;
-        s.bounds.y0 = ny0;
-        s.bounds.x1 = nx1;
-        s.bounds.y1 = ny1;
-    }
-    score(s);
+    grid.touching(found, obstacles, rect, std::uint32_t(seen));
+    InnerEdges edges;
+    for (std::uint32_t i : found)
+        edges.take(obstacles[i]);
+    return WState{edges.bounds(), seen};
 }
 
-void WhitespaceCover::score(WState &s) const
+float WhitespaceCover::score(const rectangle &bounds) const
 {
-    std::int64_t w = std::max(0, s.bounds.width());
-    std::int64_t h = std::max(0, s.bounds.height());
+    std::int64_t w = std::max(0, bounds.width());
+    std::int64_t h = std::max(0, bounds.height());
     switch (score_mode) {
-    case 0: s.score = float(w * h * w * w); break;
-    case 1: s.score = float(w * h * h * h); break;
-    default: s.score = float(w * h); break;
+    case 0: return float(w * h * w * w);
+    case 1: return float(w * h * h * h);
+    default: return float(w * h);
     }
 }
 
-bool WhitespaceCover::obstacles_on_boundary(const WState &s) const
+bool WhitespaceCover::obstacles_on_boundary(const rectangle &b) const
 {
-    const rectangle &b = s.bounds;
-    for (std::uint32_t i : s.obstacle_ids) {
+    for (std::uint32_t i : found) {
         const rectangle &o = obstacles[i];
         if (o.x1 != b.x0 && o.y1 != b.y0 && o.x0 != b.x1 && o.y0 != b.y1)
             return false;
@@ -200,10 +141,10 @@ bool WhitespaceCover::obstacles_on_boundary(const WState &s) const
     return true;
 }
 
-bool WhitespaceCover::acceptable(const WState &s) const
+bool WhitespaceCover::acceptable(const rectangle &bounds) const
 {
-    int w = s.bounds.width();
-    int h = s.bounds.height();
+    int w = bounds.width();
+    int h = bounds.height();
     float a = float(double(h) / double(w));
     if (a == 0.0f || a < min_aspect || a > max_aspect)
         return false;
@@ -214,14 +155,14 @@ bool WhitespaceCover::acceptable(const WState &s) const
     return true;
 }
 
-std::uint32_t WhitespaceCover::choose_pivot(const WState &s) const
+std::uint32_t WhitespaceCover::choose_pivot(const rectangle &b) const
 {
-    const rectangle &b = s.bounds;
     double W = b.width();
     double H = b.height();
     float best = -1.0f;
     std::uint32_t best_index = 0;
-    for (std::uint32_t i : s.obstacle_ids) {
+    // Of equal values the last obstacle in index order wins.
+    for (std::uint32_t i : found) {
         const rectangle &o = obstacles[i];
         double c = double(o.x1 - b.x0) / W;
         c = c * double(o.y1 - b.y0) / H;
@@ -230,7 +171,7 @@ std::uint32_t WhitespaceCover::choose_pivot(const WState &s) const
         float cf = float(c);
         if (cf < 0.0f)
             arrays::fail("oops");
-        if (cf >= best) {
+        if (cf > best || (cf == best && i > best_index)) {
             best = cf;
             best_index = i;
         }
@@ -238,50 +179,26 @@ std::uint32_t WhitespaceCover::choose_pivot(const WState &s) const
     return best_index;
 }
 
-void WhitespaceCover::split(StateId id, const rectangle &pivot)
+void WhitespaceCover::split(const WState &s, const rectangle &pivot)
 {
     counters_.splits++;
-    const rectangle o = pivot;
-    StateId children[4];
-    WState *parts[4];
-    for (int k = 0; k < 4; k++)
-        children[k] = pool.acquire();
-    const WState &s = pool[id];
-    rectangle before[4];
-    int nx0[4], ny0[4], nx1[4], ny1[4];
-    for (int k = 0; k < 4; k++) {
-        parts[k] = &pool[children[k]];
-        parts[k]->seen = s.seen;
-        parts[k]->obstacle_ids = take_list();
-        before[k] = s.bounds;
-        nx0[k] = ny0[k] = INT_MAX;
-        nx1[k] = ny1[k] = INT_MIN;
-    }
-    before[0].x0 = o.x1;
-    before[1].x1 = o.x0;
-    before[2].y0 = o.y1;
-    before[3].y1 = o.y0;
-    // The four parts filter the parent's list in one pass, each keeping the
-    // obstacles that touch its rectangle, as update does for one state.
-    for (std::uint32_t i : s.obstacle_ids) {
+    const rectangle &o = pivot;
+    rectangle part[4] = {s.bounds, s.bounds, s.bounds, s.bounds};
+    part[0].x0 = o.x1;
+    part[1].x1 = o.x0;
+    part[2].y0 = o.y1;
+    part[3].y1 = o.y0;
+    // A part's obstacles are those of the whole that touch it; one pass
+    // finds the inner edges of all four.
+    InnerEdges edges[4];
+    for (std::uint32_t i : found) {
         const rectangle &b = obstacles[i];
-        for (int k = 0; k < 4; k++) {
-            if (!touches(b, before[k]))
-                continue;
-            parts[k]->obstacle_ids.push_back(i);
-            nx0[k] = std::min(nx0[k], b.x1);
-            ny0[k] = std::min(ny0[k], b.y1);
-            nx1[k] = std::max(nx1[k], b.x0);
-            ny1[k] = std::max(ny1[k], b.y0);
-        }
+        for (int k = 0; k < 4; k++)
+            if (touches(b, part[k]))
+                edges[k].take(b);
     }
-    for (int k = 0; k < 4; k++) {
-        WState &t = *parts[k];
-        t.bounds = t.obstacle_ids.empty() ? rectangle() : rectangle(nx0[k], ny0[k], nx1[k], ny1[k]);
-        score(t);
-        insert(children[k]);
-    }
-    release(id);
+    for (int k = 0; k < 4; k++)
+        insert(WState{edges[k].bounds(), s.seen});
 }
 
 } // namespace layout

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "layout/state_pool.h"
 #include "imgbase/arrays/heap.h"
 #include "imgbase/arrays/narray.h"
 #include "imgbase/arrays/rectangle.h"
+#include "layout/obstacle_grid.h"
 
 namespace layout {
 
@@ -45,38 +45,32 @@ public:
     const Counters &counters() const { return counters_; }
 
 private:
-    // A search state. The obstacle indices are 32-bit so that pages with
-    // more than 32767 boxes (halftones, noise) are covered as well.
+    // A search state: a rectangle shrunk to the inner edges of the obstacles
+    // touching it. Its obstacles are not kept: they are exactly those among the
+    // first `seen` that touch `bounds`, found again when the state is taken
+    // from the queue. Most states never are, so the queue stays small.
     struct WState {
-        int seen = 0;
-        float score = 0.0f;
         arrays::rectangle bounds;
-        std::vector<std::uint32_t> obstacle_ids;
+        int seen = 0;
     };
-    using StateId = StatePool<WState>::Id;
 
     std::vector<arrays::rectangle> obstacles;
-    StatePool<WState> pool;
-    heap<StateId, 1> queue;
-    std::vector<StateId> results;
+    ObstacleGrid grid;
+    heap<WState, 1> queue;
+    std::vector<arrays::rectangle> results;
+    std::vector<std::uint32_t> found; // obstacles of the state being expanded
     Counters counters_;
 
     void search();
-    void release(StateId id);
-    void insert(StateId id);
-    // Keeps the obstacles of `candidates` that touch or cut `s.bounds`,
-    // then shrinks the bounds to their inner edges and scores the state.
-    void update(WState &s, const std::vector<std::uint32_t> &candidates);
-    // Sets the score from the bounds.
-    void score(WState &s) const;
-    // An empty index list, reusing the storage of released states.
-    std::vector<std::uint32_t> take_list();
-    void give_back(std::vector<std::uint32_t> &list);
-    std::vector<std::vector<std::uint32_t>> spare_lists;
-    bool obstacles_on_boundary(const WState &s) const;
-    bool acceptable(const WState &s) const;
-    std::uint32_t choose_pivot(const WState &s) const;
-    void split(StateId id, const arrays::rectangle &pivot);
+    void insert(const WState &s);
+    // The state on `rect`: the obstacles among the first `seen` that touch it
+    // give its bounds and score.
+    WState update(const arrays::rectangle &rect, int seen);
+    float score(const arrays::rectangle &bounds) const;
+    bool obstacles_on_boundary(const arrays::rectangle &bounds) const;
+    bool acceptable(const arrays::rectangle &bounds) const;
+    std::uint32_t choose_pivot(const arrays::rectangle &bounds) const;
+    void split(const WState &s, const arrays::rectangle &pivot);
 };
 
 } // namespace layout

@@ -169,6 +169,13 @@ TEST(Components, LabelsAndBoxesMatchReferenceOnRandomImages)
         const int w = size(random), h = size(random);
         const bool four = round % 2 == 1;
         intarray image = random_image(random, w, h, densities[round % 5]);
+        // The same ink as a grey page: dark levels are ink, whatever the light ones.
+        arrays::bytearray page(w, h);
+        for (int64_t i = 0; i < image.length(); i++)
+            page.data[i] = image.data[i] != 0 ? (i % 7) * 10 : 100 + (i % 5) * 30;
+        imgbase::InkLevels dark{};
+        for (int v = 0; v < 100; v++)
+            dark[v] = true;
         intarray expected_numbers = reference_numbering(image, four);
         intarray partition = reference_partition(image, four);
         int result = imgbase::label_components(image, four);
@@ -201,6 +208,13 @@ TEST(Components, LabelsAndBoxesMatchReferenceOnRandomImages)
         ASSERT_EQ(boxes.length(), expected_boxes.length());
         for (int64_t i = 0; i < boxes.length(); i++)
             ASSERT_EQ(boxes[i], expected_boxes[i]) << "round " << round;
+
+        // Straight from the grey page, without a label image: the same boxes in the same order.
+        arrays::rectarray page_boxes;
+        imgbase::label_component_boxes(page_boxes, page, dark, four);
+        ASSERT_EQ(page_boxes.length(), expected_boxes.length()) << "round " << round;
+        for (int64_t i = 0; i < page_boxes.length(); i++)
+            ASSERT_EQ(page_boxes[i], expected_boxes[i]) << "round " << round << " box " << i;
     }
 }
 
@@ -248,6 +262,22 @@ TEST(Components, BoundingBoxes)
 
     labels(0, 0) = -1;
     EXPECT_EQ(thrown_text([&] { imgbase::label_bounding_boxes(boxes, labels); }), "narray: index out of range");
+
+    // From a grey page: no ink gives no boxes, all ink leaves the background box empty.
+    const imgbase::InkLevels ink = imgbase::nonzero_is_ink();
+    arrays::bytearray page(4, 3);
+    for (unsigned char &v : page)
+        v = 0;
+    imgbase::label_component_boxes(boxes, page, ink);
+    EXPECT_EQ(boxes.length(), 0);
+    for (unsigned char &v : page)
+        v = 9;
+    imgbase::label_component_boxes(boxes, page, ink);
+    ASSERT_EQ(boxes.length(), 2);
+    EXPECT_TRUE(boxes[0].empty());
+    EXPECT_EQ(boxes[1], rectangle(0, 0, 4, 3));
+    arrays::bytearray cube(2, 2, 2);
+    EXPECT_EQ(thrown_text([&] { imgbase::label_component_boxes(boxes, cube, ink); }), "narray: bad rank");
 }
 
 TEST(Components, RankAndForestErrors)

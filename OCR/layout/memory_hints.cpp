@@ -1,9 +1,12 @@
-#include "layout/huge_pages.h"
+#include "layout/memory_hints.h"
 
 #include <cstdint>
 
 #if defined(__linux__)
 #include <sys/mman.h>
+#endif
+#if defined(__GLIBC__)
+#include <malloc.h>
 #endif
 
 namespace layout {
@@ -19,6 +22,13 @@ void prefer_huge_pages(void *data, std::size_t bytes)
 #else
     (void)data;
     (void)bytes;
+#endif
+}
+
+void release_free_memory()
+{
+#if defined(__GLIBC__)
+    ::malloc_trim(0);
 #endif
 }
 
