@@ -11,7 +11,6 @@
 #include "layout/col_separators.h"
 #include "layout/color_encode_layout.h"
 #include "layout/global_params.h"
-#include "layout/memory_hints.h"
 #include "layout/picture_zones.h"
 #include "layout/reading_order.h"
 #include "layout/rulings.h"
@@ -223,11 +222,6 @@ void SegmentPageByRAST::label_page_with_obstacles(intarray &out, bytearray &page
         trace("info", "all = %d\n", int(label_all));
         autodel<ColorEncodeLayout> encoder(new ColorEncodeLayout);
         encoder->all_pixels = label_all;
-        // Sized here so that the encoder fills a buffer that takes huge pages,
-        // once the searches' memory has gone back.
-        release_free_memory();
-        arrays::resize_like(encoder->output, page);
-        prefer_huge_pages(encoder->output.data, size_t(encoder->output.length()) * sizeof(int));
         encoder->textlines = line_boxes;
         encoder->textcolumns = columns;
         encoder->separators = separators;

@@ -76,39 +76,52 @@ void CTextlineRASTBasic::enqueue(StateId id)
 void CTextlineRASTBasic::evaluate(TLStateBasic &s, const std::vector<int> &candidates)
 {
     counters_.evaluations++;
-    s.matches.clear();
-    s.quality = interval(0.0, 0.0);
+    // The matches are a subsequence of the candidates, written behind the
+    // reading position: candidates may be the state's own matches.
+    const size_t n = candidates.size();
+    if (s.matches.size() < n)
+        s.matches.resize(n);
+    const int *candidate = candidates.data();
+    int *match = s.matches.data();
+    size_t kept = 0;
+    std::int64_t evaluated = 0;
+    interval quality(0.0, 0.0);
     bool reached_descender = false;
-    const vecni &p = s.params;
+    const interval p0 = s.params.v[0], p1 = s.params.v[1], p2 = s.params.v[2];
     // Candidate indices come from the box list itself: no per-access checks.
-    const rectangle *box = boxes.data;
+    const BoxPlace *place = places.data();
     const bool *taken = used.data;
     const double radius2 = influence_radius * influence_radius;
-    for (int i : candidates) {
+    for (size_t k = 0; k < n; k++) {
+        const int i = candidate[k];
         if (taken[i])
             continue;
-        counters_.box_evaluations++;
-        const rectangle &b = box[i];
-        const int xc = (b.x0 + b.x1) / 2;
-        interval y = p.v[0] + p.v[1] * double(xc);
-        interval contribution(0.0, 0.0);
-        if (!(b.y1 < y.lo)) {
-            const interval base_distance = abs(y - double(b.y0));
-            const interval desc_distance = abs(y - p.v[2] - double(b.y0));
-            // A box at least one radius from both bands contributes exactly
-            // nothing; skip the divisions.
-            if (base_distance.lo * base_distance.lo >= radius2 && desc_distance.lo * desc_distance.lo >= radius2)
-                continue;
-            interval base = sqinfluence(base_distance, influence_radius);
-            interval desc = sqinfluence(desc_distance, influence_radius) * 0.75;
-            contribution = max(base, desc);
-            if (desc.hi > 0.0)
-                reached_descender = true;
-        }
+        evaluated++;
+        const BoxPlace &b = place[i];
+        const interval y = p0 + p1 * b.xc;
+        // A box below the line, or one radius or more from both bands,
+        // contributes exactly nothing.
+        if (b.y1 < y.lo)
+            continue;
+        const interval base_distance = abs(interval(y.lo - b.y0, y.hi - b.y0));
+        const interval desc_distance = abs(interval((y.lo - p2.hi) - b.y0, (y.hi - p2.lo) - b.y0));
+        const bool base_near = !(base_distance.lo * base_distance.lo >= radius2);
+        const bool desc_near = !(desc_distance.lo * desc_distance.lo >= radius2);
+        if (!base_near && !desc_near)
+            continue;
+        const interval base = base_near ? sqinfluence(base_distance, influence_radius) : interval(0.0, 0.0);
+        const interval desc =
+            desc_near ? sqinfluence(desc_distance, influence_radius) * 0.75 : interval(0.0, 0.0);
+        const interval contribution = max(base, desc);
+        if (desc.hi > 0.0)
+            reached_descender = true;
         if (contribution.hi > 0.0)
-            s.matches.push_back(i);
-        s.quality = s.quality + contribution;
+            match[kept++] = i;
+        quality = quality + contribution;
     }
+    s.matches.resize(kept);
+    counters_.box_evaluations += evaluated;
+    s.quality = quality;
     if (s.matches.size() < 2) {
         s.quality = interval(0.0, 0.0);
     } else {
@@ -124,8 +137,7 @@ void CTextlineRASTBasic::evaluate(TLStateBasic &s, const std::vector<int> &candi
 
 void CTextlineRASTBasic::reevaluate(TLStateBasic &s)
 {
-    scratch = s.matches;
-    evaluate(s, scratch);
+    evaluate(s, s.matches);
 }
 
 CTextlineRASTBasic::StateId CTextlineRASTBasic::init_state(const vecni &params, const std::vector<int> &candidates)
@@ -174,8 +186,12 @@ void CTextlineRASTBasic::prepare_search()
 {
     const int n = boxes.length();
     all_boxes.resize(n);
-    for (int i = 0; i < n; i++)
+    places.resize(n);
+    for (int i = 0; i < n; i++) {
         all_boxes[i] = i;
+        const rectangle &b = boxes[i];
+        places[i] = BoxPlace{double((b.x0 + b.x1) / 2), double(b.y0), double(b.y1)};
+    }
     used.resize(n);
     for (int i = 0; i < n; i++)
         used[i] = false;

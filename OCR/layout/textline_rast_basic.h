@@ -154,12 +154,17 @@ protected:
     void release(StateId id);
 
 private:
+    // Where a box meets the line fit, as the fit's arithmetic takes it.
+    struct BoxPlace {
+        double xc; // centre, truncated to a whole pixel
+        double y0, y1;
+    };
+    std::vector<BoxPlace> places; // per box, made by prepare_search
     std::vector<int> all_boxes;
     StatePool<TLStateBasic> pool;
     heap<StateId, 1> queue;
     std::vector<StateId> results;
     int generation = 0;
-    std::vector<int> scratch;
     Counters counters_;
 
     void enqueue(StateId id);

@@ -1,11 +1,15 @@
 // Whole-page layout analysis of generated A4 pages: the engine's segmenter
-// (one new segmenter per page, as the recognition worker makes it) next to
-// Tesseract's AnalyseLayout on the same pages, one thread each. The argument
-// picks the page (see page_recipes): 1 to 3 ragged or justified columns with
-// paragraphs, one with a picture, at 300 dpi, and two pages at 600 dpi.
+// (one new segmenter and label image per page, as the recognition worker makes
+// them) next to Tesseract's AnalyseLayout on the same pages, one thread each.
+// The argument picks the page (see recipe_of): 1 to 3 ragged or justified
+// columns with paragraphs, one with a picture, at 300 dpi, and two pages at
+// 600 dpi. The two run page by page, one after the other, so that a change in
+// the machine's load falls on both alike.
 // Memory: the peak resident size is reset before each benchmark, so peak_rss_MB
 // is that benchmark's peak; added_MB is what it adds to rss_before_MB (Qt,
-// fonts, the pages and, for Tesseract, its loaded model).
+// fonts, the pages and, for Tesseract, its loaded model). The peak of one page
+// in a process of its own comes from ocr_segmenter_peak and
+// ocr_tesseract_layout_peak on the pages --write-pages DIR writes (run.sh).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -116,14 +120,18 @@ void BM_Segmenter(benchmark::State &state)
     arrays::bytearray grey = p.grey;
     reset_peak();
     const double before = status_mb("VmRSS");
-    arrays::intarray labels;
+    int lines = 0;
     for (auto _ : state) {
+        arrays::intarray labels;
         arrays::autodel<layout::ISegmentPage> segmenter(layout::create_rast_segmenter());
         segmenter->label_page(labels, grey);
         benchmark::DoNotOptimize(labels.data);
+        state.PauseTiming();
+        lines = text_lines_in(labels);
+        state.ResumeTiming();
     }
     report_memory(state, before);
-    state.counters["lines"] = text_lines_in(labels);
+    state.counters["lines"] = lines;
 }
 
 void BM_TesseractAnalyseLayout(benchmark::State &state)
@@ -155,8 +163,18 @@ void BM_TesseractAnalyseLayout(benchmark::State &state)
     state.counters["lines"] = lines;
 }
 
-BENCHMARK(BM_Segmenter)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_TesseractAnalyseLayout)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+constexpr int page_count = 8;
+
+// The pages as grey PNG files, named by index and resolution.
+int write_pages(const QString &folder)
+{
+    for (int i = 0; i < page_count; i++) {
+        const QString name = QString("%1/page-%2-%3dpi.png").arg(folder).arg(i).arg(recipe_of(i).dpi);
+        if (!page(i).generated.image.save(name))
+            return 1;
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -166,6 +184,18 @@ int main(int argc, char **argv)
     ::setenv("OMP_THREAD_LIMIT", "1", 0);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);
+    if (argc == 3 && std::string(argv[1]) == "--write-pages")
+        return write_pages(QString::fromLocal8Bit(argv[2]));
+    for (int i = 0; i < page_count; i++) {
+        benchmark::RegisterBenchmark("BM_Segmenter", BM_Segmenter)
+            ->Arg(i)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(2.0);
+        benchmark::RegisterBenchmark("BM_TesseractAnalyseLayout", BM_TesseractAnalyseLayout)
+            ->Arg(i)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(2.0);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

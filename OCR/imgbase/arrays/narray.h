@@ -6,9 +6,12 @@
 // fuzzing) it also checks every index and throws "narray: index out of range".
 // Hot loops should validate once and then walk `data` directly.
 #include <cstdint>
+#include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "imgbase/arrays/error.h"
+#include "imgbase/arrays/page_buffer.h"
 
 namespace arrays {
 
@@ -36,7 +39,7 @@ public:
     // Copies of objects holding arrays copy without the size threshold.
     narray(const narray &other) { copy_from(other); }
     narray(narray &&other) noexcept { take_from(other); }
-    ~narray() { delete[] data; }
+    ~narray() { release(data, allocated); }
 
     narray &operator=(const narray &other)
     {
@@ -49,7 +52,7 @@ public:
     narray &operator=(narray &&other) noexcept
     {
         if (this != &other) {
-            delete[] data;
+            release(data, allocated);
             data = nullptr;
             take_from(other);
         }
@@ -80,7 +83,7 @@ public:
 
     void dealloc()
     {
-        delete[] data;
+        release(data, allocated);
         data = nullptr;
         allocated = 0;
         total = 0;
@@ -102,10 +105,10 @@ public:
         if (allocated >= total + k)
             return;
         int64_t n = grown(total + k);
-        T *fresh = new T[n];
+        T *fresh = allocate(n);
         for (int64_t i = 0; i < total; i++)
             fresh[i] = std::move(data[i]);
-        delete[] data;
+        release(data, allocated);
         data = fresh;
         allocated = n;
     }
@@ -138,9 +141,10 @@ public:
             fail("narray: negative size");
         int64_t n = int64_t(d0) * max1(d1) * max1(d2) * max1(d3);
         if (total < n) {
-            delete[] data;
+            release(data, allocated);
             data = nullptr;
-            data = new T[n]; // numbers uninitialised, class elements default-constructed
+            allocated = 0;
+            data = allocate(n); // numbers uninitialised, class elements default-constructed
             allocated = n;
         }
         total = n;
@@ -158,13 +162,35 @@ public:
     {
         if (this == &other)
             return;
-        delete[] data;
+        release(data, allocated);
         data = nullptr;
         take_from(other);
     }
 
 private:
     static int64_t max1(int d) { return d > 0 ? d : 1; }
+
+    static bool on_own_pages(int64_t n)
+    {
+        return std::is_trivially_destructible_v<T> && uint64_t(n) * sizeof(T) >= page_buffer_threshold;
+    }
+
+    static T *allocate(int64_t n)
+    {
+        if (!on_own_pages(n))
+            return new T[n];
+        T *p = static_cast<T *>(map_page_buffer(size_t(n) * sizeof(T)));
+        std::uninitialized_default_construct_n(p, n);
+        return p;
+    }
+
+    static void release(T *p, int64_t n)
+    {
+        if (!on_own_pages(n))
+            delete[] p;
+        else
+            unmap_page_buffer(p, size_t(n) * sizeof(T));
+    }
 
     void check_list() const
     {
