@@ -23,23 +23,14 @@
 
 #include <tesseract/baseapi.h>
 
+#include "PagePeak.h"
 #include "imgbase/arrays/autodel.h"
 #include "layout/segment_page.h"
 #include "page_generator.h"
 
 namespace {
 
-// A field of /proc/self/status in MB: VmRSS now, VmHWM the peak since the last reset.
-double status_mb(const char *field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(status, line))
-        if (line.rfind(key, 0) == 0)
-            return std::strtod(line.c_str() + key.size(), nullptr) / 1024.0;
-    return 0.0;
-}
+using page_peak::status_mb;
 
 // From here on the peak counts this benchmark alone.
 void reset_peak()
