@@ -1,6 +1,6 @@
 #include "NewVersionPrompt.h"
 
-#include "core/ShellOpen.h"
+#include "DesktopOpen.h"
 #include "core/WebAddresses.h"
 
 #include <QCoreApplication>
@@ -17,5 +17,5 @@ void PromptNewVersionDownload(QWidget* owner)
     box.setObjectName(QStringLiteral("NewVersionBox"));
     // The address is the program's own setting, never one named by the feed.
     if (box.exec() == QMessageBox::Yes)
-        ShellOpen(QUrl(WebAddress(WebPage::DownloadPage)));
+        OpenOnDesktop(QUrl(WebAddress(WebPage::DownloadPage)));
 }

@@ -3,7 +3,7 @@
 #include "NewVersionPrompt.h"
 #include "QuillowApplication.h"
 #include "core/HttpGet.h"
-#include "core/ShellOpen.h"
+#include "DesktopOpen.h"
 #include "core/UpdateFeed.h"
 #include "core/WebAddresses.h"
 
@@ -29,7 +29,7 @@ T* Named(T* widget, const char* name)
 
 void OpenPage(WebPage page)
 {
-    ShellOpen(QUrl(WebAddress(page)));
+    OpenOnDesktop(QUrl(WebAddress(page)));
 }
 
 // The application's cursor shows "busy" while the object lives.

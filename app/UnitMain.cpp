@@ -7,7 +7,7 @@
 #include "UnitRecognize.h"
 #include "UnitSettings.h"
 #include "core/MainSettings.h"
-#include "core/ShellOpen.h"
+#include "DesktopOpen.h"
 #include "core/StartupSwitches.h"
 #include "core/WebAddresses.h"
 
@@ -115,6 +115,7 @@ void Tfrm_Main::FormCreate(const QStringList& arguments)
         gb_Params->setFixedHeight(110);
     if (layout.smallScreen)
         setMinimumSize(600, 540);
+    RestoreWindowPlacement();
 }
 
 void Tfrm_Main::showEvent(QShowEvent* event)
@@ -157,6 +158,7 @@ void Tfrm_Main::FormShow()
     QTimer::singleShot(0, this, &Tfrm_Main::FormActivate);
     if (DemoRequested(arguments_))
         RunDemo();
+    emit Ready();
 }
 
 void Tfrm_Main::AskForDriver()
@@ -165,7 +167,7 @@ void Tfrm_Main::AskForDriver()
     QMessageBox box(QMessageBox::Warning, windowTitle(),
                     tr("No scanner has been found!\nFind below possible reasons for this error:\n"
                        "- scanner is turned off\n- scanner is not connected to the computer\n"
-                       "- TWAIN driver is not installed (click button below to find one)"),
+                       "- SANE driver is not installed (click button below to find one)"),
                     QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("NoScannerBox"));
     QPushButton* find = box.addButton(tr("Find a driver"), QMessageBox::YesRole);
@@ -174,11 +176,9 @@ void Tfrm_Main::AskForDriver()
     QPushButton* cancel = box.addButton(tr("Cancel"), QMessageBox::NoRole);
     cancel->setObjectName(QStringLiteral("btn_Cancel"));
     box.setEscapeButton(cancel);
-    if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-        text->setMinimumWidth(320);  // the box is about 400 pixels wide
     box.exec();
     if (box.clickedButton() == find)
-        ShellOpen(QUrl(WebAddress(WebPage::ScannerDriver)));
+        OpenOnDesktop(QUrl(WebAddress(WebPage::ScannerDriver)), this);
     ToolButtonPreview->setEnabled(false);
     ToolButtonScan->setEnabled(false);
 }
@@ -232,12 +232,12 @@ void Tfrm_Main::ActionOCRExecute()
 
 void Tfrm_Main::Action_WWWExecute()
 {
-    ShellOpen(QUrl(WebAddress(WebPage::HomePage)));
+    OpenOnDesktop(QUrl(WebAddress(WebPage::HomePage)), this);
 }
 
 void Tfrm_Main::Action_HelpExecute()
 {
-    ShellOpen(QUrl(WebAddress(WebPage::UserGuide)));
+    OpenOnDesktop(QUrl(WebAddress(WebPage::UserGuide)), this);
 }
 
 void Tfrm_Main::Action_DropDownExecute()

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ScanArea.h"
@@ -69,6 +70,11 @@ public:
     explicit Tfrm_Main(QWidget* parent = nullptr);
     ~Tfrm_Main() override;
 
+signals:
+    // The first show's work is done: the window can take a later start's request.
+    void Ready();
+
+public:
     // --- shared routines ---
     // The only writer of status panel 0: green text, or red when isError.
     void SetStatusText(const QString& text, bool isError);
@@ -81,6 +87,8 @@ public:
 
     // --- settings (UnitMain_Settings.cpp) ---
     void LoadSettings();
+    // The stored size, position and state; before the first show.
+    void RestoreWindowPlacement();
     void SaveSettings();
     // Names the copy kept of a settings file that could not be read whole; once per copy.
     void TellAboutDamagedSettings();
@@ -101,6 +109,8 @@ public:
 
     // --- handlers of the topics in UnitMain_<topic>.cpp ---
     void Scan1Click();
+    // Warns and gives false when the file-name template is not valid.
+    bool CheckFileNameTemplate();
     void ToolButtonScanClick();
     void ToolButtonPreviewClick();
     void Copy1Click();
@@ -195,6 +205,8 @@ public:
     // pixels as its working copy.
     void NewImageItem(const QString& workingPath, const QString& caption, const QString& finalPath,
                       double kilobytes, const quillow::Thumbnail& thumbnail);
+    // Removes the items whose final file is `finalPath` (written over by a new page).
+    void RemovePagesWrittenOver(const QString& finalPath, const QString& workingPath);
     void RefreshImageItem(const QString& workingPath, const QString& caption, int position);
     void Action_PreviewExecute();
     void Action_RenameExecute();
@@ -479,8 +491,8 @@ private:
     QStringList arguments_;
     QAction* dropDownAction_ = nullptr;
     // Shortcuts of Delete and Scan while a caption is being edited.
-    QList<QKeySequence> deleteShortcuts_;
-    QList<QKeySequence> scanShortcuts_;
+    // Keys the caption editor needs while it is open: Return ends the edit, Del and Space are typed.
+    std::vector<std::pair<QAction*, QList<QKeySequence>>> suspendedShortcuts_;
     bool editingCaption_ = false;
     struct Sharing;
     struct SharingDeleter {

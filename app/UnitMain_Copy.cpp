@@ -25,7 +25,8 @@ void Tfrm_Main::Copy1Click()
     if (ScannerBusy)
         return;
     pm_Scan->setDefaultAction(Copy1);
-    CopyToPrinter();
+    if (CheckFileNameTemplate())
+        CopyToPrinter();
 }
 
 namespace {

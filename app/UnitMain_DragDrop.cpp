@@ -4,7 +4,7 @@
 #include "ImageItem.h"
 #include "UnitMain.h"
 #include "core/PageDrag.h"
-#include "core/ShellOpen.h"
+#include "DesktopOpen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -218,9 +218,9 @@ void Tfrm_Main::lv_ImagesContextPopup(const QPoint&)
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, &menu, std::move(handler));
     };
-    add("pm_Open", tr("Open"), [final] { ShellOpen(QUrl::fromLocalFile(final)); });
+    add("pm_Open", tr("Open"), [final] { OpenOnDesktop(QUrl::fromLocalFile(final)); });
     add("pm_OpenFolder", tr("Open containing folder"),
-        [final] { ShellOpen(QUrl::fromLocalFile(QFileInfo(final).absolutePath())); });
+        [final] { OpenOnDesktop(QUrl::fromLocalFile(QFileInfo(final).absolutePath())); });
     add("pm_CopyPath", tr("Copy path"), [final] { QGuiApplication::clipboard()->setText(final); });
     menu.addSeparator();
     menu.addActions({Action_Preview, Action_Rename, Action_Delete, Action_RotateLeft, Action_RotateRight,

@@ -262,11 +262,17 @@ QWidget* Tfrm_Main::CreateLeftPanel()
     file->addWidget(lbl_Template, 0, 0);
     file->addWidget(edt_FNTemplate, 0, 1, 1, 2);
     lbl_Sequence = Named(new QLabel, "lbl_Sequence");
+    lbl_Sequence->setWordWrap(true);
     JvSpinEdit1 = Named(new SpinEdit64, "JvSpinEdit1");
     JvSpinEdit1->setRange(1, 99999999999);
     JvSpinEdit1->setValue(1);
-    file->addWidget(lbl_Sequence, 1, 0);
-    file->addWidget(JvSpinEdit1, 1, 1, 1, 2);
+    // The label takes the room the number does not need: its text is long in most languages.
+    auto* sequence = new QHBoxLayout;
+    sequence->addWidget(lbl_Sequence, 1);
+    sequence->addWidget(JvSpinEdit1);
+    // Room for its eleven digits and the arrows.
+    JvSpinEdit1->setFixedWidth(JvSpinEdit1->fontMetrics().horizontalAdvance(QStringLiteral("99999999999")) + 40);
+    file->addLayout(sequence, 1, 0, 1, 3);
     lbl_Format = Named(new QLabel, "lbl_Format");
     cmb_Format = Named(new QComboBox, "cmb_Format");
     for (const char* item : kFormatItems)
@@ -433,8 +439,10 @@ void Tfrm_Main::SetDropDownAction(QAction* action)
 {
     dropDownAction_ = action;
     DropDownButton->setDefaultAction(action);
-    // setDefaultAction drops the menu's binding; keep the drop-down arrow.
-    DropDownButton->setPopupMode(QToolButton::MenuButtonPopup);
+    // Until a merge was chosen the whole button opens the menu, so the first click is never lost;
+    // then its main part repeats that merge and the arrow offers both.
+    DropDownButton->setPopupMode(action == Action_DropDown ? QToolButton::InstantPopup
+                                                           : QToolButton::MenuButtonPopup);
 }
 
 void Tfrm_Main::RetranslateUi()
@@ -447,7 +455,7 @@ void Tfrm_Main::RetranslateUi()
 
     Action_ScanPreview->setText(tr("&Preview"));
     Action_FolderSelect->setText(tr("Select destination folder..."));
-    Action_Scan->setText(tr("Scan"));
+    Action_Scan->setText(tr("S&can"));
     Scan1->setText(tr("Scan"));
     Copy1->setText(tr("Copy"));
     Action_ScanPrint->setText(tr("Copy to printer"));
@@ -502,7 +510,7 @@ void Tfrm_Main::RetranslateUi()
     Label13->setText(tr("Threshold:"));
     gb_File->setTitle(tr("File settings"));
     lbl_Template->setText(tr("File name:"));
-    lbl_Sequence->setText(tr("Next number:"));
+    lbl_Sequence->setText(tr("Next sequence number:"));
     lbl_Format->setText(tr("Format:"));
     SpeedButton1->setToolTip(tr("File format settings"));
     lbl_Destination->setText(tr("Destination:"));

@@ -8,7 +8,7 @@
 #include "core/MultipageMerge.h"
 #include "core/PdfOutputPath.h"
 #include "core/SearchablePdf.h"
-#include "core/ShellOpen.h"
+#include "DesktopOpen.h"
 #include "core/TemplateBalloon.h"
 
 #include <QAction>
@@ -216,7 +216,7 @@ void Tfrm_Main::Action_PDFExecute()
     lv_ImagesChange();
     lv_ImagesSelectItem();
     if (frm_PDFDialog->cb_Open->isChecked())
-        ShellOpen(QUrl::fromLocalFile(target));
+        OpenOnDesktop(QUrl::fromLocalFile(target), this);
 }
 
 void Tfrm_Main::edt_FNTemplateMouseEnter()

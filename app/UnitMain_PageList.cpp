@@ -102,6 +102,7 @@ void Tfrm_Main::ConnectPageList()
 void Tfrm_Main::NewImageItem(const QString& workingPath, const QString& caption, const QString& finalPath,
                              double kilobytes, const quillow::Thumbnail& thumbnail)
 {
+    RemovePagesWrittenOver(finalPath, workingPath);
     il_Files.append(QPixmap::fromImage(thumbnail.image));
     auto* item = new QListWidgetItem(caption);
     item->setFlags(item->flags() | Qt::ItemIsEditable);
@@ -112,6 +113,28 @@ void Tfrm_Main::NewImageItem(const QString& workingPath, const QString& caption,
     SetSubItem(item, 3, finalPath);
     SetPageTexts(item, workingPath, thumbnail.pageSize);
     lv_Images->addItem(item);
+}
+
+// A page saved over another page's final file (the file-exists dialog's
+// "Replace") takes that page's place: one item per file. The replaced page's
+// working copy goes with its item.
+void Tfrm_Main::RemovePagesWrittenOver(const QString& finalPath, const QString& workingPath)
+{
+    // The same file however its folder was spelled (a trailing slash, a link).
+    const auto fileOf = [](const QString& path) {
+        const QFileInfo info(path);
+        const QString canonical = info.canonicalFilePath();
+        return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+    };
+    const QString file = fileOf(finalPath);
+    for (int row = lv_Images->count() - 1; row >= 0; --row) {
+        QListWidgetItem* item = lv_Images->item(row);
+        if (fileOf(FinalPathOf(item)) != file)
+            continue;
+        if (WorkingCopyOf(item) != workingPath)
+            QFile::remove(WorkingCopyOf(item));
+        delete lv_Images->takeItem(row);
+    }
 }
 
 void Tfrm_Main::RefreshImageItem(const QString& workingPath, const QString& caption, int position)
@@ -175,10 +198,10 @@ void Tfrm_Main::Action_RenameExecute()
 void Tfrm_Main::lv_ImagesEditing()
 {
     editingCaption_ = true;
-    deleteShortcuts_ = Action_Delete->shortcuts();
-    scanShortcuts_ = Action_Scan->shortcuts();
-    Action_Delete->setShortcuts({});
-    Action_Scan->setShortcuts({});
+    for (QAction* action : {Action_Preview, Action_Delete, Action_Scan}) {
+        suspendedShortcuts_.emplace_back(action, action->shortcuts());
+        action->setShortcuts({});
+    }
 }
 
 // The shortcuts come back as they were: the scan keeps Ctrl+Space, so a
@@ -188,8 +211,9 @@ void Tfrm_Main::lv_ImagesEditEnded()
     if (!editingCaption_)
         return;
     editingCaption_ = false;
-    Action_Delete->setShortcuts(deleteShortcuts_);
-    Action_Scan->setShortcuts(scanShortcuts_);
+    for (const auto& [action, shortcuts] : suspendedShortcuts_)
+        action->setShortcuts(shortcuts);
+    suspendedShortcuts_.clear();
 }
 
 void Tfrm_Main::lv_ImagesEdited(int position, const QString& text)

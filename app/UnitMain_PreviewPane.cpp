@@ -213,6 +213,9 @@ void Tfrm_Main::SetUnits(int units)
         ruler->SetMeasure(millimetres ? rmMm : rmInch);
         ruler->SetMeasureText(millimetres ? QStringLiteral("mm") : QStringLiteral("in"));
     }
+    // A shown area size follows the new unit at once, not at the frame's next move.
+    if (!sb_Panel2->text().isEmpty())
+        sb_Panel2->setText(quillow::ScanAreaSizeText(ScanArea(), PreviewDpi, Units));
 }
 
 void Tfrm_Main::Action_ZoomInExecute()

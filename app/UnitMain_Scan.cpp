@@ -64,16 +64,22 @@ void Tfrm_Main::Scan1Click()
     if (ScannerBusy)
         return;
     pm_Scan->setDefaultAction(Scan1);
-    // Every entry checks the template, not only the tool button: the menu,
-    // the shortcut and the hand-over would otherwise scan with a broken one.
-    if (!IsFileNameTemplateValid()) {
-        QMessageBox::warning(this, windowTitle(),
-                             tr("Invalid file name template.\nPlease check file name template syntax."),
-                             QMessageBox::Ok);
-        edt_FNTemplate->setFocus();
-        return;
-    }
-    ScanPages();
+    if (CheckFileNameTemplate())
+        ScanPages();
+}
+
+// Every entry that names pages checks the template, not only the scan tool
+// button: the menu, the shortcut, the hand-over and the copy would otherwise
+// run with a broken one.
+bool Tfrm_Main::CheckFileNameTemplate()
+{
+    if (IsFileNameTemplateValid())
+        return true;
+    QMessageBox::warning(this, windowTitle(),
+                         tr("Invalid file name template.\nPlease check file name template syntax."),
+                         QMessageBox::Ok);
+    edt_FNTemplate->setFocus();
+    return false;
 }
 
 void Tfrm_Main::ToolButtonScanClick()

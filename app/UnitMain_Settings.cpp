@@ -62,6 +62,29 @@ void Tfrm_Main::TellAboutDamagedSettings()
     }
 }
 
+// Runs before the window is first shown. A position given then is the frame's, as
+// stored, and the window manager puts the frame there; given once the window is shown,
+// before its frame is known, it would place the client area, a title bar lower than the
+// frame, and the window would creep up by a title bar on every start.
+void Tfrm_Main::RestoreWindowPlacement()
+{
+    const LoadedSettings s = ReadMainSettings(SettingsKey());
+    // An edited or foreign file may hold any size: the window never outgrows the screen.
+    const QSize screenSize = screen()->availableGeometry().size();
+    if (s.windowWidth)
+        resize(std::clamp(*s.windowWidth, minimumWidth(), std::max(minimumWidth(), screenSize.width())), height());
+    if (s.windowHeight)
+        resize(width(), std::clamp(*s.windowHeight, minimumHeight(), std::max(minimumHeight(), screenSize.height())));
+    if (s.maximised) {
+        if (*s.maximised) {
+            setWindowState(windowState() | Qt::WindowMaximized);
+        } else {
+            setWindowState(windowState() & ~Qt::WindowMaximized);
+            move(s.windowLeft.value_or(x()), s.windowTop.value_or(y()));
+        }
+    }
+}
+
 void Tfrm_Main::LoadSettings()
 {
     const LoadedSettings s = ReadMainSettings(SettingsKey());
@@ -74,21 +97,6 @@ void Tfrm_Main::LoadSettings()
         SkipBlank = *s.skipBlank;
     if (s.useSelExt)
         UseSelExt = *s.useSelExt;
-    // An edited or foreign file may hold any size: the window never outgrows the screen.
-    const QSize screenSize = screen()->availableGeometry().size();
-    if (s.windowWidth)
-        resize(std::clamp(*s.windowWidth, minimumWidth(), std::max(minimumWidth(), screenSize.width())), height());
-    if (s.windowHeight)
-        resize(width(), std::clamp(*s.windowHeight, minimumHeight(), std::max(minimumHeight(), screenSize.height())));
-    if (s.maximised) {
-        if (*s.maximised) {
-            showMaximized();
-        } else {
-            showNormal();
-            move(x(), s.windowTop.value_or(y()));
-            move(s.windowLeft.value_or(x()), y());
-        }
-    }
     if (s.language)
         TranslationDispatcher::Instance().SetLanguage(*s.language);
     if (s.split) {

@@ -8,7 +8,7 @@
 #include "core/ShareRunner.h"
 #include "core/ShareSettings.h"
 #include "core/ShareUpload.h"
-#include "core/ShellOpen.h"
+#include "DesktopOpen.h"
 
 #include "cloud/Dropbox.h"
 #include "cloud/RedirectEndpoint.h"
@@ -156,7 +156,7 @@ void Tfrm_Main::Action_DBExecute()
             store.SetValue(kDropboxSection, "RequestTokenSecret", client->RequestTokenSecret);
             store.Save();
             sharing_->pending.Add({"/dropbox", "oauth_token", client->RequestToken, client->RequestTokenSecret, files});
-            ShellOpen(QUrl::fromEncoded(QByteArray::fromStdString(*page)));
+            OpenOnDesktop(QUrl::fromEncoded(QByteArray::fromStdString(*page)), this);
         });
 }
 

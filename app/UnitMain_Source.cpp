@@ -99,7 +99,8 @@ void Tfrm_Main::OpenSourceAndReadCapabilities()
 {
     quillow::PreviewBitmapSize size;  // 850 x 1100 when the source does not open
     const std::string name = cmb_Sources->currentText().toStdString();
-    if (scankit::OpenSource(name)) {
+    // With no scanner listed the start has said so already: nothing to open, nothing more to report.
+    if (cmb_Sources->count() > 0 && scankit::OpenSource(name)) {
         ProbeCapabilitySupport();
 
         double resolution = 100.0;

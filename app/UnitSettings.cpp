@@ -5,9 +5,10 @@
 #include "core/Languages.h"
 #include "core/SettingsKey.h"
 #include "core/SettingsOptions.h"
-#include "core/ShellOpen.h"
+#include "DesktopOpen.h"
 #include "paths/SpecialFolders.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -99,7 +100,12 @@ QWidget* Tfrm_Settings::CreateGeneralPage()
     for (QCheckBox* option : {cb_AutoCrop, cb_Update, cb_Save, cb_SkipBlank})
         layout->addWidget(option, row++, 0, 1, 4);
     layout->addWidget(lbl_PreviewResolution_, row, 0);
-    layout->addWidget(edt_PreviewResolution, row, 1, Qt::AlignLeft);
+    auto* resolutionRow = new QHBoxLayout;
+    lbl_PreviewResolutionRange_ = Named(new QLabel(page), "lbl_PreviewResolutionRange");
+    resolutionRow->addWidget(edt_PreviewResolution);
+    resolutionRow->addWidget(lbl_PreviewResolutionRange_);
+    resolutionRow->addStretch();
+    layout->addLayout(resolutionRow, row, 1, 1, 3);
     edt_PreviewResolution->setFixedWidth(60);
     layout->setRowStretch(row + 1, 1);
     layout->setColumnStretch(3, 1);
@@ -262,7 +268,13 @@ void Tfrm_Settings::TrackBar1Change()
 
 void Tfrm_Settings::EnableOkForResolution()
 {
-    btn_OK->setEnabled(PreviewResolutionFromText(edt_PreviewResolution->text()).has_value());
+    const bool acceptable = PreviewResolutionFromText(edt_PreviewResolution->text()).has_value();
+    btn_OK->setEnabled(acceptable);
+    // Says why OK is off: the range turns red.
+    QPalette palette = lbl_PreviewResolutionRange_->palette();
+    palette.setColor(QPalette::WindowText, acceptable ? QApplication::palette().color(QPalette::WindowText)
+                                                      : QColor(255, 0, 0));
+    lbl_PreviewResolutionRange_->setPalette(palette);
 }
 
 void Tfrm_Settings::btn_OKClick()
@@ -299,7 +311,7 @@ void Tfrm_Settings::ApplyToMainWindow(const SettingsOptions& o)
 
 void Tfrm_Settings::Button1Click()
 {
-    ShellOpen(QUrl::fromLocalFile(paths::ProgramDataFolder() + QStringLiteral("/scan.log")));
+    OpenOnDesktop(QUrl::fromLocalFile(paths::ProgramDataFolder() + QStringLiteral("/scan.log")), this);
 }
 
 void Tfrm_Settings::RetranslateUi()
@@ -319,6 +331,7 @@ void Tfrm_Settings::RetranslateUi()
     cb_Save->setText(tr("Save scanner and image preferences"));
     cb_SkipBlank->setText(tr("Skip blank pages (ADF)"));
     lbl_PreviewResolution_->setText(tr("Preview resolution:"));
+    lbl_PreviewResolutionRange_->setText(tr("dpi (%1 to %2)").arg(kMinPreviewResolution).arg(kMaxPreviewResolution));
 
     gb_Compression_->setTitle(tr("Compression"));
     lbl_BestCompression_->setText(tr("Best compression <"));

@@ -71,6 +71,7 @@ private:
     QLabel* lbl_Lang_ = nullptr;
     QLabel* lbl_Units_ = nullptr;
     QLabel* lbl_PreviewResolution_ = nullptr;
+    QLabel* lbl_PreviewResolutionRange_ = nullptr;  // the accepted range, red while the entry is outside
     QGroupBox* gb_Compression_ = nullptr;
     QLabel* lbl_BestCompression_ = nullptr;
     QLabel* lbl_BestQuality_ = nullptr;

@@ -65,8 +65,10 @@ int main(int argc, char* argv[])
     MainWindowHandOver handOver;
     try {
         CreateForms(arguments);
+        // Later starts are taken once the window is shown and its first-show work done.
+        QObject::connect(frm_Main, &Tfrm_Main::Ready, frm_Main, [&] { single.listen(handOver); },
+                         Qt::SingleShotConnection);
         frm_Main->show();
-        single.listen(handOver);
         QuillowApplication::exec();
     } catch (const std::exception& error) {
         QuillowApplication::ShowException(QString::fromLocal8Bit(error.what()));

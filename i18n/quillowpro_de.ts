@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No web browser is set up on this computer. Copy this address into a browser:</source>
+        <translation>Auf diesem Computer ist kein Webbrowser eingerichtet. Kopieren Sie diese Adresse in einen Browser:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>No program is set up on this computer to open this file or folder. Its location:</source>
+        <translation>Auf diesem Computer ist kein Programm eingerichtet, das diese Datei oder diesen Ordner öffnen kann. Speicherort:</translation>
+    </message>
+</context>
+<context>
     <name>DocumentWriters</name>
     <message>
         <source>Can&apos;t save %1: %2</source>
@@ -344,18 +359,6 @@ Möchten Sie die Website besuchen, um die neue Version herunterzuladen?</transla
         <translation>Bereit</translation>
     </message>
     <message>
-        <source>No scanner has been found!
-Find below possible reasons for this error:
-- scanner is turned off
-- scanner is not connected to the computer
-- TWAIN driver is not installed (click button below to find one)</source>
-        <translation>Es wurde kein Scanner gefunden!
-Mögliche Ursachen für diesen Fehler:
-- Der Scanner ist ausgeschaltet
-- Der Scanner ist nicht mit dem Computer verbunden
-- Der TWAIN-Treiber ist nicht installiert (klicken Sie unten, um einen zu finden)</translation>
-    </message>
-    <message>
         <source>Find a driver</source>
         <translation>Treiber suchen</translation>
     </message>
@@ -578,10 +581,6 @@ Mögliche Ursachen für diesen Fehler:
     <message>
         <source>File name:</source>
         <translation>Dateiname:</translation>
-    </message>
-    <message>
-        <source>Next number:</source>
-        <translation>Nächste Nr.:</translation>
     </message>
     <message>
         <source>Format:</source>
@@ -863,6 +862,26 @@ Möchten Sie ihn erstellen?</translation>
     <message>
         <source>Upload complete</source>
         <translation>Hochladen abgeschlossen</translation>
+    </message>
+    <message>
+        <source>No scanner has been found!
+Find below possible reasons for this error:
+- scanner is turned off
+- scanner is not connected to the computer
+- SANE driver is not installed (click button below to find one)</source>
+        <translation>Es wurde kein Scanner gefunden!
+Mögliche Ursachen für diesen Fehler:
+- Der Scanner ist ausgeschaltet
+- Der Scanner ist nicht mit dem Computer verbunden
+- Der SANE-Treiber ist nicht installiert (klicken Sie unten, um einen zu finden)</translation>
+    </message>
+    <message>
+        <source>S&amp;can</source>
+        <translation>&amp;Scannen</translation>
+    </message>
+    <message>
+        <source>Next sequence number:</source>
+        <translation>Nächste laufende Nr.:</translation>
     </message>
 </context>
 <context>
@@ -1393,6 +1412,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>dpi (%1 to %2)</source>
+        <translation>dpi (%1 bis %2)</translation>
     </message>
 </context>
 </TS>

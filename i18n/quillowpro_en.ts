@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No program is set up on this computer to open this file or folder. Its location:</source>
+        <translation>No program is set up on this computer to open this file or folder. Its location:</translation>
+    </message>
+    <message>
+        <source>No web browser is set up on this computer. Copy this address into a browser:</source>
+        <translation>No web browser is set up on this computer. Copy this address into a browser:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copy</translation>
+    </message>
+</context>
+<context>
     <name>DocumentWriters</name>
     <message>
         <source>Can&apos;t save %1: %2</source>
@@ -344,18 +359,6 @@ Do you want to visit site to download new version?</translation>
         <translation>Ready</translation>
     </message>
     <message>
-        <source>No scanner has been found!
-Find below possible reasons for this error:
-- scanner is turned off
-- scanner is not connected to the computer
-- TWAIN driver is not installed (click button below to find one)</source>
-        <translation>No scanner has been found!
-Find below possible reasons for this error:
-- scanner is turned off
-- scanner is not connected to the computer
-- TWAIN driver is not installed (click button below to find one)</translation>
-    </message>
-    <message>
         <source>Find a driver</source>
         <translation>Find a driver</translation>
     </message>
@@ -578,10 +581,6 @@ Find below possible reasons for this error:
     <message>
         <source>File name:</source>
         <translation>File name:</translation>
-    </message>
-    <message>
-        <source>Next number:</source>
-        <translation>Next number:</translation>
     </message>
     <message>
         <source>Format:</source>
@@ -863,6 +862,26 @@ Would you like to create it?</translation>
     <message>
         <source>Upload complete</source>
         <translation>Upload complete</translation>
+    </message>
+    <message>
+        <source>No scanner has been found!
+Find below possible reasons for this error:
+- scanner is turned off
+- scanner is not connected to the computer
+- SANE driver is not installed (click button below to find one)</source>
+        <translation>No scanner has been found!
+Find below possible reasons for this error:
+- scanner is turned off
+- scanner is not connected to the computer
+- SANE driver is not installed (click button below to find one)</translation>
+    </message>
+    <message>
+        <source>S&amp;can</source>
+        <translation>S&amp;can</translation>
+    </message>
+    <message>
+        <source>Next sequence number:</source>
+        <translation>Next sequence number:</translation>
     </message>
 </context>
 <context>
@@ -1393,6 +1412,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>dpi (%1 to %2)</source>
+        <translation>dpi (%1 to %2)</translation>
     </message>
 </context>
 </TS>

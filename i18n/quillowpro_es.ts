@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No web browser is set up on this computer. Copy this address into a browser:</source>
+        <translation>No hay ningún navegador web configurado en este equipo. Copie esta dirección en un navegador:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>No program is set up on this computer to open this file or folder. Its location:</source>
+        <translation>No hay ningún programa configurado en este equipo para abrir este archivo o carpeta. Ubicación:</translation>
+    </message>
+</context>
+<context>
     <name>DocumentWriters</name>
     <message>
         <source>Can&apos;t save %1: %2</source>
@@ -344,18 +359,6 @@ Do you want to visit site to download new version?</source>
         <translation>Listo</translation>
     </message>
     <message>
-        <source>No scanner has been found!
-Find below possible reasons for this error:
-- scanner is turned off
-- scanner is not connected to the computer
-- TWAIN driver is not installed (click button below to find one)</source>
-        <translation>¡No se ha encontrado ningún escáner!
-Posibles causas de este error:
-- el escáner está apagado
-- el escáner no está conectado al equipo
-- el controlador TWAIN no está instalado (haga clic en el botón de abajo para buscar uno)</translation>
-    </message>
-    <message>
         <source>Find a driver</source>
         <translation>Buscar un controlador</translation>
     </message>
@@ -578,10 +581,6 @@ Posibles causas de este error:
     <message>
         <source>File name:</source>
         <translation>Nombre:</translation>
-    </message>
-    <message>
-        <source>Next number:</source>
-        <translation>Siguiente n.º:</translation>
     </message>
     <message>
         <source>Format:</source>
@@ -863,6 +862,26 @@ Would you like to create it?</source>
     <message>
         <source>Upload complete</source>
         <translation>Subida completada</translation>
+    </message>
+    <message>
+        <source>No scanner has been found!
+Find below possible reasons for this error:
+- scanner is turned off
+- scanner is not connected to the computer
+- SANE driver is not installed (click button below to find one)</source>
+        <translation>¡No se ha encontrado ningún escáner!
+Posibles causas de este error:
+- el escáner está apagado
+- el escáner no está conectado al equipo
+- el controlador SANE no está instalado (haga clic en el botón de abajo para buscar uno)</translation>
+    </message>
+    <message>
+        <source>S&amp;can</source>
+        <translation>Es&amp;canear</translation>
+    </message>
+    <message>
+        <source>Next sequence number:</source>
+        <translation>Número de secuencia:</translation>
     </message>
 </context>
 <context>
@@ -1393,6 +1412,10 @@ Do you want to replace it?</source>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>dpi (%1 to %2)</source>
+        <translation>ppp (de %1 a %2)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No web browser is set up on this computer. Copy this address into a browser:</source>
+        <translation>Aucun navigateur web n&apos;est configuré sur cet ordinateur. Copiez cette adresse dans un navigateur :</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>No program is set up on this computer to open this file or folder. Its location:</source>
+        <translation>Aucun programme n&apos;est configuré sur cet ordinateur pour ouvrir ce fichier ou ce dossier. Emplacement :</translation>
+    </message>
+</context>
+<context>
     <name>DocumentWriters</name>
     <message>
         <source>Can&apos;t save %1: %2</source>
@@ -344,18 +359,6 @@ Voulez-vous visiter le site pour télécharger la nouvelle version ?</translatio
         <translation>Prêt</translation>
     </message>
     <message>
-        <source>No scanner has been found!
-Find below possible reasons for this error:
-- scanner is turned off
-- scanner is not connected to the computer
-- TWAIN driver is not installed (click button below to find one)</source>
-        <translation>Aucun scanner n&apos;a été trouvé !
-Causes possibles de cette erreur :
-- le scanner est éteint
-- le scanner n&apos;est pas connecté à l&apos;ordinateur
-- le pilote TWAIN n&apos;est pas installé (cliquez sur le bouton ci-dessous pour en trouver un)</translation>
-    </message>
-    <message>
         <source>Find a driver</source>
         <translation>Trouver un pilote</translation>
     </message>
@@ -578,10 +581,6 @@ Causes possibles de cette erreur :
     <message>
         <source>File name:</source>
         <translation>Nom du fichier :</translation>
-    </message>
-    <message>
-        <source>Next number:</source>
-        <translation>Numéro suivant :</translation>
     </message>
     <message>
         <source>Format:</source>
@@ -863,6 +862,26 @@ Voulez-vous le créer ?</translation>
     <message>
         <source>Upload complete</source>
         <translation>Envoi terminé</translation>
+    </message>
+    <message>
+        <source>No scanner has been found!
+Find below possible reasons for this error:
+- scanner is turned off
+- scanner is not connected to the computer
+- SANE driver is not installed (click button below to find one)</source>
+        <translation>Aucun scanner n&apos;a été trouvé !
+Causes possibles de cette erreur :
+- le scanner est éteint
+- le scanner n&apos;est pas connecté à l&apos;ordinateur
+- le pilote SANE n&apos;est pas installé (cliquez sur le bouton ci-dessous pour en trouver un)</translation>
+    </message>
+    <message>
+        <source>S&amp;can</source>
+        <translation>&amp;Numériser</translation>
+    </message>
+    <message>
+        <source>Next sequence number:</source>
+        <translation>N° de séquence :</translation>
     </message>
 </context>
 <context>
@@ -1393,6 +1412,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>dpi (%1 to %2)</source>
+        <translation>ppp (de %1 à %2)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu" sourcelanguage="en">
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No web browser is set up on this computer. Copy this address into a browser:</source>
+        <translation>Ezen a számítógépen nincs beállítva webböngésző. Másolja be ezt a címet egy böngészőbe:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Másolás</translation>
+    </message>
+    <message>
+        <source>No program is set up on this computer to open this file or folder. Its location:</source>
+        <translation>Ezen a számítógépen nincs beállítva program a fájl vagy mappa megnyitásához. Helye:</translation>
+    </message>
+</context>
+<context>
     <name>DocumentWriters</name>
     <message>
         <source>Can&apos;t save %1: %2</source>
@@ -344,18 +359,6 @@ Megnyitja a weboldalt az új verzió letöltéséhez?</translation>
         <translation>Kész</translation>
     </message>
     <message>
-        <source>No scanner has been found!
-Find below possible reasons for this error:
-- scanner is turned off
-- scanner is not connected to the computer
-- TWAIN driver is not installed (click button below to find one)</source>
-        <translation>Nem található lapolvasó!
-A hiba lehetséges okai:
-- a lapolvasó ki van kapcsolva
-- a lapolvasó nincs a számítógéphez csatlakoztatva
-- nincs telepítve TWAIN-illesztőprogram (kattintson az alábbi gombra, hogy keressen egyet)</translation>
-    </message>
-    <message>
         <source>Find a driver</source>
         <translation>Illesztőprogram keresése</translation>
     </message>
@@ -578,10 +581,6 @@ A hiba lehetséges okai:
     <message>
         <source>File name:</source>
         <translation>Fájlnév:</translation>
-    </message>
-    <message>
-        <source>Next number:</source>
-        <translation>Köv. szám:</translation>
     </message>
     <message>
         <source>Format:</source>
@@ -862,6 +861,26 @@ Létrehozza?</translation>
     <message>
         <source>Upload complete</source>
         <translation>A feltöltés befejeződött</translation>
+    </message>
+    <message>
+        <source>No scanner has been found!
+Find below possible reasons for this error:
+- scanner is turned off
+- scanner is not connected to the computer
+- SANE driver is not installed (click button below to find one)</source>
+        <translation>Nem található lapolvasó!
+A hiba lehetséges okai:
+- a lapolvasó ki van kapcsolva
+- a lapolvasó nincs a számítógéphez csatlakoztatva
+- nincs telepítve SANE-illesztőprogram (kattintson az alábbi gombra, hogy keressen egyet)</translation>
+    </message>
+    <message>
+        <source>S&amp;can</source>
+        <translation>Be&amp;olvasás</translation>
+    </message>
+    <message>
+        <source>Next sequence number:</source>
+        <translation>Köv. sorszám:</translation>
     </message>
 </context>
 <context>
@@ -1392,6 +1411,10 @@ Lecseréli?</translation>
     <message>
         <source>Cancel</source>
         <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>dpi (%1 to %2)</source>
+        <translation>dpi (%1–%2)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hy" sourcelanguage="en">
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No web browser is set up on this computer. Copy this address into a browser:</source>
+        <translation>Այս համակարգչում վեբ դիտարկիչ կարգավորված չէ։ Պատճենեք այս հասցեն դիտարկիչի մեջ՝</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Պատճենել</translation>
+    </message>
+    <message>
+        <source>No program is set up on this computer to open this file or folder. Its location:</source>
+        <translation>Այս համակարգչում կարգավորված չէ որևէ ծրագիր այս ֆայլը կամ պանակը բացելու համար։ Գտնվելու վայրը՝</translation>
+    </message>
+</context>
+<context>
     <name>DocumentWriters</name>
     <message>
         <source>Can&apos;t save %1: %2</source>
@@ -344,18 +359,6 @@ Do you want to visit site to download new version?</source>
         <translation>Պատրաստ է</translation>
     </message>
     <message>
-        <source>No scanner has been found!
-Find below possible reasons for this error:
-- scanner is turned off
-- scanner is not connected to the computer
-- TWAIN driver is not installed (click button below to find one)</source>
-        <translation>Սկաներ չի գտնվել։
-Սխալի հնարավոր պատճառները՝
-- սկաներն անջատված է
-- սկաները միացված չէ համակարգչին
-- TWAIN դրայվերը տեղադրված չէ (սեղմեք ստորև կոճակը՝ այն գտնելու համար)</translation>
-    </message>
-    <message>
         <source>Find a driver</source>
         <translation>Գտնել դրայվեր</translation>
     </message>
@@ -578,10 +581,6 @@ Find below possible reasons for this error:
     <message>
         <source>File name:</source>
         <translation>Ֆայլի անուն:</translation>
-    </message>
-    <message>
-        <source>Next number:</source>
-        <translation>Հաջորդ համար:</translation>
     </message>
     <message>
         <source>Format:</source>
@@ -863,6 +862,26 @@ Would you like to create it?</source>
     <message>
         <source>Upload complete</source>
         <translation>Վերբեռնումն ավարտված է</translation>
+    </message>
+    <message>
+        <source>No scanner has been found!
+Find below possible reasons for this error:
+- scanner is turned off
+- scanner is not connected to the computer
+- SANE driver is not installed (click button below to find one)</source>
+        <translation>Սկաներ չի գտնվել։
+Սխալի հնարավոր պատճառները՝
+- սկաներն անջատված է
+- սկաները միացված չէ համակարգչին
+- SANE դրայվերը տեղադրված չէ (սեղմեք ստորև կոճակը՝ այն գտնելու համար)</translation>
+    </message>
+    <message>
+        <source>S&amp;can</source>
+        <translation>&amp;Սկանավորել</translation>
+    </message>
+    <message>
+        <source>Next sequence number:</source>
+        <translation>Հերթական համար:</translation>
     </message>
 </context>
 <context>
@@ -1393,6 +1412,10 @@ Do you want to replace it?</source>
     <message>
         <source>Cancel</source>
         <translation>Չեղարկել</translation>
+    </message>
+    <message>
+        <source>dpi (%1 to %2)</source>
+        <translation>dpi (%1-ից %2)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No web browser is set up on this computer. Copy this address into a browser:</source>
+        <translation>Su questo computer non è configurato alcun browser web. Copiare questo indirizzo in un browser:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>No program is set up on this computer to open this file or folder. Its location:</source>
+        <translation>Su questo computer non è configurato alcun programma per aprire questo file o questa cartella. Percorso:</translation>
+    </message>
+</context>
+<context>
     <name>DocumentWriters</name>
     <message>
         <source>Can&apos;t save %1: %2</source>
@@ -344,18 +359,6 @@ Visitare il sito per scaricare la nuova versione?</translation>
         <translation>Pronto</translation>
     </message>
     <message>
-        <source>No scanner has been found!
-Find below possible reasons for this error:
-- scanner is turned off
-- scanner is not connected to the computer
-- TWAIN driver is not installed (click button below to find one)</source>
-        <translation>Nessuno scanner trovato!
-Possibili cause dell&apos;errore:
-- lo scanner è spento
-- lo scanner non è collegato al computer
-- il driver TWAIN non è installato (fare clic sul pulsante qui sotto per trovarne uno)</translation>
-    </message>
-    <message>
         <source>Find a driver</source>
         <translation>Trova un driver</translation>
     </message>
@@ -578,10 +581,6 @@ Possibili cause dell&apos;errore:
     <message>
         <source>File name:</source>
         <translation>Nome file:</translation>
-    </message>
-    <message>
-        <source>Next number:</source>
-        <translation>Numero succ.:</translation>
     </message>
     <message>
         <source>Format:</source>
@@ -863,6 +862,26 @@ Crearla?</translation>
     <message>
         <source>Upload complete</source>
         <translation>Caricamento completato</translation>
+    </message>
+    <message>
+        <source>No scanner has been found!
+Find below possible reasons for this error:
+- scanner is turned off
+- scanner is not connected to the computer
+- SANE driver is not installed (click button below to find one)</source>
+        <translation>Nessuno scanner trovato!
+Possibili cause dell&apos;errore:
+- lo scanner è spento
+- lo scanner non è collegato al computer
+- il driver SANE non è installato (fare clic sul pulsante qui sotto per trovarne uno)</translation>
+    </message>
+    <message>
+        <source>S&amp;can</source>
+        <translation>&amp;Scansione</translation>
+    </message>
+    <message>
+        <source>Next sequence number:</source>
+        <translation>Prossimo n. progressivo:</translation>
     </message>
 </context>
 <context>
@@ -1393,6 +1412,10 @@ Sostituirlo?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>dpi (%1 to %2)</source>
+        <translation>dpi (da %1 a %2)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="lv" sourcelanguage="en">
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No web browser is set up on this computer. Copy this address into a browser:</source>
+        <translation>Šajā datorā nav iestatīta tīmekļa pārlūkprogramma. Iekopējiet šo adresi pārlūkprogrammā:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopēt</translation>
+    </message>
+    <message>
+        <source>No program is set up on this computer to open this file or folder. Its location:</source>
+        <translation>Šajā datorā nav iestatīta programma šī faila vai mapes atvēršanai. Atrašanās vieta:</translation>
+    </message>
+</context>
+<context>
     <name>DocumentWriters</name>
     <message>
         <source>Can&apos;t save %1: %2</source>
@@ -344,18 +359,6 @@ Vai vēlaties atvērt vietni, lai lejupielādētu jauno versiju?</translation>
         <translation>Gatavs</translation>
     </message>
     <message>
-        <source>No scanner has been found!
-Find below possible reasons for this error:
-- scanner is turned off
-- scanner is not connected to the computer
-- TWAIN driver is not installed (click button below to find one)</source>
-        <translation>Netika atrasts neviens skeneris!
-Iespējamie kļūdas cēloņi:
-- skeneris ir izslēgts
-- skeneris nav pievienots datoram
-- nav instalēts TWAIN draiveris (noklikšķiniet uz pogas zemāk, lai to atrastu)</translation>
-    </message>
-    <message>
         <source>Find a driver</source>
         <translation>Atrast draiveri</translation>
     </message>
@@ -578,10 +581,6 @@ Iespējamie kļūdas cēloņi:
     <message>
         <source>File name:</source>
         <translation>Faila nosaukums:</translation>
-    </message>
-    <message>
-        <source>Next number:</source>
-        <translation>Nākamais nr.:</translation>
     </message>
     <message>
         <source>Format:</source>
@@ -864,6 +863,26 @@ Vai vēlaties to izveidot?</translation>
     <message>
         <source>Upload complete</source>
         <translation>Augšupielāde pabeigta</translation>
+    </message>
+    <message>
+        <source>No scanner has been found!
+Find below possible reasons for this error:
+- scanner is turned off
+- scanner is not connected to the computer
+- SANE driver is not installed (click button below to find one)</source>
+        <translation>Netika atrasts neviens skeneris!
+Iespējamie kļūdas cēloņi:
+- skeneris ir izslēgts
+- skeneris nav pievienots datoram
+- nav instalēts SANE draiveris (noklikšķiniet uz pogas zemāk, lai to atrastu)</translation>
+    </message>
+    <message>
+        <source>S&amp;can</source>
+        <translation>&amp;Skenēt</translation>
+    </message>
+    <message>
+        <source>Next sequence number:</source>
+        <translation>Nākamais kārtas nr.:</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1413,10 @@ Vai vēlaties to aizstāt?</translation>
     <message>
         <source>Cancel</source>
         <translation>Atcelt</translation>
+    </message>
+    <message>
+        <source>dpi (%1 to %2)</source>
+        <translation>dpi (no %1 līdz %2)</translation>
     </message>
 </context>
 </TS>

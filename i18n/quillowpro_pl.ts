@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No web browser is set up on this computer. Copy this address into a browser:</source>
+        <translation>Na tym komputerze nie skonfigurowano przeglądarki internetowej. Skopiuj ten adres do przeglądarki:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>No program is set up on this computer to open this file or folder. Its location:</source>
+        <translation>Na tym komputerze nie skonfigurowano programu do otwierania tego pliku lub folderu. Lokalizacja:</translation>
+    </message>
+</context>
+<context>
     <name>DocumentWriters</name>
     <message>
         <source>Can&apos;t save %1: %2</source>
@@ -344,18 +359,6 @@ Czy chcesz odwiedzić stronę, aby pobrać nową wersję?</translation>
         <translation>Gotowe</translation>
     </message>
     <message>
-        <source>No scanner has been found!
-Find below possible reasons for this error:
-- scanner is turned off
-- scanner is not connected to the computer
-- TWAIN driver is not installed (click button below to find one)</source>
-        <translation>Nie znaleziono skanera!
-Możliwe przyczyny tego błędu:
-- skaner jest wyłączony
-- skaner nie jest podłączony do komputera
-- sterownik TWAIN nie jest zainstalowany (kliknij przycisk poniżej, aby go znaleźć)</translation>
-    </message>
-    <message>
         <source>Find a driver</source>
         <translation>Znajdź sterownik</translation>
     </message>
@@ -578,10 +581,6 @@ Możliwe przyczyny tego błędu:
     <message>
         <source>File name:</source>
         <translation>Nazwa pliku:</translation>
-    </message>
-    <message>
-        <source>Next number:</source>
-        <translation>Następny nr:</translation>
     </message>
     <message>
         <source>Format:</source>
@@ -864,6 +863,26 @@ Czy chcesz go utworzyć?</translation>
     <message>
         <source>Upload complete</source>
         <translation>Wysyłanie zakończone</translation>
+    </message>
+    <message>
+        <source>No scanner has been found!
+Find below possible reasons for this error:
+- scanner is turned off
+- scanner is not connected to the computer
+- SANE driver is not installed (click button below to find one)</source>
+        <translation>Nie znaleziono skanera!
+Możliwe przyczyny tego błędu:
+- skaner jest wyłączony
+- skaner nie jest podłączony do komputera
+- sterownik SANE nie jest zainstalowany (kliknij przycisk poniżej, aby go znaleźć)</translation>
+    </message>
+    <message>
+        <source>S&amp;can</source>
+        <translation>&amp;Skanuj</translation>
+    </message>
+    <message>
+        <source>Next sequence number:</source>
+        <translation>Następny nr kolejny:</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1413,10 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>dpi (%1 to %2)</source>
+        <translation>dpi (od %1 do %2)</translation>
     </message>
 </context>
 </TS>

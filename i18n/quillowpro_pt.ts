@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="en">
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No web browser is set up on this computer. Copy this address into a browser:</source>
+        <translation>Nenhum navegador está configurado neste computador. Copie este endereço em um navegador:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>No program is set up on this computer to open this file or folder. Its location:</source>
+        <translation>Nenhum programa está configurado neste computador para abrir este arquivo ou pasta. Local:</translation>
+    </message>
+</context>
+<context>
     <name>DocumentWriters</name>
     <message>
         <source>Can&apos;t save %1: %2</source>
@@ -344,18 +359,6 @@ Deseja visitar o site para baixar a nova versão?</translation>
         <translation>Pronto</translation>
     </message>
     <message>
-        <source>No scanner has been found!
-Find below possible reasons for this error:
-- scanner is turned off
-- scanner is not connected to the computer
-- TWAIN driver is not installed (click button below to find one)</source>
-        <translation>Nenhum scanner foi encontrado!
-Possíveis causas deste erro:
-- o scanner está desligado
-- o scanner não está conectado ao computador
-- o driver TWAIN não está instalado (clique no botão abaixo para encontrar um)</translation>
-    </message>
-    <message>
         <source>Find a driver</source>
         <translation>Encontrar um driver</translation>
     </message>
@@ -578,10 +581,6 @@ Possíveis causas deste erro:
     <message>
         <source>File name:</source>
         <translation>Nome:</translation>
-    </message>
-    <message>
-        <source>Next number:</source>
-        <translation>Próximo nº:</translation>
     </message>
     <message>
         <source>Format:</source>
@@ -863,6 +862,26 @@ Deseja criá-la?</translation>
     <message>
         <source>Upload complete</source>
         <translation>Envio concluído</translation>
+    </message>
+    <message>
+        <source>No scanner has been found!
+Find below possible reasons for this error:
+- scanner is turned off
+- scanner is not connected to the computer
+- SANE driver is not installed (click button below to find one)</source>
+        <translation>Nenhum scanner foi encontrado!
+Possíveis causas deste erro:
+- o scanner está desligado
+- o scanner não está conectado ao computador
+- o driver SANE não está instalado (clique no botão abaixo para encontrar um)</translation>
+    </message>
+    <message>
+        <source>S&amp;can</source>
+        <translation>&amp;Digitalizar</translation>
+    </message>
+    <message>
+        <source>Next sequence number:</source>
+        <translation>Próximo nº sequencial:</translation>
     </message>
 </context>
 <context>
@@ -1393,6 +1412,10 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>dpi (%1 to %2)</source>
+        <translation>dpi (de %1 a %2)</translation>
     </message>
 </context>
 </TS>

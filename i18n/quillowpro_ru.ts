@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No web browser is set up on this computer. Copy this address into a browser:</source>
+        <translation>На этом компьютере не настроен веб-браузер. Скопируйте этот адрес в браузер:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>No program is set up on this computer to open this file or folder. Its location:</source>
+        <translation>На этом компьютере не настроена программа для открытия этого файла или папки. Расположение:</translation>
+    </message>
+</context>
+<context>
     <name>DocumentWriters</name>
     <message>
         <source>Can&apos;t save %1: %2</source>
@@ -344,18 +359,6 @@ Do you want to visit site to download new version?</source>
         <translation>Готово</translation>
     </message>
     <message>
-        <source>No scanner has been found!
-Find below possible reasons for this error:
-- scanner is turned off
-- scanner is not connected to the computer
-- TWAIN driver is not installed (click button below to find one)</source>
-        <translation>Сканер не найден!
-Возможные причины ошибки:
-- сканер выключен
-- сканер не подключён к компьютеру
-- не установлен драйвер TWAIN (нажмите кнопку ниже, чтобы найти его)</translation>
-    </message>
-    <message>
         <source>Find a driver</source>
         <translation>Найти драйвер</translation>
     </message>
@@ -578,10 +581,6 @@ Find below possible reasons for this error:
     <message>
         <source>File name:</source>
         <translation>Имя файла:</translation>
-    </message>
-    <message>
-        <source>Next number:</source>
-        <translation>След. номер:</translation>
     </message>
     <message>
         <source>Format:</source>
@@ -864,6 +863,26 @@ Would you like to create it?</source>
     <message>
         <source>Upload complete</source>
         <translation>Отправка завершена</translation>
+    </message>
+    <message>
+        <source>No scanner has been found!
+Find below possible reasons for this error:
+- scanner is turned off
+- scanner is not connected to the computer
+- SANE driver is not installed (click button below to find one)</source>
+        <translation>Сканер не найден!
+Возможные причины ошибки:
+- сканер выключен
+- сканер не подключён к компьютеру
+- не установлен драйвер SANE (нажмите кнопку ниже, чтобы найти его)</translation>
+    </message>
+    <message>
+        <source>S&amp;can</source>
+        <translation>&amp;Сканировать</translation>
+    </message>
+    <message>
+        <source>Next sequence number:</source>
+        <translation>Порядковый номер:</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1413,10 @@ Do you want to replace it?</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>dpi (%1 to %2)</source>
+        <translation>dpi (от %1 до %2)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sl" sourcelanguage="en">
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No web browser is set up on this computer. Copy this address into a browser:</source>
+        <translation>V tem računalniku ni nastavljen noben spletni brskalnik. Ta naslov kopirajte v brskalnik:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiraj</translation>
+    </message>
+    <message>
+        <source>No program is set up on this computer to open this file or folder. Its location:</source>
+        <translation>V tem računalniku ni nastavljen noben program za odpiranje te datoteke ali mape. Mesto:</translation>
+    </message>
+</context>
+<context>
     <name>DocumentWriters</name>
     <message>
         <source>Can&apos;t save %1: %2</source>
@@ -344,18 +359,6 @@ Ali želite obiskati spletno stran in prenesti novo različico?</translation>
         <translation>Pripravljen</translation>
     </message>
     <message>
-        <source>No scanner has been found!
-Find below possible reasons for this error:
-- scanner is turned off
-- scanner is not connected to the computer
-- TWAIN driver is not installed (click button below to find one)</source>
-        <translation>Optičnega bralnika ni bilo mogoče najti!
-Možni vzroki za to napako:
-- optični bralnik je izklopljen
-- optični bralnik ni priključen na računalnik
-- gonilnik TWAIN ni nameščen (kliknite spodnji gumb, da ga poiščete)</translation>
-    </message>
-    <message>
         <source>Find a driver</source>
         <translation>Poišči gonilnik</translation>
     </message>
@@ -578,10 +581,6 @@ Možni vzroki za to napako:
     <message>
         <source>File name:</source>
         <translation>Ime datoteke:</translation>
-    </message>
-    <message>
-        <source>Next number:</source>
-        <translation>Nasl. številka:</translation>
     </message>
     <message>
         <source>Format:</source>
@@ -865,6 +864,26 @@ Ali jo želite ustvariti?</translation>
     <message>
         <source>Upload complete</source>
         <translation>Nalaganje je končano</translation>
+    </message>
+    <message>
+        <source>No scanner has been found!
+Find below possible reasons for this error:
+- scanner is turned off
+- scanner is not connected to the computer
+- SANE driver is not installed (click button below to find one)</source>
+        <translation>Optičnega bralnika ni bilo mogoče najti!
+Možni vzroki za to napako:
+- optični bralnik je izklopljen
+- optični bralnik ni priključen na računalnik
+- gonilnik SANE ni nameščen (kliknite spodnji gumb, da ga poiščete)</translation>
+    </message>
+    <message>
+        <source>S&amp;can</source>
+        <translation>&amp;Skeniraj</translation>
+    </message>
+    <message>
+        <source>Next sequence number:</source>
+        <translation>Zaporedna številka:</translation>
     </message>
 </context>
 <context>
@@ -1395,6 +1414,10 @@ Ali jo želite zamenjati?</translation>
     <message>
         <source>Cancel</source>
         <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>dpi (%1 to %2)</source>
+        <translation>dpi (od %1 do %2)</translation>
     </message>
 </context>
 </TS>

@@ -7,10 +7,10 @@
 
 class SettingsKey;
 
-// Accepted preview resolutions, in dots per inch. Above the top a preview of a
-// whole bed takes gigabytes; 0 would scale the scan area by nothing.
+// Accepted preview resolutions, in dots per inch: up to the top of the main
+// window's resolution list; 0 would scale the scan area by nothing.
 constexpr int kMinPreviewResolution = 1;
-constexpr int kMaxPreviewResolution = 1200;
+constexpr int kMaxPreviewResolution = 2400;
 
 struct SettingsOptions {
     QString language = QStringLiteral("English");

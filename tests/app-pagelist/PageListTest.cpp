@@ -196,6 +196,41 @@ TEST_F(PageListTest, RenameKeepsTheFileInItsFolderAndNeverOverwrites)
     EXPECT_EQ(window->Action_Scan->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Space));
 }
 
+// As a user does it, in the shown window: F2, the new name, then Enter or the
+// keypad's Enter. Return must reach the editor, not the preview command.
+TEST_F(PageListTest, EnterFinishesARenameInTheShownWindow)
+{
+    ResetSettings();  // no first run: its settings window would take the keys
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const PageFiles page = Add("page.jpg");
+    list->setFocus();
+    list->item(0)->setSelected(true);
+    list->setCurrentRow(0);
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* name;
+    };
+    for (const Case& c : {Case{Qt::Key_Return, Qt::NoModifier, "invoice.jpg"},
+                          Case{Qt::Key_Enter, Qt::KeypadModifier, "receipt.jpg"}}) {
+        SCOPED_TRACE(c.name);
+        QTest::keyClick(list, Qt::Key_F2);
+        auto* editor = list->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, QString::fromLatin1(c.name));
+        QTest::keyClick(editor, c.key, c.modifiers);
+        QTest::qWait(20);
+        EXPECT_EQ(list->viewport()->findChild<QLineEdit*>(), nullptr) << "the editor is closed";
+        EXPECT_EQ(list->item(0)->text(), QString::fromLatin1(c.name));
+        EXPECT_TRUE(QFile::exists(dir.filePath(QString::fromLatin1(c.name))));
+        EXPECT_EQ(window->Action_Preview->shortcut(), QKeySequence(Qt::Key_Return));
+    }
+    EXPECT_FALSE(QFile::exists(page.final));
+}
+
 TEST_F(PageListTest, PreviewShowsTheFinalFileOrTheWorkingCopyOfJpeg2000Pages)
 {
     Add("page.jpg", 120, 80);

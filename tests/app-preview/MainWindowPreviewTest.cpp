@@ -287,6 +287,20 @@ TEST_F(MainWindowPreviewTest, ScanAreaFollowsTheRubberBand)
     EXPECT_EQ(frm_Main->cmb_Size->currentIndex(), 3);
 }
 
+// The settings window's unit applies to the shown area size at once.
+TEST_F(MainWindowPreviewTest, TheAreaSizeFollowsAChangeOfUnitAtOnce)
+{
+    frm_Main->PreviewDpi = 100;
+    frm_Main->cmb_Size->setCurrentIndex(3);  // Letter
+    frm_Main->sbtn_Orientation->setChecked(false);
+    frm_Main->cmb_SizeSelect();
+    EXPECT_EQ(frm_Main->sb_Panel2->text(), "8.5 x 11 in");
+    frm_Main->SetUnits(2);
+    EXPECT_EQ(frm_Main->sb_Panel2->text(), "216 x 279 mm");
+    frm_Main->SetUnits(1);
+    EXPECT_EQ(frm_Main->sb_Panel2->text(), "8.5 x 11 in");
+}
+
 TEST_F(MainWindowPreviewTest, PaperSizesSetTheAreaWithoutCutting)
 {
     frm_Main->PreviewDpi = 100;

@@ -262,6 +262,34 @@ TEST_F(MainWindowScanTest, FileExistsAnswersCanStopTheFeederScan)
     }
 }
 
+// "Replace" writes the new page over the old page's final file: the list then
+// holds one page for that file, the new one, and the old page's working copy goes.
+TEST_F(MainWindowScanTest, AReplacedPageLeavesTheListWithTheNewPageOnly)
+{
+    Start(kTestDevice);
+    w->Scan1Click();
+    ASSERT_EQ(w->lv_Images->count(), 1);
+    const QString oldWorking = WorkingCopyOf(w->lv_Images->item(0));
+    w->JvSpinEdit1->setValue(1);
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->findChild<QRadioButton*>(QStringLiteral("RadioGroup1_1"))->click();
+            modal->findChild<QPushButton*>(QStringLiteral("btn_OK"))->click();
+        }
+    });
+    answer.start(10);
+    w->Scan1Click();
+    answer.stop();
+    EXPECT_EQ(FilesIn(destination_.path()), QStringList{Numbered(1)});
+    ASSERT_EQ(w->lv_Images->count(), 1);
+    EXPECT_EQ(FinalPathOf(w->lv_Images->item(0)), destination_.filePath(Numbered(1)));
+    EXPECT_NE(WorkingCopyOf(w->lv_Images->item(0)), oldWorking);
+    EXPECT_TRUE(QFile::exists(WorkingCopyOf(w->lv_Images->item(0))));
+    EXPECT_FALSE(QFile::exists(oldWorking));
+    ExpectIdle();
+}
+
 TEST_F(MainWindowScanTest, WorkingCopyThatCannotBeWrittenStopsTheFeederScan)
 {
     Start(kTestDevice);
@@ -409,6 +437,23 @@ TEST_F(MainWindowScanTest, BrightnessContrastAndThresholdReachThePixels)
         EXPECT_NEAR(qGray(image.pixel(5, 30)), c.left, 1) << c.mode << " " << c.brightness << " " << c.contrast;
         EXPECT_NEAR(qGray(image.pixel(image.width() - 5, 30)), c.right, 1) << c.mode << " " << c.threshold;
     }
+}
+
+TEST_F(MainWindowScanTest, CopyChecksTheFileNameTemplateFirst)
+{
+    Start(kTestDevice);
+    bool printed = false;
+    w->MakeCopyPrinter = [&] {
+        printed = true;
+        return std::unique_ptr<QPrinter>();
+    };
+    w->edt_FNTemplate->setText(QStringLiteral("Scan<X>"));
+    QString warning;
+    AnswerNextMessageBox(QMessageBox::Ok, &warning);
+    w->Copy1->trigger();
+    EXPECT_EQ(warning, QStringLiteral("Invalid file name template.\nPlease check file name template syntax."));
+    EXPECT_FALSE(printed);
+    ExpectIdle();
 }
 
 TEST_F(MainWindowScanTest, CopyPrintsEachPageAsItsOwnFittedJob)

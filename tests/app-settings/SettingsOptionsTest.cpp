@@ -136,7 +136,7 @@ TEST_F(SettingsOptionsTest, OnlyAWholeResolutionInRangeIsStoredAndThenNothingAtA
         std::optional<int> value;
     } cases[] = {
         {"100", 100}, {"1", 1}, {"1200", 1200}, {"0075", 75}, {"", std::nullopt}, {"0", std::nullopt},
-        {"1201", std::nullopt}, {"99999999999", std::nullopt}, {"-5", std::nullopt}, {"12.5", std::nullopt},
+        {"2400", 2400}, {"2401", std::nullopt}, {"99999999999", std::nullopt}, {"-5", std::nullopt}, {"12.5", std::nullopt},
         {"abc", std::nullopt},
     };
     for (const auto& c : cases) {

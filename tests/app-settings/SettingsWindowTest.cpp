@@ -196,7 +196,7 @@ TEST_F(SettingsWindowTest, AnUnknownStoredLanguageStillOpensTheWindowOnTheEntryS
 TEST_F(SettingsWindowTest, AResolutionThatIsNoAcceptableNumberKeepsOkOffAndStoresNothing)
 {
     SettingsKey().SetInt(QStringLiteral("PreviewResolution"), 5000);  // stored by an older version
-    for (const char* text : {"", "0", "1201", "5000", "99999999999"}) {
+    for (const char* text : {"", "0", "2401", "5000", "99999999999"}) {
         SCOPED_TRACE(text);
         InPreferences([&](Tfrm_Settings* w) {
             w->cb_SkipBlank->click();

@@ -1,6 +1,8 @@
 // Two real program processes: a later start hands over to the running one and
 // ends; after a crash the next start runs as the first again.
 #include "instance/SingleInstance.h"
+#include "registry/Registry.h"
+#include "registry/Store.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,9 +20,7 @@ class HandOverTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // The default destination exists, so that a handed-over scan runs
-        // to its end without asking to create it.
-        for (const char* sub : {"config", "data", "runtime", "Pictures/Quillow Pro"})
+        for (const char* sub : {"config", "data", "runtime"})
             QDir(home.path()).mkpath(QString::fromLatin1(sub));
         QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -62,24 +62,54 @@ protected:
         return false;
     }
 
+    // The SANE test device's feeder, small grey JPEG pages into `destination`.
+    void StoreFeederScanSettings(const QString& destination)
+    {
+        registry::Store store(home.filePath(QStringLiteral("config/Fennick/Quillow Pro/settings.reg")));
+        registry::Registry key(store);
+        ASSERT_TRUE(key.OpenKey(QStringLiteral("\\SOFTWARE\\Fennick\\Quillow Pro"), true));
+        key.WriteString(QStringLiteral("Lang"), QStringLiteral("English"));
+        key.WriteBool(QStringLiteral("Save"), true);
+        key.WriteInteger(QStringLiteral("Scanner"), 0);
+        key.WriteInteger(QStringLiteral("Mode"), 1);
+        key.WriteInteger(QStringLiteral("Resolution"), 0);
+        key.WriteInteger(QStringLiteral("Format"), 1);
+        key.WriteString(QStringLiteral("Destination"), destination);
+        key.WriteBool(QStringLiteral("ADF"), true);
+        ASSERT_TRUE(key.CloseKey());
+    }
+
     QTemporaryDir home;
     QProcessEnvironment environment;
     QProcess first;
     QProcess restarted;
 };
 
-TEST_F(HandOverTest, ALaterStartHandsOverAndEndsWhileTheFirstRunsOn)
+// What a scanner button does: the command line it starts is the program with "-scan".
+TEST_F(HandOverTest, AScanStartScansTheFeederInTheRunningProgramBeforeItReturns)
 {
+    const QString destination = home.filePath(QStringLiteral("scans"));
+    ASSERT_TRUE(QDir().mkpath(destination));
+    StoreFeederScanSettings(destination);
     Start(first, {QStringLiteral("-scan")});  // a first start ignores "-scan"
     ASSERT_TRUE(WaitUntilListening());
-    for (const QStringList& arguments : {QStringList{}, QStringList{"-scan"}, QStringList{"x", "-scan"}}) {
+    for (const QStringList& arguments : {QStringList{}, QStringList{"x", "-scan"}, QStringList{"-SCAN"},
+                                         QStringList{"-scanx"}, QStringList{"-scan"}}) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         QProcess later;
         Start(later, arguments);
-        ASSERT_TRUE(later.waitForFinished(15000));
+        ASSERT_TRUE(later.waitForFinished(120000));
         EXPECT_EQ(later.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(later.exitCode(), 0);
         EXPECT_EQ(first.state(), QProcess::Running);
+        const QStringList pages = QDir(destination).entryList(QDir::Files, QDir::Name);
+        if (arguments == QStringList{"-scan"}) {
+            ASSERT_EQ(pages.size(), 10) << pages.join(' ').toStdString();
+            EXPECT_TRUE(pages.first().endsWith(QStringLiteral("_001.jpg"))) << pages.first().toStdString();
+            EXPECT_TRUE(pages.last().endsWith(QStringLiteral("_010.jpg"))) << pages.last().toStdString();
+        } else {
+            EXPECT_TRUE(pages.isEmpty()) << pages.join(' ').toStdString();
+        }
     }
 }
 

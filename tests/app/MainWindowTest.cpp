@@ -1,6 +1,7 @@
 // The main window's controls, commands, start switches, status bar and the
 // handlers that only open something.
 #include "AppTestSupport.h"
+#include "DesktopOpen.h"
 #include "Forms.h"
 #include "ImageItem.h"
 #include "QuillowApplication.h"
@@ -9,9 +10,15 @@
 #include "core/ShellOpen.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QTimer>
+#include <QToolButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -23,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -49,7 +57,7 @@ TEST_F(MainWindowTest, EveryCommandExistsWithItsCaptionShortcutAndStartState)
     const CommandRow rows[] = {
         {"Action_ScanPreview", "&Preview", {}, true},
         {"Action_FolderSelect", "Select destination folder...", {}, true},
-        {"Action_Scan", "Scan", QKeySequence(Qt::CTRL | Qt::Key_Space), true},
+        {"Action_Scan", "S&can", QKeySequence(Qt::CTRL | Qt::Key_Space), true},
         {"Scan1", "Scan", {}, true},
         {"Copy1", "Copy", {}, true},
         {"Action_ScanPrint", "Copy to printer", {}, true},
@@ -180,6 +188,78 @@ TEST_F(MainWindowTest, WebCommandsOpenSecureAddressesWithTheirFixedPaths)
     EXPECT_EQ(opened[0].scheme(), QStringLiteral("https"));
     EXPECT_EQ(opened[0].path(), QStringLiteral("/quillow-pro-user-guide.pdf"));
     EXPECT_EQ(opened[1].scheme(), QStringLiteral("https"));
+}
+
+// Before any merge was chosen, a click anywhere on "Save to multipage" opens its menu;
+// afterwards the main part repeats the chosen merge.
+TEST(MainWindowShown, TheFirstClickOnSaveToMultipageOpensItsMenu)
+{
+    ResetSettings();
+    StartProgram();
+    const auto stop = qScopeGuard([] { StopProgram(); });
+    Tfrm_Main* window = frm_Main;
+    QToolButton* button = window->DropDownButton;
+    const auto clickMainPart = [&] {
+        QWidget* opened = nullptr;
+        QTimer::singleShot(100, [&] {
+            opened = QApplication::activePopupWidget();
+            if (opened)
+                opened->close();
+        });
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, button->height() / 2));
+        QTest::qWait(200);
+        return opened;
+    };
+    QWidget* menu = clickMainPart();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), QStringLiteral("pm_Multipage"));
+    window->SetDropDownAction(window->Action_PDF);
+    int merges = 0;
+    QObject::connect(window->Action_PDF, &QAction::triggered, [&] { ++merges; });
+    window->Action_PDF->setEnabled(true);
+    EXPECT_EQ(clickMainPart(), nullptr);
+    EXPECT_EQ(merges, 1);
+}
+
+// A desktop without a browser or file manager: the user gets the address to copy.
+TEST_F(MainWindowTest, AnAddressNoProgramOpensIsShownToCopy)
+{
+    const UrlOpener previous = SetUrlOpener([](const QUrl&) { return false; });
+    const QString folder = QDir::tempPath();
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        QString says;
+        QString copies;  // the start of what Copy puts on the clipboard
+    };
+    const Case cases[] = {
+        {"help", [&] { window->Action_Help->trigger(); }, QStringLiteral("No web browser is set up"),
+         QStringLiteral("https://")},
+        {"home page", [&] { window->Action_WWW->trigger(); }, QStringLiteral("No web browser is set up"),
+         QStringLiteral("https://")},
+        {"folder", [&] { OpenOnDesktop(QUrl::fromLocalFile(folder), window.get()); },
+         QStringLiteral("No program is set up on this computer to open this file or folder"), folder},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString text;
+        QString copied;
+        AnswerNextModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            text = box->text();
+            QGuiApplication::clipboard()->clear();
+            box->findChild<QPushButton*>(QStringLiteral("btn_Copy"))->click();
+            copied = QGuiApplication::clipboard()->text();
+            EXPECT_TRUE(box->isVisible()) << "Copy leaves the address in view";
+            box->button(QMessageBox::Ok)->click();
+        });
+        c.open();
+        EXPECT_TRUE(text.startsWith(c.says)) << text.toStdString();
+        EXPECT_TRUE(copied.startsWith(c.copies)) << copied.toStdString();
+        EXPECT_TRUE(text.endsWith(u'\n' + copied)) << text.toStdString();
+    }
+    SetUrlOpener(previous);
 }
 
 TEST(ExceptionDisplay, AnExceptionInAHandlerIsShownAndTheProgramGoesOn)

@@ -5,6 +5,9 @@
 #include "core/ShellOpen.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
@@ -34,6 +37,10 @@ TEST_P(NoScannerTest, ThePromptOffersADriverPageAndThePreviewAndScanButtonsAreOf
         auto* box = qobject_cast<QMessageBox*>(modal);
         ASSERT_NE(box, nullptr);
         text = box->text();
+        // The whole text is shown, its last line too.
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()));
         for (QAbstractButton* button : box->buttons())
             buttons << button->text();
         for (QAbstractButton* button : box->buttons())
@@ -42,8 +49,16 @@ TEST_P(NoScannerTest, ThePromptOffersADriverPageAndThePreviewAndScanButtonsAreOf
     });
     StartProgram();
     SetUrlOpener(previous);
+    // Nothing more is reported after the answer: no box about a scanner that could not be opened.
+    QTest::qWait(300);
+    QWidget* more = QApplication::activeModalWidget();
+    EXPECT_EQ(more, nullptr) << (qobject_cast<QMessageBox*>(more) ? qobject_cast<QMessageBox*>(more)->text().toStdString() : "");
+    if (more)
+        more->close();
 
-    EXPECT_TRUE(text.startsWith(QStringLiteral("No scanner has been found!\nFind below possible reasons")));
+    EXPECT_EQ(text, QStringLiteral("No scanner has been found!\nFind below possible reasons for this error:\n"
+                                   "- scanner is turned off\n- scanner is not connected to the computer\n"
+                                   "- SANE driver is not installed (click button below to find one)"));
     buttons.sort();
     EXPECT_EQ(buttons, (QStringList{"Cancel", "Find a driver"}));
     if (findDriver) {

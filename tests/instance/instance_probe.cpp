@@ -100,7 +100,7 @@ int main(int argc, char** argv)
     instance::SingleInstance single(folder);
     if (single.claim() == instance::SingleInstance::Role::Second) {
         record(QStringLiteral("second"));
-        const auto answer = single.handOver(arguments);
+        const auto answer = single.handOver(arguments.mid(1));
         record(answer == instance::SingleInstance::HandOver::Done ? QStringLiteral("returned done")
                                                                  : QStringLiteral("returned no-answer"));
         return 0;

@@ -41,14 +41,18 @@ TEST(TemporaryFolderTest, WithoutTheVariableAPrivateUniqueFolderLivesWhileInUse)
     }
     EXPECT_NE(first->path(), second->path());
 
-    // At the end an empty folder goes; one with a page still in it stays.
+    // At the end each folder goes with what the run left in it.
     QFile page(kept + "/QuillowPro.bmp");
     ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    ASSERT_TRUE(QDir(kept).mkdir("OCR"));
+    ASSERT_TRUE(QFile::copy(page.fileName(), kept + "/OCR/page.bmp"));
     const QString gone = first->path();
     first.reset();
     second.reset();
     EXPECT_FALSE(QFileInfo::exists(gone));
-    EXPECT_TRUE(QFileInfo::exists(page.fileName()));
+    EXPECT_FALSE(QFileInfo::exists(kept));
+    EXPECT_EQ(QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 TEST(TemporaryFolderTest, AnUnusableBaseGivesNothing)

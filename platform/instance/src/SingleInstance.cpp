@@ -84,7 +84,7 @@ bool SingleInstance::listen(HandOverHandler& handler)
 
 SingleInstance::HandOver SingleInstance::handOver(const QStringList& arguments)
 {
-    const bool scan = arguments.size() > 1 && arguments[1] == QLatin1String("-scan");
+    const bool scan = !arguments.isEmpty() && arguments.first() == QLatin1String("-scan");
     QLocalSocket socket;
     socket.connectToServer(socketPath());
     if (!socket.waitForConnected(connectTimeoutMs) || !isOwnUser(socket.socketDescriptor()))

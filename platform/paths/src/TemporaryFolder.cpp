@@ -61,7 +61,9 @@ TemporaryFolder::~TemporaryFolder()
         QFile::remove(path_ + ownerLockName);
         ::close(ownerLock_);
     }
-    QDir().rmdir(path_); // refused unless empty
+    // Whatever the run left there goes with it: previews, merges and downloads are pages too.
+    std::error_code error;
+    std::filesystem::remove_all(QFile::encodeName(path_).toStdString(), error);
 }
 
 void RemoveAbandonedTemporaryFolders(const QString& systemTemp)

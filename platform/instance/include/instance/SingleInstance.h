@@ -17,7 +17,7 @@ class HandOverServer;
 //
 //   SingleInstance single;
 //   if (single.claim() == SingleInstance::Role::Second)
-//       return single.handOver(QCoreApplication::arguments()), 0;
+//       return single.handOver(QCoreApplication::arguments().mid(1)), 0;
 //   ... create the windows ...; single.listen(handler);
 class SingleInstance {
 public:
@@ -43,8 +43,8 @@ public:
     // needs an event loop. Until this is called, later starts find no one and end.
     bool listen(HandOverHandler& handler);
 
-    // Second instance: "-scan" as argument 1 (exactly) asks for a scan, anything else only
-    // brings the running window to the front. Returns once the running instance replied,
+    // Second instance, with the arguments after the program's name: "-scan" as the first
+    // (exactly) asks for a scan, anything else only brings the running window to the front. Returns once the running instance replied,
     // that is after its scan ended; NoAnswer when nobody listens (no window yet), the peer
     // is not this user, or it does not take the request within a few seconds (stopped, hung).
     HandOver handOver(const QStringList& arguments);

@@ -6,14 +6,14 @@ namespace paths {
 
 // The folder for previews, working copies and downloads: $TEMP when set, else a private
 // folder (mode 0700, unique name) under QDir::tempPath(), made on the first call (call it
-// at start) and removed at exit when empty. No trailing separator; "" when it cannot be made.
+// at start) and removed at exit with everything in it. No trailing separator; "" when it cannot be made.
 QString TempFolder();
 
 // The folder behind TempFolder(), usable on its own: `tempVariable` is the value of $TEMP.
 class TemporaryFolder {
 public:
     TemporaryFolder(const QString& tempVariable, const QString& systemTemp);
-    // Removes the private folder when it is empty; never touches $TEMP.
+    // Removes the private folder with everything in it; never touches $TEMP.
     ~TemporaryFolder();
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
