@@ -3,11 +3,13 @@
 #include "Forms.h"
 #include "UnitMain.h"
 #include "core/ShellOpen.h"
+#include "scankit/QtFrontEnd.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,7 +21,12 @@ namespace {
 
 class NoScannerTest : public ::testing::TestWithParam<bool> {
 protected:
-    void SetUp() override { ResetSettings(); }
+    void SetUp() override
+    {
+        ResetSettings();
+        // The scanner kit reports in message boxes, as in the program.
+        scankit::InstallQtFrontEnd();
+    }
     void TearDown() override { StopProgram(); }
 };
 
@@ -31,12 +38,20 @@ TEST_P(NoScannerTest, ThePromptOffersADriverPageAndThePreviewAndScanButtonsAreOf
         opened << url;
         return true;
     });
+    // Every box of the start, in order: the first is answered, later ones are recorded and closed.
+    QStringList boxes;
     QStringList buttons;
-    QString text;
-    AnswerNextModal([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr);
-        text = box->text();
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box->property("seen").toBool())
+            return;
+        box->setProperty("seen", true);
+        boxes << box->text();
+        if (boxes.size() > 1) {
+            box->close();
+            return;
+        }
         // The whole text is shown, its last line too.
         const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         ASSERT_NE(label, nullptr);
@@ -47,15 +62,15 @@ TEST_P(NoScannerTest, ThePromptOffersADriverPageAndThePreviewAndScanButtonsAreOf
             if (button->text() == (findDriver ? QStringLiteral("Find a driver") : QStringLiteral("Cancel")))
                 button->click();
     });
+    answer.start(10);
     StartProgram();
-    SetUrlOpener(previous);
-    // Nothing more is reported after the answer: no box about a scanner that could not be opened.
     QTest::qWait(300);
-    QWidget* more = QApplication::activeModalWidget();
-    EXPECT_EQ(more, nullptr) << (qobject_cast<QMessageBox*>(more) ? qobject_cast<QMessageBox*>(more)->text().toStdString() : "");
-    if (more)
-        more->close();
+    answer.stop();
+    SetUrlOpener(previous);
 
+    // One message, and nothing more after the answer (no report of a scanner that could not be opened).
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+    const QString text = boxes[0];
     EXPECT_EQ(text, QStringLiteral("No scanner has been found!\nFind below possible reasons for this error:\n"
                                    "- scanner is turned off\n- scanner is not connected to the computer\n"
                                    "- SANE driver is not installed (click button below to find one)"));
