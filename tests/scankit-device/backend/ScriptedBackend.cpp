@@ -5,8 +5,10 @@
 // a read that never returns from a given line on, or a cancel that never returns. Loaded by
 // SANE's dll backend as "scripted" from a folder on LD_LIBRARY_PATH.
 //
-// The picture: the left half of each line is grey 64, the right half 192,
-// then brightness is added and contrast stretches around 128. Lineart pixels
+// The picture: the left half of each line is grey 64, the right half 192, or
+// the pixels of a binary PGM file ("picture-file", taken as a page at the scan
+// resolution, white beyond its edges); then brightness is added and contrast
+// stretches around 128. Lineart pixels
 // are black below the threshold; colour pixels are (v, 0, 255 - v).
 #include <sane/sane.h>
 #include <sane/saneopts.h>
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -23,7 +26,7 @@ namespace {
 enum Option {
   kCount, kModeGroup, kMode, kResolution, kSource, kBrightness, kContrast, kThreshold,
   kPageLoaded, kGeometryGroup, kTlX, kTlY, kBrX, kBrY, kScriptGroup, kFeederSheets,
-  kJamAtPage, kReadReturnValue, kLineDelay, kStallAtLine, kHangOnCancel, kOptionCount
+  kJamAtPage, kReadReturnValue, kLineDelay, kStallAtLine, kHangOnCancel, kPictureFile, kOptionCount
 };
 
 const SANE_String_Const kModes[] = {SANE_VALUE_SCAN_MODE_LINEART, SANE_VALUE_SCAN_MODE_GRAY,
@@ -50,6 +53,9 @@ struct Scanner {
   SANE_Word feederSheets = 3, jamAtPage = 0;
   std::string readReturnValue = "Default";
   SANE_Word lineDelay = 0, stallAtLine = -1, hangOnCancel = 0;
+  std::string pictureFile;
+  int pictureWidth = 0, pictureHeight = 0;
+  std::vector<SANE_Byte> picture;  // grey, row by row
 
   // Feeder state, reset whenever the source or the sheet count is set.
   SANE_Word sheetsLeft = 3;
@@ -134,6 +140,9 @@ void DescribeOptions(Scanner& s) {
   o[kStallAtLine].constraint.range = &kLineRange;
   Describe(o[kHangOnCancel], "hang-on-cancel", "Cancel never returns", SANE_TYPE_BOOL, SANE_UNIT_NONE,
            settable | SANE_CAP_ADVANCED);
+  Describe(o[kPictureFile], "picture-file", "Binary PGM file scanned instead of the two greys", SANE_TYPE_STRING,
+           SANE_UNIT_NONE, settable | SANE_CAP_ADVANCED);
+  o[kPictureFile].size = 4096;
   for (auto index : {kFeederSheets, kJamAtPage}) {
     o[index].constraint_type = SANE_CONSTRAINT_RANGE;
     o[index].constraint.range = &kCountRange;
@@ -173,8 +182,38 @@ SANE_Parameters ComputeParameters(const Scanner& s) {
   return p;
 }
 
+// Reads a binary PGM ("P5", 8-bit) into the scanner; false for anything else.
+bool LoadPicture(Scanner& s, const std::string& path) {
+  s.picture.clear();
+  s.pictureWidth = s.pictureHeight = 0;
+  s.pictureFile = path;
+  if (path.empty()) return true;
+  std::ifstream in(path, std::ios::binary);
+  std::string magic;
+  int width = 0, height = 0, maxValue = 0;
+  in >> magic >> width >> height >> maxValue;
+  if (!in || magic != "P5" || maxValue != 255 || width <= 0 || height <= 0 || width > 20000 || height > 20000)
+    return false;
+  in.get();  // the one white-space byte before the pixels
+  s.picture.resize(size_t(width) * size_t(height));
+  if (!in.read(reinterpret_cast<char*>(s.picture.data()), std::streamsize(s.picture.size()))) {
+    s.picture.clear();
+    return false;
+  }
+  s.pictureWidth = width;
+  s.pictureHeight = height;
+  return true;
+}
+
+int PictureLevel(const Scanner& s, int x, int y) {
+  x += int(std::lround(SANE_UNFIX(s.tlX) / 25.4 * s.resolution));
+  y += int(std::lround(SANE_UNFIX(s.tlY) / 25.4 * s.resolution));
+  if (x >= s.pictureWidth || y >= s.pictureHeight) return 255;
+  return s.picture[size_t(y) * size_t(s.pictureWidth) + size_t(x)];
+}
+
 int Level(const Scanner& s, int x, int width) {
-  double v = x < width / 2 ? 64 : 192;
+  double v = s.picture.empty() ? (x < width / 2 ? 64 : 192) : PictureLevel(s, x, s.lineIndex);
   v += s.brightness;
   v = 128 + (v - 128) * (100 + s.contrast) / 100.0;
   return std::clamp(int(std::lround(v)), 0, 255);
@@ -220,6 +259,7 @@ SANE_Status GetValue(Scanner& s, SANE_Int option, void* value) {
     case kLineDelay: *word = s.lineDelay; break;
     case kStallAtLine: *word = s.stallAtLine; break;
     case kHangOnCancel: *word = s.hangOnCancel; break;
+    case kPictureFile: text(s.pictureFile); break;
     default: return SANE_STATUS_INVAL;
   }
   return SANE_STATUS_GOOD;
@@ -268,6 +308,9 @@ SANE_Status SetValue(Scanner& s, SANE_Int option, void* value, SANE_Int* info) {
     case kLineDelay: s.lineDelay = *word; break;
     case kStallAtLine: s.stallAtLine = *word; break;
     case kHangOnCancel: s.hangOnCancel = *word; break;
+    case kPictureFile:
+      if (!LoadPicture(s, std::string(static_cast<const char*>(value)))) return SANE_STATUS_INVAL;
+      break;
     default: return SANE_STATUS_INVAL;
   }
   return SANE_STATUS_GOOD;
@@ -371,6 +414,7 @@ SANE_Status sane_scripted_read(SANE_Handle handle, SANE_Byte* data, SANE_Int max
     if (s.lineOffset == s.line.size()) {
       ++s.lineIndex;
       s.lineOffset = 0;
+      if (!s.picture.empty() && s.lineIndex < s.parameters.lines) MakeLine(s);
     }
   }
   return SANE_STATUS_GOOD;
