@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Recognition benchmark: ocrpages over 20 generated 300 dpi A4 pages of one
 to three columns, next to `tesseract PAGE OUT` run page after page with its
-defaults on the same pages in the same run. Prints pages per minute, word
-accuracy against the pages' known text, and peak memory of each.
+defaults on the same pages in the same run. Prints pages per minute,
+processor seconds per page, word accuracy against the pages' known text, and
+peak memory of each, and the load average: on a shared machine tesseract's
+default engine threads spin and slow it down far more than ocrpages, which
+runs its engines with one thread each.
 
 usage: run.py BUILD_DIR [WORK_DIR]"""
 import collections, json, os, re, subprocess, sys, tempfile, time
@@ -25,15 +28,15 @@ def accuracy(truth_words, found_words):
 
 
 def timed(command, env):
-    """Wall seconds and peak resident memory (MB) of a command."""
+    """Wall seconds, processor seconds (user and system) and peak resident memory (MB) of a command."""
     start = time.monotonic()
-    run = subprocess.run(['/usr/bin/time', '-f', '%M'] + command, env=env,
+    run = subprocess.run(['/usr/bin/time', '-f', '%M %U %S'] + command, env=env,
                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     seconds = time.monotonic() - start
     if run.returncode != 0:
         sys.exit('failed: %s\n%s' % (' '.join(command), run.stderr))
-    peak_kb = int(run.stderr.strip().splitlines()[-1])
-    return seconds, peak_kb / 1024, run.stdout
+    peak_kb, user, system = run.stderr.strip().splitlines()[-1].split()
+    return seconds, float(user) + float(system), int(peak_kb) / 1024, run.stdout
 
 
 def main():
@@ -56,15 +59,16 @@ def main():
         truths.append(' '.join(line['text'] for line in json.load(open(truth))['lines']))
 
     out = os.path.join(work, 'ocrpages')
-    ours, our_peak, stages = timed([os.path.join(build, 'tools/ocrpages/ocrpages'), '--out', out] + images, env)
+    ours, our_cpu, our_peak, stages = timed([os.path.join(build, 'tools/ocrpages/ocrpages'), '--out', out] + images, env)
     our_text = [open(os.path.join(out, 'page%02d.txt' % i), encoding='utf-8').read() for i in range(PAGES)]
 
-    theirs, their_peak = 0.0, 0.0
+    theirs, their_cpu, their_peak = 0.0, 0.0, 0.0
     their_text = []
     for i, image in enumerate(images):
         base = os.path.join(work, 'tesseract%02d' % i)
-        seconds, peak, _ = timed(['tesseract', image, base], env)
+        seconds, cpu, peak, _ = timed(['tesseract', image, base], env)
         theirs += seconds
+        their_cpu += cpu
         their_peak = max(their_peak, peak)
         their_text.append(open(base + '.txt', encoding='utf-8').read())
 
@@ -72,10 +76,12 @@ def main():
         return accuracy(sum((words(t) for t in truths), []), sum((words(t) for t in texts), []))
 
     print(stages.rstrip())
-    print('%-10s %8s %12s %10s %10s' % ('', 'seconds', 'pages/min', 'words %', 'peak MB'))
-    print('%-10s %8.1f %12.1f %10.2f %10.0f' % ('ocrpages', ours, PAGES * 60 / ours, 100 * acc(our_text), our_peak))
-    print('%-10s %8.1f %12.1f %10.2f %10.0f' % ('tesseract', theirs, PAGES * 60 / theirs, 100 * acc(their_text),
-                                                their_peak))
+    print('%-10s %8s %12s %14s %10s %10s' % ('', 'seconds', 'pages/min', 'cpu s/page', 'words %', 'peak MB'))
+    for name, wall, cpu, text, peak in (('ocrpages', ours, our_cpu, our_text, our_peak),
+                                        ('tesseract', theirs, their_cpu, their_text, their_peak)):
+        print('%-10s %8.1f %12.1f %14.2f %10.2f %10.0f' % (name, wall, PAGES * 60 / wall, cpu / PAGES,
+                                                           100 * acc(text), peak))
+    print('load average at the end: %s' % open('/proc/loadavg').read().split()[0])
     print('speed-up %.2fx' % (theirs / ours))
 
 
