@@ -171,7 +171,9 @@ void Tfrm_Recognize::RefreshOCRItem(int index)
         return;
     QListWidgetItem* item = lv_ImagesOCR->item(index);
     item->setText(QString::number(index + 1));
-    item->setIcon(QPixmap::fromImage(page.thumbnail));
+    // In the thumbnail's own format the icon shares the page's thumbnail
+    // instead of holding a 32-bit copy of it.
+    item->setIcon(QPixmap::fromImage(page.thumbnail, Qt::NoFormatConversion));
     SetSubItem(item, 0, page.imagePath);
     SetSubItem(item, 1, tr("Image size: ") + QString::number(page.imageSize.height()) + QStringLiteral(" x ") +
                             QString::number(page.imageSize.width()));
