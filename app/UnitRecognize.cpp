@@ -109,15 +109,9 @@ void Tfrm_Recognize::RunBatch(recognition::BatchKind kind)
 
 bool Tfrm_Recognize::EnsurePrepared()
 {
-    const auto missing = [this] {
-        for (int i = 0; i < session_->PageCount(); ++i)
-            if (!session_->Page(i).prepared)
-                return true;
-        return false;
-    };
-    if (missing())
+    if (session_->PreparedCount() < session_->PageCount())
         RunBatch(recognition::BatchKind::Prepare);
-    return !missing();
+    return session_->PreparedCount() == session_->PageCount();
 }
 
 void Tfrm_Recognize::ActionDespeckleExecute()

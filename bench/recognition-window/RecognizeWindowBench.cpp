@@ -82,28 +82,11 @@ void StartProgramWithModel()
                 quillow::OcrModelFolder() + QStringLiteral("eng.tdat"));
 }
 
-bool AllPrepared(recognition::RecognitionSession& session)
-{
-    if (session.PageCount() == 0 || session.BatchRunning())
-        return false;
-    for (int i = 0; i < session.PageCount(); ++i)
-        if (!session.Page(i).prepared)
-            return false;
-    return true;
-}
-
-int PreparedCount(recognition::RecognitionSession& session)
-{
-    int prepared = 0;
-    for (int i = 0; i < session.PageCount(); ++i)
-        prepared += session.Page(i).prepared;
-    return prepared;
-}
-
 void OpenAndWaitForPreparation()
 {
     frm_Recognize->show();
-    while (!AllPrepared(frm_Recognize->Session()))
+    const auto& session = frm_Recognize->Session();
+    while (session.BatchRunning() || session.PreparedCount() < session.PageCount())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
@@ -146,9 +129,9 @@ void OpenWindowOn200Pages(benchmark::State& state)
     QObject::connect(&sampler, &QTimer::timeout, [&] {
         if (listedMs < 0 && frm_Recognize->lv_ImagesOCR->count() == kPages) {
             listedMs = double(clock.nsecsElapsed()) / 1e6;
-            preparedWhenListed = PreparedCount(session);
+            preparedWhenListed = session.PreparedCount();
         }
-        if (firstThumbnailMs < 0 && PreparedCount(session) > 0)
+        if (firstThumbnailMs < 0 && session.PreparedCount() > 0)
             firstThumbnailMs = double(clock.nsecsElapsed()) / 1e6;
     });
     for (auto _ : state) {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <exception>
 
 namespace recognition {
@@ -92,6 +93,11 @@ bool BatchSession::HasRecognizedText() const
         if (!JoinedText(page.record).trimmed().isEmpty())
             return true;
     return false;
+}
+
+int BatchSession::PreparedCount() const
+{
+    return int(std::count_if(pages_.begin(), pages_.end(), [](const SessionPage& page) { return page.prepared; }));
 }
 
 bool BatchSession::StartBatch(BatchKind kind, QString* refusal)

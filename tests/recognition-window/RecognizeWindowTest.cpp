@@ -128,13 +128,9 @@ protected:
 
     bool AllPrepared()
     {
-        auto& session = window->Session();
-        if (session.PageCount() != frm_Main->lv_Images->count() || session.BatchRunning())
-            return false;
-        for (int i = 0; i < session.PageCount(); ++i)
-            if (!session.Page(i).prepared)
-                return false;
-        return true;
+        const auto& session = window->Session();
+        return session.PageCount() == frm_Main->lv_Images->count() && !session.BatchRunning() &&
+               session.PreparedCount() == session.PageCount();
     }
 
     void Select(int row) { window->lv_ImagesOCR->setCurrentRow(row); }

@@ -9,6 +9,7 @@
 #include "ScanTestSupport.h"
 #include "UnitMain.h"
 #include "UnitRecognize.h"
+#include "WordRecall.h"
 #include "core/SearchablePdf.h"
 
 #include <recognition/PageRecord.h>
@@ -29,8 +30,6 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
-
-#include <map>
 
 using quillow::test::RunTool;
 
@@ -65,25 +64,6 @@ QString WritePicture(const QString& path, const QStringList& lines)
     return path;
 }
 
-QStringList Words(const QString& text)
-{
-    static const QRegularExpression separators(QStringLiteral("\\s+"));
-    return text.split(separators, Qt::SkipEmptyParts);
-}
-
-// The share of the known words found again, counting repeats.
-double WordRecall(const QStringList& truth, const QString& text)
-{
-    std::map<QString, int> left;
-    for (const QString& w : Words(text))
-        left[w]++;
-    int hits = 0;
-    for (const QString& w : truth)
-        if (left[w]-- > 0)
-            hits++;
-    return truth.isEmpty() ? 0 : double(hits) / double(truth.size());
-}
-
 void ChooseSource(const char* name)
 {
     Tfrm_Main* w = frm_Main;
@@ -104,16 +84,6 @@ void Scan(const char* source, ScriptedKitDevice& device)
     MessageBoxWatcher boxes;
     frm_Main->Action_Scan->trigger();
     EXPECT_TRUE(boxes.seen.isEmpty()) << boxes.seen.join(u';').toStdString();
-}
-
-bool AllPrepared(recognition::RecognitionSession& session)
-{
-    if (session.PageCount() == 0 || session.BatchRunning())
-        return false;
-    for (int i = 0; i < session.PageCount(); ++i)
-        if (!session.Page(i).prepared)
-            return false;
-    return true;
 }
 
 // The text of each page of a PDF, as pdftotext reads it.
@@ -153,7 +123,9 @@ TEST(ScannedPagesToDocument, ScanAnalyzeRecognizeAndSaveAllPagesAsDocx)
     std::function<void(QWidget*)> work = [&](QWidget* modal) {
         // The preparation's progress comes first; its loop must have ended
         // (the window's own is the only one left) before the next batch.
-        if (modal != window || !AllPrepared(window->Session()) || QThread::currentThread()->loopLevel() > 1) {
+        const auto& session = window->Session();
+        if (modal != window || session.BatchRunning() || session.PreparedCount() < 3 ||
+            QThread::currentThread()->loopLevel() > 1) {
             AnswerNextModal(work);
             return;
         }
@@ -176,8 +148,8 @@ TEST(ScannedPagesToDocument, ScanAnalyzeRecognizeAndSaveAllPagesAsDocx)
     StopScanProgram();
 
     ASSERT_EQ(recognised.size(), 3);
-    EXPECT_GE(WordRecall(Words(kFirstPage.join(' ')), recognised[0]), 0.95) << recognised[0].toStdString();
-    EXPECT_GE(WordRecall(Words(kThirdPage.join(' ')), recognised[2]), 0.95) << recognised[2].toStdString();
+    EXPECT_GE(WordRecall(Words(kFirstPage.join(' ')), Words(recognised[0])), 0.95) << recognised[0].toStdString();
+    EXPECT_GE(WordRecall(Words(kThirdPage.join(' ')), Words(recognised[2])), 0.95) << recognised[2].toStdString();
     ASSERT_TRUE(QFile::exists(document));
 
     // LibreOffice lays the document out: one page per scanned page, each with its own text.

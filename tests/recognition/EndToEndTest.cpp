@@ -1,5 +1,6 @@
 // Generated 300 dpi pages through ocrpages with the real engine: the words
 // come back, and columns read left to right, each from the top.
+#include "WordRecall.h"
 #include "page_generator.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <map>
@@ -49,25 +49,6 @@ QImage RussianPage()
     for (int i = 0; i < kRussianLines.size(); i++)
         painter.drawText(300, 400 + i * 80, kRussianLines[i]);
     return page;
-}
-
-QStringList Words(const QString& text)
-{
-    static const QRegularExpression separators(QStringLiteral("\\s+"));
-    return text.split(separators, Qt::SkipEmptyParts);
-}
-
-// The share of the known words found again, counting repeats.
-double WordRecall(const QStringList& truth, const QStringList& found)
-{
-    std::map<QString, int> left;
-    for (const QString& w : found)
-        left[w]++;
-    int hits = 0;
-    for (const QString& w : truth)
-        if (left[w]-- > 0)
-            hits++;
-    return truth.isEmpty() ? 0 : double(hits) / double(truth.size());
 }
 
 QString ReadText(const QString& path)

@@ -65,6 +65,8 @@ public:
     // with a message for a page without a prepared copy or a failed turn.
     bool RotatePage(int index, int quarterTurns, QString* error);
     bool HasRecognizedText() const;
+    // Pages with a prepared copy (the others' preparation was cancelled or has not reported).
+    int PreparedCount() const;
 
     void SetModelFolder(const QString& folder) { modelFolder_ = folder; }
     QString ModelFolder() const { return modelFolder_; }
