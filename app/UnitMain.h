@@ -58,6 +58,7 @@ struct Redirect;
 }
 struct UploadOutcome;
 class ShareRunner;
+class ShareJob;
 class QGraphicsScene;
 class QGraphicsPixmapItem;
 class QGraphicsRectItem;
@@ -254,6 +255,10 @@ public:
 
     // --- sharing (UnitMain_Share.cpp) ---
     void Action_DBExecute();
+    // Google Drive, Twitter and Facebook (UnitMain_ShareOAuth.cpp).
+    void Action_GDExecute();
+    void Action_TWExecute();
+    void Action_FBExecute();
     // The common start of every sharing command: the redirect endpoint listens,
     // a page is selected and no caption is being edited. The selected pages'
     // final files in list order, frozen now; nothing when the command stops.
@@ -452,6 +457,16 @@ private:
     void ConnectPageEdits();
     void ConnectImport();
     void ConnectSharing();
+    void ConnectOAuthSharing();
+    // Signs in, then sends each file of the redirect's authorisation, off the GUI
+    // thread; the outcome is reported to the user and the browser.
+    void RunUploads(const QString& provider, const cloud::Redirect& redirect, std::shared_ptr<cloud::RedirectReply> reply,
+                    std::function<void()> signIn,
+                    std::function<void(ShareJob&, const std::string& path, const std::string& name)> send);
+    // StartSharing for a provider whose application key and secret must be set;
+    // nothing, after telling the user, when either is empty.
+    std::optional<std::vector<std::string>> StartSharingWith(const QString& provider, const std::string& key,
+                                                             const std::string& secret);
     // Stops the redirect endpoint (answering a waiting redirect) and the upload jobs.
     void StopSharing();
     void DropboxUpload(std::shared_ptr<cloud::Dropbox> client, std::vector<std::string> files,

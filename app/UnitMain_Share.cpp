@@ -72,6 +72,7 @@ void Tfrm_Main::ConnectSharing()
                 Qt::QueuedConnection);
         });
     connect(Action_DB, &QAction::triggered, this, &Tfrm_Main::Action_DBExecute);
+    ConnectOAuthSharing();
     connect(btn_ShareCancel, &QPushButton::clicked, shareRunner, &ShareRunner::Cancel);
     connect(shareRunner, &ShareRunner::progress, this, [this](qint64 done, qint64 total) {
         pb_ScanProgress->setMaximum(1000);

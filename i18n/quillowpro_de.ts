@@ -883,6 +883,10 @@ Mögliche Ursachen für diesen Fehler:
         <source>Next sequence number:</source>
         <translation>Nächste laufende Nr.:</translation>
     </message>
+    <message>
+        <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
+        <translation>Zum Teilen mit %1 werden in den Einstellungen der Schlüssel und der geheime Schlüssel der Anwendung benötigt.</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

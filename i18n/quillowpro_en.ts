@@ -883,6 +883,10 @@ Find below possible reasons for this error:
         <source>Next sequence number:</source>
         <translation>Next sequence number:</translation>
     </message>
+    <message>
+        <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
+        <translation>Sharing with %1 needs the application&apos;s key and secret in the settings.</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

@@ -883,6 +883,10 @@ Posibles causas de este error:
         <source>Next sequence number:</source>
         <translation>Número de secuencia:</translation>
     </message>
+    <message>
+        <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
+        <translation>Para compartir con %1 hay que indicar en la configuración la clave y la clave secreta de la aplicación.</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

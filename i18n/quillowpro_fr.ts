@@ -883,6 +883,10 @@ Causes possibles de cette erreur :
         <source>Next sequence number:</source>
         <translation>N° de séquence :</translation>
     </message>
+    <message>
+        <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
+        <translation>Pour partager avec %1, indiquez la clé et la clé secrète de l&apos;application dans les paramètres.</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

@@ -882,6 +882,10 @@ A hiba lehetséges okai:
         <source>Next sequence number:</source>
         <translation>Köv. sorszám:</translation>
     </message>
+    <message>
+        <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
+        <translation>A(z) %1 szolgáltatással való megosztáshoz adja meg a beállításokban az alkalmazás kulcsát és titkos kulcsát.</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

@@ -883,6 +883,10 @@ Possibili cause dell&apos;errore:
         <source>Next sequence number:</source>
         <translation>Prossimo n. progressivo:</translation>
     </message>
+    <message>
+        <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
+        <translation>Per condividere con %1 occorre indicare nelle impostazioni la chiave e la chiave segreta dell&apos;applicazione.</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

@@ -884,6 +884,10 @@ Iespējamie kļūdas cēloņi:
         <source>Next sequence number:</source>
         <translation>Nākamais kārtas nr.:</translation>
     </message>
+    <message>
+        <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
+        <translation>Lai kopīgotu ar %1, iestatījumos norādiet lietotnes atslēgu un slepeno atslēgu.</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

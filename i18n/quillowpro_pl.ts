@@ -884,6 +884,10 @@ Możliwe przyczyny tego błędu:
         <source>Next sequence number:</source>
         <translation>Następny nr kolejny:</translation>
     </message>
+    <message>
+        <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
+        <translation>Aby udostępniać w serwisie %1, podaj w ustawieniach klucz i klucz tajny aplikacji.</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

@@ -883,6 +883,10 @@ Possíveis causas deste erro:
         <source>Next sequence number:</source>
         <translation>Próximo nº sequencial:</translation>
     </message>
+    <message>
+        <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
+        <translation>Para partilhar com %1, indique nas definições a chave e a chave secreta da aplicação.</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

@@ -884,6 +884,10 @@ Find below possible reasons for this error:
         <source>Next sequence number:</source>
         <translation>Порядковый номер:</translation>
     </message>
+    <message>
+        <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
+        <translation>Для отправки в %1 укажите в настройках ключ и секретный ключ приложения.</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

@@ -885,6 +885,10 @@ Možni vzroki za to napako:
         <source>Next sequence number:</source>
         <translation>Zaporedna številka:</translation>
     </message>
+    <message>
+        <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
+        <translation>Za deljenje s storitvijo %1 v nastavitvah navedite ključ in skrivni ključ aplikacije.</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

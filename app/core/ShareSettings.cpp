@@ -29,12 +29,28 @@ ShareSettings ShareSettings::Read()
     settings.dropbox.web = Text(key, "DropboxWebURL", settings.dropbox.web);
     settings.dropboxAppKey = Text(key, "DropboxAppKey", {});
     settings.dropboxAppSecret = Text(key, "DropboxAppSecret", {});
+    settings.google.accounts = Text(key, "GoogleAccountsURL", settings.google.accounts);
+    settings.google.api = Text(key, "GoogleApiURL", settings.google.api);
+    settings.googleClientId = Text(key, "GoogleClientID", {});
+    settings.googleClientSecret = Text(key, "GoogleClientSecret", {});
+    settings.twitter.api = Text(key, "TwitterApiURL", settings.twitter.api);
+    settings.twitterConsumerKey = Text(key, "TwitterConsumerKey", {});
+    settings.twitterConsumerSecret = Text(key, "TwitterConsumerSecret", {});
+    settings.facebook.graph = Text(key, "FacebookGraphURL", settings.facebook.graph);
+    settings.facebook.dialog = Text(key, "FacebookDialogURL", settings.facebook.dialog);
+    settings.facebookAppId = Text(key, "FacebookAppID", {});
+    settings.facebookAppSecret = Text(key, "FacebookAppSecret", {});
     return settings;
 }
 
 std::string ShareSettings::RedirectAddress(const char* path) const
 {
     return "http://localhost:" + std::to_string(port) + path;
+}
+
+std::string ShareSettings::TwitterCallbackAddress() const
+{
+    return "http://127.0.0.1:" + std::to_string(port) + "/twitter_callback";
 }
 
 QString SharingIniPath() { return paths::ProgramDataFolder() + QStringLiteral("/Settings.ini"); }

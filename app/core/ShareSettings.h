@@ -4,7 +4,10 @@
 // credentials (empty by default: they belong to the deployment, never to code),
 // and where the protected tokens are kept.
 #include "cloud/Dropbox.h"
+#include "cloud/Facebook.h"
+#include "cloud/GoogleOAuth.h"
 #include "cloud/HttpClient.h"
+#include "cloud/Twitter.h"
 
 #include <QString>
 
@@ -13,11 +16,19 @@ struct ShareSettings {
     cloud::HttpClientOptions http;  // CA bundle from "CABundle"
     cloud::DropboxAddresses dropbox;
     std::string dropboxAppKey, dropboxAppSecret;
+    cloud::GoogleAddresses google;
+    std::string googleClientId, googleClientSecret;
+    cloud::TwitterAddresses twitter;
+    std::string twitterConsumerKey, twitterConsumerSecret;
+    cloud::FacebookAddresses facebook;
+    std::string facebookAppId, facebookAppSecret;
 
     static ShareSettings Read();
 
     // The address the provider sends the browser back to for `path` ("/dropbox").
     std::string RedirectAddress(const char* path) const;
+    // Twitter's callback, registered with the provider under the IPv4 loopback address.
+    std::string TwitterCallbackAddress() const;
 };
 
 // The ini file of the protected tokens and the user's key that protects them.

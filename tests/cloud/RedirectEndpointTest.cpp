@@ -1,6 +1,8 @@
 #include "cloud/HttpClient.h"
 #include "cloud/RedirectEndpoint.h"
 
+#include "LoopbackPort.h"
+
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -12,22 +14,9 @@
 #include <future>
 
 using namespace cloud;
+using cloudtest::FreeLoopbackPort;
 
 namespace {
-
-// A port nobody listens on at the moment.
-int FreePort()
-{
-    const int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t size = sizeof address;
-    getsockname(s, reinterpret_cast<sockaddr*>(&address), &size);
-    close(s);
-    return ntohs(address.sin_port);
-}
 
 bool Connects(const char* ip, int port)
 {
@@ -56,7 +45,7 @@ protected:
               reply->Finish(outcome_);
           })
     {
-        port_ = FreePort();
+        port_ = FreeLoopbackPort();
         endpoint_.Start(port_);
     }
 
@@ -209,7 +198,7 @@ TEST(RedirectEndpointLifetime, OneRedirectAtATimeAndStopAnswersTheWaitingOne)
         replies.push_back(std::move(reply));
         changed.notify_all();
     });
-    const int port = FreePort();
+    const int port = FreeLoopbackPort();
     endpoint.Start(port);
     for (const char* state : {"one", "two"})
         pending.Add({"/drive", "state", state, {}, {}});

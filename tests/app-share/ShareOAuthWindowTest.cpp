@@ -1,0 +1,267 @@
+// "Save to Google Drive", "Post to Twitter" and "Post to Facebook" through the
+// real main window: the browser stand-in follows the strict fake provider's
+// authorisation back to the program's endpoint, which signs in and uploads the
+// pages selected when the command was given.
+#include "ShareWindowFixture.h"
+#include "core/SettingsKey.h"
+#include "core/ShareRunner.h"
+
+#include "cloud/HttpClient.h"
+#include "cloud/OAuthEncoding.h"
+#include "cloud/RedirectEndpoint.h"
+
+#include "FakeFacebook.h"
+#include "FakeGoogle.h"
+#include "FakeTwitter.h"
+
+#include <QAction>
+#include <QCoreApplication>
+
+using namespace cloudtest;
+
+namespace {
+
+constexpr const char* kGoogleId = "123456789012-abc.apps.googleusercontent.com";
+constexpr const char* kGoogleSecret = "Abc-defGhijk-lmnopQrstuv";
+constexpr const char* kTwitterKey = "cChZNFj6T5R0TigYB9yd1w";
+constexpr const char* kTwitterSecret = "L8qq9PZyRg6ieKGEKhZolGC0vJWLw8iEJ88DRdyOg";
+constexpr const char* kFacebookId = "123456789012345";
+constexpr const char* kFacebookSecret = "0123456789abcdef0123456789abcdef";
+
+// What a provider received, per page in order: the name it was given and the bytes.
+using Received = std::vector<std::pair<std::string, std::string>>;
+
+class ShareOAuthWindowTest : public ShareWindowFixture {
+protected:
+    void SetUp() override
+    {
+        ShareWindowFixture::SetUp();
+        const std::pair<const char*, std::string> settings[] = {
+            {"GoogleAccountsURL", google_.BaseUrl()},  {"GoogleApiURL", google_.BaseUrl()},
+            {"GoogleClientID", kGoogleId},             {"GoogleClientSecret", kGoogleSecret},
+            {"TwitterApiURL", twitter_.BaseUrl()},     {"TwitterConsumerKey", kTwitterKey},
+            {"TwitterConsumerSecret", kTwitterSecret}, {"FacebookGraphURL", facebook_.GraphUrl()},
+            {"FacebookDialogURL", facebook_.DialogUrl()}, {"FacebookAppID", kFacebookId},
+            {"FacebookAppSecret", kFacebookSecret},
+        };
+        SettingsKey key;
+        for (const auto& [name, value] : settings)
+            key.SetString(QString::fromLatin1(name), QString::fromStdString(value));
+    }
+    // Quotes, a non-ASCII letter and a blank: each must arrive as it is.
+    QStringList PageNames() const override
+    {
+        return {QStringLiteral("page 1 \"x\".jpg"), QStringLiteral("page 2 é.jpg"), QStringLiteral("page 3.png")};
+    }
+
+    Received GoogleReceived() const
+    {
+        Received received;
+        for (const auto& upload : google_.Uploads())
+            received.emplace_back(upload.title, upload.bytes);
+        return received;
+    }
+    Received TwitterReceived() const
+    {
+        Received received;
+        for (const auto& post : twitter_.Posts())
+            received.emplace_back(post.status, post.bytes);
+        return received;
+    }
+    Received FacebookReceived() const
+    {
+        Received received;
+        for (const auto& photo : facebook_.Photos())
+            received.emplace_back(photo.message, photo.bytes);
+        return received;
+    }
+    Received Pages(std::initializer_list<int> rows) const
+    {
+        Received pages;
+        for (int row : rows)
+            pages.emplace_back(PageFileName(row), PageBytes(row));
+        return pages;
+    }
+    // What the program's endpoint answers a request sent straight to it.
+    cloud::HttpResponse Visit(const std::string& address)
+    {
+        cloud::HttpClient client;
+        return client.Send({"GET", address, {}, nullptr});
+    }
+    // Runs the event loop until the runner has nothing left to do.
+    void WaitUntilIdle()
+    {
+        PumpUntil([this] { return !window->shareRunner->Busy(); });
+    }
+
+    FakeGoogle google_{*ca_, kGoogleId, kGoogleSecret};
+    FakeTwitter twitter_{*ca_, kTwitterKey, kTwitterSecret};
+    FakeFacebook facebook_{*ca_, kFacebookId, kFacebookSecret};
+};
+
+}  // namespace
+
+// The selection changed after the command does not change what is sent; the
+// browser's last stop is the program's endpoint, which closes the tab.
+TEST_F(ShareOAuthWindowTest, EachProviderReceivesExactlyTheSelectedPagesInListOrder)
+{
+    const struct {
+        QAction* Tfrm_Main::*command;
+        std::string redirect;
+        std::function<Received()> received;
+    } providers[] = {
+        {&Tfrm_Main::Action_GD, Endpoint("localhost", "/drive?code="), [this] { return GoogleReceived(); }},
+        {&Tfrm_Main::Action_TW, Endpoint("127.0.0.1", "/twitter_callback?oauth_token="),
+         [this] { return TwitterReceived(); }},
+        {&Tfrm_Main::Action_FB, Endpoint("localhost", "/fb?code="), [this] { return FacebookReceived(); }},
+    };
+    for (const auto& provider : providers) {
+        SCOPED_TRACE(provider.redirect);
+        Select({2, 1});
+        TriggerUntilBrowserOpens(window->*provider.command);
+        Select({0});
+        EXPECT_EQ(NextMessage(), "Upload complete\nPages uploaded: 2");
+        browser_.Wait();
+        EXPECT_EQ(provider.received(), Pages({1, 2}));
+        const auto visits = browser_.Visits();
+        ASSERT_FALSE(visits.empty());
+        EXPECT_EQ(visits.back().url.rfind(provider.redirect, 0), 0u) << visits.back().url;
+        EXPECT_EQ(visits.back().status, 200);
+        EXPECT_EQ(visits.back().body, cloud::ClosingPage);
+    }
+    // Drive is told each page's content type by its extension.
+    const auto uploads = google_.Uploads();
+    ASSERT_EQ(uploads.size(), 2u);
+    EXPECT_EQ(uploads[0].contentType, "image/jpeg");
+    EXPECT_EQ(uploads[1].contentType, "image/png");
+    EXPECT_EQ(google_.Refusals(), std::vector<std::string>{});
+    EXPECT_EQ(twitter_.Refusals(), std::vector<std::string>{});
+    EXPECT_EQ(facebook_.Refusals(), std::vector<std::string>{});
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'|').toStdString();
+}
+
+// Redirects the program did not ask for (another state or request token, none
+// at all, one meant for another path, a path spelt differently, a replay of a
+// finished one) reach no provider, upload nothing and show nothing; the
+// genuine ones still work. Expiry is checked where the clock can be set.
+TEST_F(ShareOAuthWindowTest, ForgedAndReplayedRedirectsUploadNothing)
+{
+    followInBrowser_ = false;
+    Select({1});
+    for (QAction* Tfrm_Main::*command : {&Tfrm_Main::Action_GD, &Tfrm_Main::Action_TW, &Tfrm_Main::Action_FB})
+        TriggerUntilBrowserOpens(window->*command);
+    ASSERT_EQ(opened_.size(), 3u);
+    const auto field = [this](int page, const char* name) {
+        const std::string& address = opened_[page];
+        return cloud::FieldValue(cloud::ParseFormEncoded(address.substr(address.find('?') + 1)), name).value_or("");
+    };
+    const std::string googleState = field(0, "state");
+    const std::string requestToken = field(1, "oauth_token");
+    const std::string facebookState = field(2, "state");
+    ASSERT_FALSE(googleState.empty());
+    ASSERT_FALSE(requestToken.empty());
+    ASSERT_FALSE(facebookState.empty());
+
+    const int twitterRequests = twitter_.RequestCount();  // the request token
+    for (const std::string& forged : {
+             Endpoint("localhost", "/drive?code=attacker&state=0123456789abcdef0123456789abcdef"),
+             Endpoint("localhost", "/drive?code=attacker"),
+             Endpoint("localhost", "/drive?code=attacker&state=" + facebookState),
+             Endpoint("localhost", "/Drive?code=attacker&state=" + googleState),
+             Endpoint("localhost", "/dr%69ve?code=attacker&state=" + googleState),
+             Endpoint("127.0.0.1", "/twitter_callback?oauth_token=rt-999&oauth_verifier=v-1"),
+             Endpoint("127.0.0.1", "/twitter_callback?oauth_verifier=v-1&oauth_token=" + requestToken),
+             Endpoint("localhost", "/fb?code=attacker&state=" + googleState),
+             Endpoint("localhost", "/fb?code=attacker&state=0123456789abcdef0123456789abcdef"),
+             Endpoint("localhost", "/dropbox?oauth_token=" + requestToken),
+         }) {
+        SCOPED_TRACE(forged);
+        const cloud::HttpResponse answer = Visit(forged);
+        EXPECT_EQ(answer.body, cloud::ClosingPage);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window->shareRunner->Busy());
+    }
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'|').toStdString();
+    EXPECT_EQ(google_.RequestCount(), 0);
+    EXPECT_EQ(twitter_.RequestCount(), twitterRequests);
+    EXPECT_EQ(facebook_.RequestCount(), 0);
+
+    // The genuine authorisations, then each of their redirects once more.
+    for (const std::string& page : opened_) {
+        browser_.Open(page);
+        EXPECT_EQ(NextMessage(), "Upload complete\nPages uploaded: 1");
+        browser_.Wait();
+    }
+    for (const auto& visit : browser_.Visits()) {
+        if (visit.url.rfind("http://", 0) != 0)
+            continue;
+        SCOPED_TRACE(visit.url);
+        EXPECT_EQ(Visit(visit.url).body, cloud::ClosingPage);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window->shareRunner->Busy());
+    }
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'|').toStdString();
+    EXPECT_EQ(GoogleReceived(), Pages({1}));
+    EXPECT_EQ(TwitterReceived(), Pages({1}));
+    EXPECT_EQ(FacebookReceived(), Pages({1}));
+}
+
+TEST_F(ShareOAuthWindowTest, MissingApplicationKeysAreNamedAndNothingStarts)
+{
+    for (const char* name : {"GoogleClientSecret", "TwitterConsumerKey", "FacebookAppID"})
+        SettingsKey().SetString(QString::fromLatin1(name), QString());
+    Select({0});
+    const std::pair<QAction* Tfrm_Main::*, const char*> cases[] = {
+        {&Tfrm_Main::Action_GD, "Google Drive"}, {&Tfrm_Main::Action_TW, "Twitter"}, {&Tfrm_Main::Action_FB, "Facebook"}};
+    for (const auto& [command, provider] : cases)
+        EXPECT_EQ(MessageAfter(window->*command),
+                  QStringLiteral("Sharing with %1 needs the application's key and secret in the settings.")
+                      .arg(QString::fromLatin1(provider)));
+    EXPECT_TRUE(opened_.empty());
+    EXPECT_EQ(twitter_.RequestCount(), 0);
+}
+
+TEST_F(ShareOAuthWindowTest, NothingSelectedStartsNoSignIn)
+{
+    Select({});
+    for (QAction* Tfrm_Main::*command : {&Tfrm_Main::Action_GD, &Tfrm_Main::Action_TW, &Tfrm_Main::Action_FB})
+        (window->*command)->trigger();
+    WaitUntilIdle();
+    EXPECT_TRUE(opened_.empty());
+    EXPECT_EQ(twitter_.RequestCount(), 0);
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'|').toStdString();
+}
+
+// A refused sign-in and a page refused half-way: the user and the browser are
+// told which provider said what, and nothing after the failure is sent.
+TEST_F(ShareOAuthWindowTest, FailuresAreReportedToUserAndBrowserAndStopTheUpload)
+{
+    SettingsKey().SetString(QStringLiteral("GoogleClientSecret"), QStringLiteral("not-the-secret"));
+    Select({0, 1});
+    window->Action_GD->trigger();
+    const QString signIn = NextMessage();
+    EXPECT_TRUE(signIn.startsWith(QStringLiteral("Google Drive refused the sign-in: Request execution error: 400 - ")))
+        << signIn.toStdString();
+    EXPECT_TRUE(signIn.endsWith(QStringLiteral("\nPages uploaded: 0"))) << signIn.toStdString();
+    browser_.Wait();
+    auto visits = browser_.Visits();
+    ASSERT_FALSE(visits.empty());
+    EXPECT_EQ(visits.back().status, 500);
+    EXPECT_EQ(visits.back().body, signIn.toStdString());
+    EXPECT_TRUE(google_.Uploads().empty());
+
+    facebook_.FailUpload(2, 403);
+    Select({0, 1, 2});
+    window->Action_FB->trigger();
+    const QString page = NextMessage();
+    EXPECT_TRUE(page.startsWith(QString::fromStdString(PageFileName(1)) +
+                                QStringLiteral(" could not be uploaded to Facebook: HTTP/1.1 403 Forbidden")))
+        << page.toStdString();
+    EXPECT_TRUE(page.endsWith(QStringLiteral("The pages after it were not sent.\nPages uploaded: 1")))
+        << page.toStdString();
+    browser_.Wait();
+    visits = browser_.Visits();
+    EXPECT_EQ(visits.back().status, 500);
+    EXPECT_EQ(visits.back().body, page.toStdString());
+    EXPECT_EQ(FacebookReceived(), Pages({0}));
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The real main window on the offscreen platform with three pages, its
+// endpoint on a free loopback port trusting the test CA, a browser stand-in in
+// place of the user's browser, and every message box answered and noted.
+#include "UnitMain.h"
+#include "core/ShellOpen.h"
+
+#include "BrowserStandIn.h"
+#include "TestCertificateAuthority.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+
+class ShareWindowFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // The three pages' final file names, in list order.
+    virtual QStringList PageNames() const;
+
+    void Select(std::initializer_list<int> rows);
+    std::string PageBytes(int row) const;
+    std::string PageFileName(int row) const;
+
+    // Runs the event loop until `done` (or two minutes have passed).
+    void PumpUntil(const std::function<bool()>& done);
+    // The text of the next message box.
+    QString NextMessage();
+    // Triggers the command and returns the text of the next message box.
+    QString MessageAfter(QAction* command);
+    // Triggers the command and runs the event loop until the program has opened
+    // the browser once more; fails when a message came instead.
+    void TriggerUntilBrowserOpens(QAction* command);
+
+    // The program's endpoint as another page or program on this computer reaches it.
+    std::string Endpoint(const char* host, const std::string& pathAndQuery) const;
+
+    static cloudtest::TestCertificateAuthority* ca_;
+    cloudtest::BrowserStandIn browser_{ca_->CaFile()};
+    bool followInBrowser_ = true;     // false: addresses are only noted
+    std::vector<std::string> opened_;  // every address the program opened in the browser
+    QStringList messages_;             // message boxes not yet taken by NextMessage
+    QTemporaryDir dir_;
+    int port_ = 0;
+    Tfrm_Main* window = nullptr;
+
+private:
+    std::unique_ptr<QTimer> boxAnswerer_;
+    UrlOpener previousOpener_;
+
+    void AddPage(const QString& name, int page);
+};
