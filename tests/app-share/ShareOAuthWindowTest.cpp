@@ -16,6 +16,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QProgressBar>
+#include <QPushButton>
 
 using namespace cloudtest;
 
@@ -264,4 +266,32 @@ TEST_F(ShareOAuthWindowTest, FailuresAreReportedToUserAndBrowserAndStopTheUpload
     EXPECT_EQ(visits.back().status, 500);
     EXPECT_EQ(visits.back().body, page.toStdString());
     EXPECT_EQ(FacebookReceived(), Pages({0}));
+}
+
+// While a page is on its way the window keeps working, shows the progress and
+// offers Cancel; Cancel ends the upload there, tells the user and the browser,
+// and no later page is sent.
+TEST_F(ShareOAuthWindowTest, CancelStopsTheUploadAndNoLaterPageIsSent)
+{
+    google_.HoldUpload(1);
+    Select({0, 1, 2});
+    window->Action_GD->trigger();
+    PumpUntil([this] { return google_.UploadIsHeld() && window->pb_ScanProgress->value() == 1000; });
+    ASSERT_TRUE(google_.UploadIsHeld());
+    EXPECT_EQ(window->pb_ScanProgress->value(), 1000);  // the first page's bytes are all sent
+    EXPECT_FALSE(window->btn_ShareCancel->isHidden());
+
+    window->btn_ShareCancel->click();
+    const QString message = NextMessage();
+    EXPECT_EQ(message, "The upload was cancelled.\nPages uploaded: 0");
+    google_.ReleaseHeldUpload();
+    browser_.Wait();
+    const auto visits = browser_.Visits();
+    ASSERT_FALSE(visits.empty());
+    EXPECT_EQ(visits.back().status, 500);
+    EXPECT_EQ(visits.back().body, message.toStdString());
+    EXPECT_TRUE(window->btn_ShareCancel->isHidden());
+    EXPECT_EQ(window->pb_ScanProgress->value(), 0);
+    // The held page reached the fake before the cancel; the two after it never left.
+    EXPECT_EQ(GoogleReceived(), Pages({0}));
 }

@@ -111,6 +111,7 @@ FakeGoogle::FakeGoogle(const TestCertificateAuthority& ca, std::string clientId,
         if (parts[1].headers.at("content-type") != ContentTypeOf(title))
             throw std::runtime_error("file part content type " + parts[1].headers.at("content-type"));
         const int number = ++attempts_;
+        WaitIfHeld(number);
         if (failures_.contains(number)) {
             response.status = failures_[number];
             response.set_content(R"({"error":{"code":403,"message":"Rate Limit Exceeded"}})", "application/json");
@@ -126,6 +127,36 @@ void FakeGoogle::AcceptAccessToken(const std::string& token)
 {
     std::lock_guard lock(mutex_);
     accessTokens_.insert(token);
+}
+
+FakeGoogle::~FakeGoogle() { ReleaseHeldUpload(); }
+
+void FakeGoogle::HoldUpload(int number)
+{
+    std::lock_guard lock(hold_.mutex);
+    hold_.number = number;
+}
+
+bool FakeGoogle::UploadIsHeld() const
+{
+    std::lock_guard lock(hold_.mutex);
+    return hold_.arrived && !hold_.open;
+}
+
+void FakeGoogle::ReleaseHeldUpload()
+{
+    std::lock_guard lock(hold_.mutex);
+    hold_.open = true;
+    hold_.released.notify_all();
+}
+
+void FakeGoogle::WaitIfHeld(int number)
+{
+    std::unique_lock lock(hold_.mutex);
+    if (number != hold_.number)
+        return;
+    hold_.arrived = true;
+    hold_.released.wait(lock, [this] { return hold_.open; });
 }
 
 void FakeGoogle::FailUpload(int number, int status)

@@ -10,6 +10,7 @@
 #include "FakeHttpsServer.h"
 #include "StrictFake.h"
 
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <set>
@@ -23,6 +24,7 @@ class TestCertificateAuthority;
 class FakeGoogle : public StrictFake {
 public:
     FakeGoogle(const TestCertificateAuthority& ca, std::string clientId, std::string clientSecret);
+    ~FakeGoogle();
 
     std::string BaseUrl() const { return server_.BaseUrl(); }
 
@@ -30,6 +32,11 @@ public:
     void AcceptAccessToken(const std::string& token);
     // The upload `number` (counted from 1) is answered with `status`.
     void FailUpload(int number, int status);
+    // The upload `number`, its body received, is not answered until
+    // ReleaseHeldUpload (or the fake's end). The fake takes no other request meanwhile.
+    void HoldUpload(int number);
+    bool UploadIsHeld() const;
+    void ReleaseHeldUpload();
 
     struct Upload {
         std::string title;
@@ -49,6 +56,15 @@ private:
     std::vector<Upload> uploads_;
     std::map<int, int> failures_;
     int attempts_ = 0;
+
+    struct Hold {
+        std::mutex mutex;
+        std::condition_variable released;
+        int number = 0;
+        bool arrived = false, open = false;
+    };
+    mutable Hold hold_;  // apart from mutex_, which the held request keeps
+    void WaitIfHeld(int number);
 };
 
 }  // namespace cloudtest
