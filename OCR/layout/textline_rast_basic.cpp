@@ -85,7 +85,7 @@ void CTextlineRASTBasic::evaluate(TLStateBasic &s, const std::vector<int> &candi
     int *match = s.matches.data();
     size_t kept = 0;
     std::int64_t evaluated = 0;
-    interval quality(0.0, 0.0);
+    double quality = 0.0;
     bool reached_descender = false;
     const interval p0 = s.params.v[0], p1 = s.params.v[1], p2 = s.params.v[2];
     // Candidate indices come from the box list itself: no per-access checks.
@@ -103,35 +103,36 @@ void CTextlineRASTBasic::evaluate(TLStateBasic &s, const std::vector<int> &candi
         // contributes exactly nothing.
         if (b.y1 < y.lo)
             continue;
-        const interval base_distance = abs(interval(y.lo - b.y0, y.hi - b.y0));
-        const interval desc_distance = abs(interval((y.lo - p2.hi) - b.y0, (y.hi - p2.lo) - b.y0));
-        const bool base_near = !(base_distance.lo * base_distance.lo >= radius2);
-        const bool desc_near = !(desc_distance.lo * desc_distance.lo >= radius2);
+        // Only the upper bound of a contribution counts, and it comes from
+        // the nearest distance to each band.
+        const double base_distance = abs(interval(y.lo - b.y0, y.hi - b.y0)).lo;
+        const double desc_distance = abs(interval((y.lo - p2.hi) - b.y0, (y.hi - p2.lo) - b.y0)).lo;
+        const bool base_near = !(base_distance * base_distance >= radius2);
+        const bool desc_near = !(desc_distance * desc_distance >= radius2);
         if (!base_near && !desc_near)
             continue;
-        const interval base = base_near ? sqinfluence(base_distance, influence_radius) : interval(0.0, 0.0);
-        const interval desc =
-            desc_near ? sqinfluence(desc_distance, influence_radius) * 0.75 : interval(0.0, 0.0);
-        const interval contribution = max(base, desc);
-        if (desc.hi > 0.0)
+        const double base = base_near ? influence(base_distance, influence_radius) : 0.0;
+        const double desc = desc_near ? influence(desc_distance, influence_radius) * 0.75 : 0.0;
+        if (desc > 0.0)
             reached_descender = true;
-        if (contribution.hi > 0.0)
+        const double contribution = std::max(base, desc);
+        if (contribution > 0.0)
             match[kept++] = i;
-        quality = quality + contribution;
+        quality += contribution;
     }
     s.matches.resize(kept);
     counters_.box_evaluations += evaluated;
     s.quality = quality;
     if (s.matches.size() < 2) {
-        s.quality = interval(0.0, 0.0);
+        s.quality = 0.0;
     } else {
         const int first = s.matches.front(), last = s.matches.back();
         if (float(boxes[last].x1 - boxes[first].x0) < min_line_length)
-            s.quality = interval(0.0, 0.0);
+            s.quality = 0.0;
     }
     if (!reached_descender)
         s.params.v[2] = interval(0.0, 0.0);
-    s.priority = float(s.quality.hi);
+    s.priority = float(s.quality);
     s.generation = generation;
 }
 
@@ -260,7 +261,7 @@ void CTextlineRASTBasic::run_search()
         TLStateBasic &s = pool[id];
         if (s.generation != generation) {
             reevaluate(s);
-            if (s.quality.hi < min_quality || int(s.matches.size()) < min_boxes)
+            if (s.quality < min_quality || int(s.matches.size()) < min_boxes)
                 release(id);
             else
                 enqueue(id);
@@ -278,7 +279,7 @@ void CTextlineRASTBasic::run_search()
         release(id);
         for (StateId c : children) {
             const TLStateBasic &t = pool[c];
-            if (t.quality.hi >= min_quality && int(t.matches.size()) >= min_boxes)
+            if (t.quality >= min_quality && int(t.matches.size()) >= min_boxes)
                 enqueue(c);
             else
                 release(c);

@@ -68,12 +68,17 @@ inline double width(const interval &a)
     return a.hi - a.lo;
 }
 
+// Influence of a box at `distance` from a band (1 on it, 0 from epsilon on).
+inline double influence(double distance, double epsilon)
+{
+    return std::max(0.0, 1.0 - distance * distance / (epsilon * epsilon));
+}
+
 inline interval sqinfluence(const interval &a, double epsilon)
 {
     if (!(a.lo >= 0.0))
         arrays::fail("sqinfluence: assert(a.lo>=0)");
-    double e2 = epsilon * epsilon;
-    return interval(std::max(0.0, 1.0 - a.hi * a.hi / e2), std::max(0.0, 1.0 - a.lo * a.lo / e2));
+    return interval(influence(a.hi, epsilon), influence(a.lo, epsilon));
 }
 
 // Parameter box: offset, slope, descender depth.
@@ -89,7 +94,9 @@ class CTextlineRASTBasic {
 public:
     struct TLStateBasic {
         std::int32_t generation = 0;
-        interval quality;
+        // Upper bound of the quality of any line in `params`: the search
+        // orders and prunes by it alone.
+        double quality = 0.0;
         float priority = 0.0f;
         vecni params;
         std::vector<int> matches;
