@@ -41,19 +41,27 @@ public:
 private:
     Item &at(int64_t position) { return data[position - 1]; }
 
+    // The sinking item is held aside and written once, where it stops.
     void sift_down(int64_t p)
     {
-        int64_t n = data.length();
+        const int64_t n = data.length();
+        if (p > n)
+            return;
+        Item sinking = std::move(at(p));
         for (;;) {
             int64_t winner = p;
-            if (2 * p <= n && at(2 * p).priority > at(winner).priority)
+            double best = sinking.priority;
+            if (2 * p <= n && at(2 * p).priority > best) {
                 winner = 2 * p;
-            if (2 * p + 1 <= n && at(2 * p + 1).priority > at(winner).priority)
+                best = at(winner).priority;
+            }
+            if (2 * p + 1 <= n && at(2 * p + 1).priority > best)
                 winner = 2 * p + 1;
             if (winner == p)
-                return;
-            std::swap(at(p), at(winner));
+                break;
+            at(p) = std::move(at(winner));
             p = winner;
         }
+        at(p) = std::move(sinking);
     }
 };
