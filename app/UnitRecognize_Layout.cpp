@@ -2,6 +2,8 @@
 #include <recognition/LanguageModels.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -182,6 +184,21 @@ QWidget* Tfrm_Recognize::CreateTextPanel()
     connect(EditSelectAll1, &QAction::triggered, RichEdit1, &QPlainTextEdit::selectAll);
     connect(EditUndo1, &QAction::triggered, RichEdit1, &QPlainTextEdit::undo);
     connect(EditDelete1, &QAction::triggered, RichEdit1, [this] { RichEdit1->textCursor().removeSelectedText(); });
+    // Like standard edit commands, each is available only when it would do something.
+    connect(RichEdit1, &QPlainTextEdit::copyAvailable, this, [this](bool selected) {
+        for (QAction* edit : {EditCut1, EditCopy1, EditDelete1})
+            edit->setEnabled(selected);
+    });
+    connect(RichEdit1, &QPlainTextEdit::undoAvailable, EditUndo1, &QAction::setEnabled);
+    connect(RichEdit1, &QPlainTextEdit::textChanged, this,
+            [this] { EditSelectAll1->setEnabled(!RichEdit1->document()->isEmpty()); });
+    const auto pasteWhenClipboardHasText = [this] {
+        EditPaste1->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+    };
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, pasteWhenClipboardHasText);
+    pasteWhenClipboardHasText();
+    for (QAction* edit : {EditCut1, EditCopy1, EditDelete1, EditUndo1, EditSelectAll1})
+        edit->setEnabled(false);
 
     PopupMenuTextBox = new QMenu(RichEdit1);
     PopupMenuTextBox->setObjectName(QStringLiteral("PopupMenuTextBox"));

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -389,6 +390,32 @@ TEST_F(RecognizeWindowTest, EditedTextGoesIntoThePageAndBothSavesWriteEveryForma
     expected[output.filePath(QStringLiteral("notes.md.docx"))] = all;
 
     EXPECT_EQ(ReadByLibreOffice(expected.keys()), expected);
+}
+
+TEST_F(RecognizeWindowTest, EditCommandsAreAvailableOnlyWhenTheyWouldDoSomething)
+{
+    AddPage({QStringLiteral("page")});
+    Open();
+    Select(0);
+    QApplication::clipboard()->clear();
+    const auto available = [this] {
+        QStringList names;
+        for (QAction* edit : {window->EditCut1, window->EditCopy1, window->EditPaste1, window->EditSelectAll1,
+                              window->EditUndo1, window->EditDelete1})
+            if (edit->isEnabled())
+                names.append(edit->objectName());
+        return names;
+    };
+    EXPECT_EQ(available(), QStringList{}) << "an empty editor, nothing copied";
+    window->RichEdit1->insertPlainText(QStringLiteral("Typed words"));
+    EXPECT_EQ(available(), (QStringList{"EditSelectAll1", "EditUndo1"}));
+    window->RichEdit1->selectAll();
+    EXPECT_EQ(available(), (QStringList{"EditCut1", "EditCopy1", "EditSelectAll1", "EditUndo1", "EditDelete1"}));
+    window->EditCopy1->trigger();
+    EXPECT_TRUE(window->EditPaste1->isEnabled()) << "text on the clipboard";
+    window->EditDelete1->trigger();
+    EXPECT_EQ(window->RichEdit1->toPlainText(), QString());
+    EXPECT_EQ(available(), (QStringList{"EditPaste1", "EditUndo1"}));
 }
 
 TEST_F(RecognizeWindowTest, WithoutPagesOrTextTheSavesSayWhy)
