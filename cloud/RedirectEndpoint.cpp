@@ -75,9 +75,15 @@ bool IsLoopbackHost(std::string_view host, int port)
 }
 
 // The parameter names a provider's redirect starts with.
-bool IsRedirectParameter(std::string_view name)
+// A provider's answer to a sign-in: it carries a code or token and no error.
+// Providers differ in the order of the parameters (Google puts the state first).
+bool IsSignInAnswer(const RedirectTarget& target)
 {
-    return name == "code" || name == "oauth_token" || name == "uid";
+    if (target.Param("error"))
+        return false;
+    return std::any_of(target.params.begin(), target.params.end(), [](const auto& param) {
+        return param.first == "code" || param.first == "oauth_token" || param.first == "uid";
+    });
 }
 
 bool ConstantTimeEquals(std::string_view a, std::string_view b)
@@ -214,7 +220,7 @@ void RedirectEndpoint::Start(int port)
         }
         response.set_content(ClosingPage, "text/html");
         const RedirectTarget target = ParseRedirectTarget(request.target);
-        if (target.params.empty() || !IsRedirectParameter(target.params.front().first))
+        if (!IsSignInAnswer(target))
             return httplib::Server::HandlerResponse::Handled;
 
         std::unique_lock lock(shared_->mutex);

@@ -172,7 +172,6 @@ TEST_F(ShareOAuthWindowTest, ForgedAndReplayedRedirectsUploadNothing)
              Endpoint("localhost", "/Drive?code=attacker&state=" + googleState),
              Endpoint("localhost", "/dr%69ve?code=attacker&state=" + googleState),
              Endpoint("127.0.0.1", "/twitter_callback?oauth_token=rt-999&oauth_verifier=v-1"),
-             Endpoint("127.0.0.1", "/twitter_callback?oauth_verifier=v-1&oauth_token=" + requestToken),
              Endpoint("localhost", "/fb?code=attacker&state=" + googleState),
              Endpoint("localhost", "/fb?code=attacker&state=0123456789abcdef0123456789abcdef"),
              Endpoint("localhost", "/dropbox?oauth_token=" + requestToken),

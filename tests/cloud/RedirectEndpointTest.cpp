@@ -140,11 +140,16 @@ TEST_F(RedirectEndpointTest, ActsOnlyOnTheRedirectOfAPendingAuthorisation)
 
 TEST_F(RedirectEndpointTest, StateMatchesAfterDecodingAndExpiresAfterTenMinutes)
 {
+    // Google's order: the state first.
     Expect("/drive", "state", "s 1/2");
-    EXPECT_EQ(Request("/drive?code=a+b%20c&state=s+1%2F2").status, 200);
+    EXPECT_EQ(Request("/drive?state=s+1%2F2&code=a+b%20c&scope=x").status, 200);
     auto work = TakeWork();
     ASSERT_EQ(work.size(), 1u);
     EXPECT_EQ(work[0].target.Param("code"), "a b c");
+
+    Expect("/drive", "state", "refused");
+    Request("/drive?state=refused&error=access_denied");
+    EXPECT_TRUE(TakeWork().empty());
 
     Expect("/drive", "state", "late");
     now_ += PendingAuthorisations::Lifetime;
