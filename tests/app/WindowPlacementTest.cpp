@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace {
 
 bool WaitFor(const std::function<bool()>& condition, int limitMs)
@@ -37,6 +40,9 @@ class FramingDesktop : public ::testing::Environment {
 public:
     void SetUp() override
     {
+        // Both end with the test program, also when it is killed.
+        for (QProcess* process : {&server, &windowManager})
+            process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
                                               QStringLiteral("-screen"), QStringLiteral("0"),
                                               QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"),
