@@ -5,6 +5,7 @@
 #include "PageListRows.h"
 #include "UnitMain.h"
 #include "UnitPDFDialog.h"
+#include "UnitProgress.h"
 #include "core/MultipageMerge.h"
 #include "core/PdfOutputPath.h"
 #include "core/SearchablePdf.h"
@@ -25,8 +26,12 @@
 #include <QSlider>
 #include <QToolTip>
 
+#include <recognition/BatchKind.h>
 #include <scankit/Multipage.h>
 #include <scankit/WriteOptions.h>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -99,22 +104,32 @@ bool MergePages(Tfrm_Main* window, const QList<int>& rows, const QString& target
     return false;
 }
 
-// The report of a recognition result other than success; empty for the
-// results that end the merge silently.
-QString RecognizeToPdfMessage(int result, const QString& target)
+// Recognises the gathered pages into `target` on a worker thread while the
+// progress dialog steps per page; Cancel there ends the run. Its result.
+int RecognizeWithProgress(const QString& languageCode, const QString& tiff, const QString& target, int pageCount)
 {
-    switch (result) {
-    case -1:
-        return Tfrm_Main::tr("OCR initialization failed");
-    case -2:
-        return Tfrm_Main::tr("Can't read input file");
-    case -3:
-        return Tfrm_Main::tr("OCR processing error");
-    case -4:
-        return Tfrm_Main::tr("Unable to create %1 Error:%2").arg(target).arg(result);
-    default:
-        return {};
-    }
+    std::atomic<bool> cancel{false};
+    // Queued calls to this object die with it, so none reaches a later run's dialog.
+    QObject run;
+    glyphkit::PdfRunObserver observer;
+    observer.cancel = &cancel;
+    observer.pageDone = [&run](int done, int) {
+        if (done > 0)
+            QMetaObject::invokeMethod(&run, [] { frm_Progress->StepProgress(); }, Qt::QueuedConnection);
+    };
+    int result = glyphkit::OcrProcessingFailed;
+    std::thread worker([&] {
+        result = quillow::RecognizeToPdf(languageCode, tiff, target, observer);
+        QMetaObject::invokeMethod(&run, [] { if (frm_Progress->isVisible()) frm_Progress->accept(); },
+                                  Qt::QueuedConnection);
+    });
+    const QMetaObject::Connection cancelling =
+        QObject::connect(frm_Progress, &Tfrm_Progress::CancelRequested, &run, [&cancel] { cancel = true; });
+    frm_Progress->ShowProgressModal(recognition::BatchCaption(recognition::BatchKind::Recognize), pageCount);
+    QObject::disconnect(cancelling);
+    const WaitCursor wait;  // a cancelled page may take a moment to stop
+    worker.join();
+    return result;
 }
 
 // The pages gathered in the temporary TIFF (black and white as grey), then
@@ -125,16 +140,12 @@ bool MakeSearchablePdf(Tfrm_Main* window, const QList<int>& rows, const QString&
     if (!MergePages(window, rows, tiff, scankit::MultipageTiff, Tfrm_Main::tr("PDF Error"),
                     quillow::BlackWhitePages::AsGrey))
         return false;
-    int result = 0;
-    {
-        const WaitCursor wait;
-        result = quillow::RecognizeToPdf(quillow::OcrModelFolder(),
-                                         quillow::OcrLanguageCode(frm_PDFDialog->cmb_Lang->currentText()), tiff, target);
-    }
+    const QString language = quillow::OcrLanguageCode(frm_PDFDialog->cmb_Lang->currentText());
+    const int result = RecognizeWithProgress(language, tiff, target, int(rows.size()));
     // The gathered pages are copies of scanned documents: none stays behind.
     QFile::remove(tiff);
-    QString message = RecognizeToPdfMessage(result, target);
-    if (result == 1) {
+    QString message = quillow::RecognizeToPdfMessage(result, language, target);
+    if (result == glyphkit::PdfWritten) {
         const QString problem = quillow::MergedFileProblem(target, int(rows.size()));
         if (problem.isEmpty())
             return true;

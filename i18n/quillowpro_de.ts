@@ -220,10 +220,6 @@ Möchten Sie die Website besuchen, um die neue Version herunterzuladen?</transla
         <translation>Unbekannter Fehler</translation>
     </message>
     <message>
-        <source>The recognition model for %1 is not installed.</source>
-        <translation>Das Erkennungsmodell für %1 ist nicht installiert.</translation>
-    </message>
-    <message>
         <source>Can&apos;t read an image</source>
         <translation>Ein Bild kann nicht gelesen werden</translation>
     </message>
@@ -238,6 +234,12 @@ Möchten Sie die Website besuchen, um die neue Version herunterzuladen?</transla
     <message>
         <source>The text could not be recognised (%1)</source>
         <translation>Der Text konnte nicht erkannt werden (%1)</translation>
+    </message>
+    <message>
+        <source>The recognition model for %1 is not installed.
+It comes with the package %2.</source>
+        <translation>Das Erkennungsmodell für %1 ist nicht installiert.
+Es ist im Paket %2 enthalten.</translation>
     </message>
 </context>
 <context>

@@ -220,10 +220,6 @@ Do you want to visit site to download new version?</translation>
         <translation>Unknown error</translation>
     </message>
     <message>
-        <source>The recognition model for %1 is not installed.</source>
-        <translation>The recognition model for %1 is not installed.</translation>
-    </message>
-    <message>
         <source>Can&apos;t read an image</source>
         <translation>Can&apos;t read an image</translation>
     </message>
@@ -238,6 +234,12 @@ Do you want to visit site to download new version?</translation>
     <message>
         <source>The text could not be recognised (%1)</source>
         <translation>The text could not be recognised (%1)</translation>
+    </message>
+    <message>
+        <source>The recognition model for %1 is not installed.
+It comes with the package %2.</source>
+        <translation>The recognition model for %1 is not installed.
+It comes with the package %2.</translation>
     </message>
 </context>
 <context>

@@ -220,10 +220,6 @@ Do you want to visit site to download new version?</source>
         <translation>Error desconocido</translation>
     </message>
     <message>
-        <source>The recognition model for %1 is not installed.</source>
-        <translation>El modelo de reconocimiento para %1 no está instalado.</translation>
-    </message>
-    <message>
         <source>Can&apos;t read an image</source>
         <translation>No se puede leer una imagen</translation>
     </message>
@@ -238,6 +234,12 @@ Do you want to visit site to download new version?</source>
     <message>
         <source>The text could not be recognised (%1)</source>
         <translation>No se pudo reconocer el texto (%1)</translation>
+    </message>
+    <message>
+        <source>The recognition model for %1 is not installed.
+It comes with the package %2.</source>
+        <translation>El modelo de reconocimiento para %1 no está instalado.
+Se incluye en el paquete %2.</translation>
     </message>
 </context>
 <context>

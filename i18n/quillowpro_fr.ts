@@ -220,10 +220,6 @@ Voulez-vous visiter le site pour télécharger la nouvelle version ?</translatio
         <translation>Erreur inconnue</translation>
     </message>
     <message>
-        <source>The recognition model for %1 is not installed.</source>
-        <translation>Le modèle de reconnaissance pour %1 n&apos;est pas installé.</translation>
-    </message>
-    <message>
         <source>Can&apos;t read an image</source>
         <translation>Impossible de lire une image</translation>
     </message>
@@ -238,6 +234,12 @@ Voulez-vous visiter le site pour télécharger la nouvelle version ?</translatio
     <message>
         <source>The text could not be recognised (%1)</source>
         <translation>Le texte n&apos;a pas pu être reconnu (%1)</translation>
+    </message>
+    <message>
+        <source>The recognition model for %1 is not installed.
+It comes with the package %2.</source>
+        <translation>Le modèle de reconnaissance pour %1 n’est pas installé.
+Il est fourni par le paquet %2.</translation>
     </message>
 </context>
 <context>

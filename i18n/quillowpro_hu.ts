@@ -220,10 +220,6 @@ Megnyitja a weboldalt az új verzió letöltéséhez?</translation>
         <translation>Ismeretlen hiba</translation>
     </message>
     <message>
-        <source>The recognition model for %1 is not installed.</source>
-        <translation>A(z) %1 nyelv felismerési modellje nincs telepítve.</translation>
-    </message>
-    <message>
         <source>Can&apos;t read an image</source>
         <translation>Egy kép nem olvasható</translation>
     </message>
@@ -238,6 +234,12 @@ Megnyitja a weboldalt az új verzió letöltéséhez?</translation>
     <message>
         <source>The text could not be recognised (%1)</source>
         <translation>A szöveg nem ismerhető fel (%1)</translation>
+    </message>
+    <message>
+        <source>The recognition model for %1 is not installed.
+It comes with the package %2.</source>
+        <translation>A(z) %1 nyelv felismerési modellje nincs telepítve.
+A(z) %2 csomag tartalmazza.</translation>
     </message>
 </context>
 <context>

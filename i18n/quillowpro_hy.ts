@@ -220,10 +220,6 @@ Do you want to visit site to download new version?</source>
         <translation>Անհայտ սխալ</translation>
     </message>
     <message>
-        <source>The recognition model for %1 is not installed.</source>
-        <translation>%1 լեզվի ճանաչման մոդելը տեղադրված չէ։</translation>
-    </message>
-    <message>
         <source>Can&apos;t read an image</source>
         <translation>Հնարավոր չէ կարդալ պատկերը</translation>
     </message>
@@ -238,6 +234,12 @@ Do you want to visit site to download new version?</source>
     <message>
         <source>The text could not be recognised (%1)</source>
         <translation>Տեքստը հնարավոր չեղավ ճանաչել (%1)</translation>
+    </message>
+    <message>
+        <source>The recognition model for %1 is not installed.
+It comes with the package %2.</source>
+        <translation>%1 լեզվի ճանաչման մոդելը տեղադրված չէ։
+Այն ներառված է %2 փաթեթում։</translation>
     </message>
 </context>
 <context>

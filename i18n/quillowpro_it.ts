@@ -220,10 +220,6 @@ Visitare il sito per scaricare la nuova versione?</translation>
         <translation>Errore sconosciuto</translation>
     </message>
     <message>
-        <source>The recognition model for %1 is not installed.</source>
-        <translation>Il modello di riconoscimento per %1 non è installato.</translation>
-    </message>
-    <message>
         <source>Can&apos;t read an image</source>
         <translation>Impossibile leggere un&apos;immagine</translation>
     </message>
@@ -238,6 +234,12 @@ Visitare il sito per scaricare la nuova versione?</translation>
     <message>
         <source>The text could not be recognised (%1)</source>
         <translation>Impossibile riconoscere il testo (%1)</translation>
+    </message>
+    <message>
+        <source>The recognition model for %1 is not installed.
+It comes with the package %2.</source>
+        <translation>Il modello di riconoscimento per %1 non è installato.
+È incluso nel pacchetto %2.</translation>
     </message>
 </context>
 <context>

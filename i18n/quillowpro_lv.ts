@@ -220,10 +220,6 @@ Vai vēlaties atvērt vietni, lai lejupielādētu jauno versiju?</translation>
         <translation>Nezināma kļūda</translation>
     </message>
     <message>
-        <source>The recognition model for %1 is not installed.</source>
-        <translation>Atpazīšanas modelis valodai %1 nav instalēts.</translation>
-    </message>
-    <message>
         <source>Can&apos;t read an image</source>
         <translation>Nevar nolasīt attēlu</translation>
     </message>
@@ -238,6 +234,12 @@ Vai vēlaties atvērt vietni, lai lejupielādētu jauno versiju?</translation>
     <message>
         <source>The text could not be recognised (%1)</source>
         <translation>Tekstu neizdevās atpazīt (%1)</translation>
+    </message>
+    <message>
+        <source>The recognition model for %1 is not installed.
+It comes with the package %2.</source>
+        <translation>Valodas %1 atpazīšanas modelis nav instalēts.
+Tas ir iekļauts pakotnē %2.</translation>
     </message>
 </context>
 <context>

@@ -220,10 +220,6 @@ Czy chcesz odwiedzić stronę, aby pobrać nową wersję?</translation>
         <translation>Nieznany błąd</translation>
     </message>
     <message>
-        <source>The recognition model for %1 is not installed.</source>
-        <translation>Model rozpoznawania dla języka %1 nie jest zainstalowany.</translation>
-    </message>
-    <message>
         <source>Can&apos;t read an image</source>
         <translation>Nie można odczytać obrazu</translation>
     </message>
@@ -238,6 +234,12 @@ Czy chcesz odwiedzić stronę, aby pobrać nową wersję?</translation>
     <message>
         <source>The text could not be recognised (%1)</source>
         <translation>Nie udało się rozpoznać tekstu (%1)</translation>
+    </message>
+    <message>
+        <source>The recognition model for %1 is not installed.
+It comes with the package %2.</source>
+        <translation>Model rozpoznawania dla języka %1 nie jest zainstalowany.
+Znajduje się w pakiecie %2.</translation>
     </message>
 </context>
 <context>

@@ -220,10 +220,6 @@ Deseja visitar o site para baixar a nova versão?</translation>
         <translation>Erro desconhecido</translation>
     </message>
     <message>
-        <source>The recognition model for %1 is not installed.</source>
-        <translation>O modelo de reconhecimento para %1 não está instalado.</translation>
-    </message>
-    <message>
         <source>Can&apos;t read an image</source>
         <translation>Não foi possível ler uma imagem</translation>
     </message>
@@ -238,6 +234,12 @@ Deseja visitar o site para baixar a nova versão?</translation>
     <message>
         <source>The text could not be recognised (%1)</source>
         <translation>Não foi possível reconhecer o texto (%1)</translation>
+    </message>
+    <message>
+        <source>The recognition model for %1 is not installed.
+It comes with the package %2.</source>
+        <translation>O modelo de reconhecimento para %1 não está instalado.
+Ele é fornecido pelo pacote %2.</translation>
     </message>
 </context>
 <context>

@@ -220,10 +220,6 @@ Do you want to visit site to download new version?</source>
         <translation>Неизвестная ошибка</translation>
     </message>
     <message>
-        <source>The recognition model for %1 is not installed.</source>
-        <translation>Модель распознавания для языка %1 не установлена.</translation>
-    </message>
-    <message>
         <source>Can&apos;t read an image</source>
         <translation>Не удалось прочитать изображение</translation>
     </message>
@@ -238,6 +234,12 @@ Do you want to visit site to download new version?</source>
     <message>
         <source>The text could not be recognised (%1)</source>
         <translation>Не удалось распознать текст (%1)</translation>
+    </message>
+    <message>
+        <source>The recognition model for %1 is not installed.
+It comes with the package %2.</source>
+        <translation>Модель распознавания для языка %1 не установлена.
+Она входит в пакет %2.</translation>
     </message>
 </context>
 <context>

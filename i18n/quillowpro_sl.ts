@@ -220,10 +220,6 @@ Ali želite obiskati spletno stran in prenesti novo različico?</translation>
         <translation>Neznana napaka</translation>
     </message>
     <message>
-        <source>The recognition model for %1 is not installed.</source>
-        <translation>Model za prepoznavanje za %1 ni nameščen.</translation>
-    </message>
-    <message>
         <source>Can&apos;t read an image</source>
         <translation>Slike ni mogoče prebrati</translation>
     </message>
@@ -238,6 +234,12 @@ Ali želite obiskati spletno stran in prenesti novo različico?</translation>
     <message>
         <source>The text could not be recognised (%1)</source>
         <translation>Besedila ni bilo mogoče prepoznati (%1)</translation>
+    </message>
+    <message>
+        <source>The recognition model for %1 is not installed.
+It comes with the package %2.</source>
+        <translation>Model za prepoznavanje jezika %1 ni nameščen.
+Vsebuje ga paket %2.</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,11 @@
 #include "core/SearchablePdf.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 
-#include <glyphkit/RecognizeToPDF.h>
-#include <paths/SpecialFolders.h>
 #include <paths/TemporaryFolder.h>
+#include <recognition/LanguageModels.h>
 
 namespace quillow {
 
@@ -19,21 +19,37 @@ QString OcrLanguageCode(const QString& languageName)
     return codes.value(languageName, QStringLiteral("eng"));
 }
 
-QString OcrModelFolder()
-{
-    return paths::ProgramDataFolder() + QStringLiteral("/tdata/");
-}
-
 QString SearchableTiffPath()
 {
     return paths::TempFolder() + QStringLiteral("/mptemp.tiff");
 }
 
-int RecognizeToPdf(const QString& modelFolder, const QString& languageCode, const QString& tiff,
-                   const QString& output)
+int RecognizeToPdf(const QString& languageCode, const QString& tiff, const QString& output,
+                   const glyphkit::PdfRunObserver& observer)
 {
-    return glyphkit::RecognizeToPDF(QFile::encodeName(modelFolder).toStdString(), languageCode.toStdString(),
-                                    QFile::encodeName(tiff).toStdString(), QFile::encodeName(output).toStdString());
+    return glyphkit::RecognizeToPDF(QFile::encodeName(recognition::DefaultModelFolder()).toStdString(),
+                                    languageCode.toStdString(), QFile::encodeName(tiff).toStdString(),
+                                    QFile::encodeName(output).toStdString(), observer);
+}
+
+QString RecognizeToPdfMessage(int result, const QString& languageCode, const QString& output)
+{
+    switch (result) {
+    case glyphkit::OcrInitFailed: {
+        const QString failed = QCoreApplication::translate("Tfrm_Main", "OCR initialization failed");
+        if (recognition::ModelExists(recognition::DefaultModelFolder(), languageCode))
+            return failed;
+        return failed + QLatin1Char('\n') + recognition::MissingModelMessage(languageCode);
+    }
+    case glyphkit::InputUnreadable:
+        return QCoreApplication::translate("Tfrm_Main", "Can't read input file");
+    case glyphkit::OcrProcessingFailed:
+        return QCoreApplication::translate("Tfrm_Main", "OCR processing error");
+    case glyphkit::OutputNotCreated:
+        return QCoreApplication::translate("Tfrm_Main", "Unable to create %1 Error:%2").arg(output).arg(result);
+    default:
+        return {};
+    }
 }
 
 }  // namespace quillow

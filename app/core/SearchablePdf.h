@@ -3,20 +3,23 @@
 // the text-recognition engine turns into a PDF with a text layer.
 #include <QString>
 
+#include <glyphkit/RecognizeToPDF.h>
+
 namespace quillow {
 
 // The engine's code for a language of the PDF dialog's list ("Russian" gives
 // "rus"); "eng" for any other name.
 QString OcrLanguageCode(const QString& languageName);
 
-// The folder of the engine's language models, with a trailing separator.
-QString OcrModelFolder();
-
 // The temporary TIFF the pages are gathered in.
 QString SearchableTiffPath();
 
-// glyphkit's RecognizeToPDF on these paths; its result.
-int RecognizeToPdf(const QString& modelFolder, const QString& languageCode, const QString& tiff,
-                   const QString& output);
+// glyphkit's RecognizeToPDF on these paths with the program's models; its result.
+int RecognizeToPdf(const QString& languageCode, const QString& tiff, const QString& output,
+                   const glyphkit::PdfRunObserver& observer = {});
+
+// The report of a result other than PdfWritten; empty for the results that
+// end the merge silently (a cancel).
+QString RecognizeToPdfMessage(int result, const QString& languageCode, const QString& output);
 
 }  // namespace quillow

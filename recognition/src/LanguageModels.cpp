@@ -1,10 +1,11 @@
 #include "recognition/LanguageModels.h"
 
+#include <glyphkit/LanguageModel.h>
 #include <paths/SpecialFolders.h>
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 
 #include <array>
 #include <utility>
@@ -44,13 +45,15 @@ QString DefaultModelFolder() { return QDir(paths::ProgramDataFolder()).filePath(
 
 bool ModelExists(const QString& modelFolder, const QString& code)
 {
-    return LanguageCodes().contains(code) && QFileInfo(QDir(modelFolder).filePath(code + QStringLiteral(".tdat"))).isFile();
+    return LanguageCodes().contains(code) &&
+           !glyphkit::FindModel(QFile::encodeName(modelFolder).toStdString(), code.toStdString()).empty();
 }
 
 QString MissingModelMessage(const QString& code)
 {
-    return QCoreApplication::translate("RecognitionBatch", "The recognition model for %1 is not installed.")
-        .arg(LanguageName(code));
+    return QCoreApplication::translate("RecognitionBatch",
+                                       "The recognition model for %1 is not installed.\nIt comes with the package %2.")
+        .arg(LanguageName(code), QString::fromStdString(glyphkit::ModelPackage(code.toStdString())));
 }
 
 }  // namespace recognition

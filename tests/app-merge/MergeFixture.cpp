@@ -69,6 +69,10 @@ QStringList MergeFixture::Captions() const
 void MergeFixture::AnswerBox(QMessageBox::StandardButton button)
 {
     AnswerNextModal([this, button](QWidget* modal) {
+        if (modal->objectName() == "frm_Progress") {  // recognition runs first: wait for the box after it
+            AnswerBox(button);
+            return;
+        }
         auto* box = qobject_cast<QMessageBox*>(modal);
         ASSERT_NE(box, nullptr) << modal->metaObject()->className();
         boxCaption = box->windowTitle();

@@ -8,6 +8,7 @@
 #include "core/PageSaving.h"
 #include "core/SearchablePdf.h"
 #include "core/Thumbnail.h"
+#include "UnitProgress.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +17,10 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
 
+#include <recognition/LanguageModels.h>
 #include <scankit/DibHandle.h>
 #include <scankit/Files.h>
 
@@ -29,10 +33,10 @@ protected:
     void SetUp() override
     {
         MergeFixture::SetUp();
-        QDir().mkpath(quillow::OcrModelFolder());
-        QFile::remove(quillow::OcrModelFolder() + "eng.tdat");
-        ASSERT_TRUE(QFile::copy("/usr/share/tesseract-ocr/5/tessdata/eng.traineddata",
-                                quillow::OcrModelFolder() + "eng.tdat"));
+        const QDir models(recognition::DefaultModelFolder());
+        models.mkpath(".");
+        QFile::remove(models.filePath("eng.tdat"));
+        ASSERT_TRUE(QFile::copy("/usr/share/tesseract-ocr/5/tessdata/eng.traineddata", models.filePath("eng.tdat")));
     }
 
     // A page of text whose working copy is black and white.
@@ -96,7 +100,9 @@ TEST_F(SearchablePdfTest, EngineFailuresAreReportedAndDeleteNothing)
     };
     const QString unwritable = output.filePath("gone/x.pdf");
     const QList<Case> cases{
-        {output.filePath("x.pdf"), "German", "OCR initialization failed"},  // no German model here
+        {output.filePath("x.pdf"), "German",  // no German model here, nor among the system's
+         "OCR initialization failed\nThe recognition model for Deutsch is not installed.\n"
+         "It comes with the package tesseract-ocr-deu."},
         {unwritable, "English", "Unable to create " + unwritable + " Error:-4"},
     };
     for (const Case& c : cases) {
@@ -110,6 +116,38 @@ TEST_F(SearchablePdfTest, EngineFailuresAreReportedAndDeleteNothing)
     EXPECT_TRUE(QFileInfo::exists(hello.final) && QFileInfo::exists(hello.working));
     EXPECT_TRUE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(SearchablePdfTest, RecognitionShowsItsProgressAndCancelKeepsEverything)
+{
+    const PageFiles first = AddTextPage("first.tif", "FIRST PAGE");
+    const PageFiles second = AddTextPage("second.tif", "SECOND PAGE");
+    const QString target = output.filePath("cancelled.pdf");
+    AnswerSearchable(target, "English");
+    QString shownCaption;
+    int shownTotal = 0;
+    // Cancel as soon as the dialog is up, while the first page is recognised.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!frm_Progress->isVisible() || !shownCaption.isEmpty())
+            return;
+        shownCaption = frm_Progress->InfoText;
+        shownTotal = frm_Progress->StepTotal;
+        frm_Progress->findChild<QPushButton*>("btn_Cancel")->click();
+    });
+    poll.start(5);
+    window->Action_PDFExecute();
+    poll.stop();
+
+    EXPECT_EQ(shownCaption, "Text recognition");
+    EXPECT_EQ(shownTotal, 2);
+    EXPECT_FALSE(frm_Progress->isVisible());
+    EXPECT_EQ(list->count(), 2);
+    for (const PageFiles& page : {first, second})
+        EXPECT_TRUE(QFileInfo::exists(page.final) && QFileInfo::exists(page.working));
+    EXPECT_TRUE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(boxText.isEmpty()) << boxText.toStdString();
 }
 
 }  // namespace

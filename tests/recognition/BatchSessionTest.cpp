@@ -121,7 +121,7 @@ TEST_F(SessionFixture, RecognitionRefusesAMissingModel)
     QString refusal;
     // The fake needs no model, but the session checks before any worker starts.
     EXPECT_FALSE(session_.StartBatch(BatchKind::Recognize, &refusal));
-    EXPECT_EQ(refusal, QString::fromUtf8("The recognition model for Русский is not installed."));
+    EXPECT_EQ(refusal, QString::fromUtf8("The recognition model for Русский is not installed.\nIt comes with the package tesseract-ocr-rus."));
     EXPECT_FALSE(session_.BatchRunning());
 }
 

@@ -146,7 +146,7 @@ TEST_F(ProgressDialog, AMissingModelStopsBeforeTheStart)
     bool shown = false;
     WhenShown([&] { shown = dialog_.isVisible(); });
     RunBatch(session_, BatchKind::Recognize, dialog_);
-    EXPECT_EQ(messages_, QStringList{QStringLiteral("The recognition model for Deutsch is not installed.")});
+    EXPECT_EQ(messages_, QStringList{QStringLiteral("The recognition model for Deutsch is not installed.\nIt comes with the package tesseract-ocr-deu.")});
     EXPECT_FALSE(shown);
     EXPECT_EQ(session_.Page(0).record.text, QStringList{QStringLiteral("edited")});
 }

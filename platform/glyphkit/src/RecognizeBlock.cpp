@@ -1,13 +1,12 @@
 #include "glyphkit/RecognizeBlock.h"
 
+#include "glyphkit/LanguageModel.h"
+
 #include <leptonica/allheaders.h>
 #include <tesseract/baseapi.h>
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <utility>
@@ -42,12 +41,7 @@ tesseract::TessBaseAPI* ThreadEngine(const std::string& modelFolder, const std::
     const auto key = std::make_pair(modelFolder, language);
     if (const auto found = engines.find(key); found != engines.end())
         return found->second.get();
-    const bool letters = language.size() == 3 &&
-                         std::all_of(language.begin(), language.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-    if (!letters)
-        return nullptr;  // the code names a file: nothing but three letters
-    std::ifstream in(std::filesystem::path(modelFolder) / (language + ".tdat"), std::ios::binary);
-    const std::vector<char> model{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<char> model = ReadModel(modelFolder, language);
     if (model.empty())
         return nullptr;
     Engine engine(new tesseract::TessBaseAPI);

@@ -1,40 +1,22 @@
 #include "glyphkit/RecognizeToPDF.h"
 
+#include "glyphkit/LanguageModel.h"
+
 #include <leptonica/allheaders.h>
 #include <tesseract/baseapi.h>
+#include <tesseract/ocrclass.h>
 #include <tesseract/renderer.h>
 
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <vector>
 
 namespace glyphkit {
 namespace {
-
-// The font the PDF's text layer is set in; Debian ships it with the engine.
-constexpr char kSystemFontFolder[] = "/usr/share/tesseract-ocr/5/tessdata";
-
-// The code names a file in the model folder, so it is nothing but letters.
-bool IsLanguageCode(const std::string& language)
-{
-    return language.size() == 3 &&
-           std::all_of(language.begin(), language.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
-std::vector<char> ReadModel(const std::string& modelFolder, const std::string& language)
-{
-    std::ifstream in(std::filesystem::path(modelFolder) / (language + ".tdat"), std::ios::binary);
-    if (!in)
-        return {};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 bool IsReadableImage(const std::string& input)
 {
@@ -42,9 +24,18 @@ bool IsReadableImage(const std::string& input)
     return findFileFormat(input.c_str(), &format) == 0 && format != IFF_UNKNOWN;
 }
 
+// The font the PDF's text layer is set in: the program's own, else the one
+// Debian ships with the engine.
 std::string FontFolder(const std::string& modelFolder)
 {
-    return std::filesystem::exists(std::filesystem::path(modelFolder) / "pdf.ttf") ? modelFolder : kSystemFontFolder;
+    std::vector<std::string> folders{modelFolder};
+    for (const std::string& folder : SystemModelFolders())
+        folders.push_back(folder);
+    std::error_code error;
+    for (const std::string& folder : folders)
+        if (std::filesystem::exists(std::filesystem::path(folder) / "pdf.ttf", error))
+            return folder;
+    return modelFolder;
 }
 
 // An empty hidden file beside `output`, "." + its name + ".XXXXXX.pdf", for
@@ -81,18 +72,98 @@ struct EngineEnd {
     }
 };
 
+struct PixFree {
+    void operator()(PIX* pix) const { pixDestroy(&pix); }
+};
+using PixPtr = std::unique_ptr<PIX, PixFree>;
+
+// The pages of a multi-page TIFF, or the one page of any other image, read
+// one at a time so that a long document never sits in memory whole.
+class PageReader {
+public:
+    explicit PageReader(const std::string& input) : input_(input)
+    {
+        FILE* file = fopenReadStream(input.c_str());
+        if (!file)
+            return;
+        tiff_ = fileFormatIsTiff(file) != 0;
+        l_int32 count = 0;
+        count_ = !tiff_ ? 1 : tiffGetCount(file, &count) == 0 ? count : 0;
+        fclose(file);
+    }
+    int Count() const { return count_; }
+    // The next page; null after the last or when it cannot be read.
+    PixPtr Next()
+    {
+        if (read_ >= count_)
+            return nullptr;
+        read_++;
+        PixPtr page(tiff_ ? pixReadFromMultipageTiff(input_.c_str(), &offset_) : pixRead(input_.c_str()));
+        if (page && pixGetYRes(page.get()) <= 0)
+            pixSetResolution(page.get(), 300, 300);  // the merge's pages are scans of about that
+        return page;
+    }
+
+private:
+    std::string input_;
+    bool tiff_ = false;
+    int count_ = 0;
+    int read_ = 0;
+    size_t offset_ = 0;
+};
+
+bool Cancelled(const PdfRunObserver& observer)
+{
+    return observer.cancel && observer.cancel->load();
+}
+
+// Every page into the renderer; a RecognizeToPdfResult, PdfWritten when all went in.
+int RenderPages(tesseract::TessBaseAPI& api, PageReader& pages, tesseract::TessPDFRenderer& renderer,
+                const PdfRunObserver& observer)
+{
+    tesseract::ETEXT_DESC monitor;
+    monitor.cancel = [](void* flag, int) { return static_cast<const std::atomic<bool>*>(flag)->load(); };
+    monitor.cancel_this = const_cast<std::atomic<bool>*>(observer.cancel);
+    if (!observer.cancel)
+        monitor.cancel = nullptr;
+    if (observer.pageDone)
+        observer.pageDone(0, pages.Count());
+    if (!renderer.BeginDocument(""))
+        return OutputNotCreated;
+    for (int done = 1; done <= pages.Count(); ++done) {
+        if (Cancelled(observer))
+            return PdfCancelled;
+        const PixPtr page = pages.Next();
+        if (!page)
+            return InputUnreadable;
+        api.SetImage(page.get());
+        const bool recognised = api.Recognize(&monitor) == 0;
+        if (Cancelled(observer))
+            return PdfCancelled;
+        if (!recognised)
+            return OcrProcessingFailed;
+        if (!renderer.AddImage(&api))
+            return OutputNotCreated;
+        api.Clear();
+        if (observer.pageDone)
+            observer.pageDone(done, pages.Count());
+    }
+    return renderer.EndDocument() ? PdfWritten : OutputNotCreated;
+}
+
 }  // namespace
 
 int RecognizeToPDF(const std::string& modelFolder, const std::string& language, const std::string& input,
-                   const std::string& output)
+                   const std::string& output, const PdfRunObserver& observer)
 {
-    if (!IsLanguageCode(language))
-        return OcrInitFailed;
     const std::vector<char> model = ReadModel(modelFolder, language);
     if (model.empty())
         return OcrInitFailed;
     // The cheap checks before the model is loaded.
     if (!IsReadableImage(input))
+        return InputUnreadable;
+    PageReader pages(input);
+    if (pages.Count() <= 0)
         return InputUnreadable;
     const std::string sibling = CreateSiblingPdf(output);
     if (sibling.empty())
@@ -103,23 +174,22 @@ int RecognizeToPDF(const std::string& modelFolder, const std::string& language, 
         std::remove(sibling.c_str());
         return OcrInitFailed;
     }
-    bool processed = false;
-    bool happy = false;
+    // The library's own default reads a page as one block, which runs the
+    // lines of side-by-side columns into each other.
+    api->SetPageSegMode(tesseract::PSM_AUTO);
+    int result = OutputNotCreated;
     {
         tesseract::TessPDFRenderer renderer(sibling.substr(0, sibling.size() - 4).c_str(),
                                             FontFolder(modelFolder).c_str(), false);
-        processed = api->ProcessPages(input.c_str(), nullptr, 0, &renderer);
-        happy = renderer.happy();
+        result = RenderPages(*api, pages, renderer, observer);
+        if (!renderer.happy())
+            result = OutputNotCreated;
     }  // the renderer finishes its file here
-    if (!processed || !happy) {
+    if (result == PdfWritten && !MoveOverOutput(sibling, output))
+        result = OutputNotCreated;
+    if (result != PdfWritten)
         std::remove(sibling.c_str());
-        return happy ? OcrProcessingFailed : OutputNotCreated;
-    }
-    if (!MoveOverOutput(sibling, output)) {
-        std::remove(sibling.c_str());
-        return OutputNotCreated;
-    }
-    return PdfWritten;
+    return result;
 }
 
 }  // namespace glyphkit

@@ -9,10 +9,11 @@ namespace recognition {
 QStringList LanguageCodes();
 // The language's name as the list shows it ("English", "Deutsch", ..., "Русский").
 QString LanguageName(const QString& code);
-// ProgramDataFolder()/tdata, where <code>.tdat models live.
+// ProgramDataFolder()/tdata, where the program's own <code>.tdat models live.
 QString DefaultModelFolder();
+// A model for the code in the folder or among the system's models.
 bool ModelExists(const QString& modelFolder, const QString& code);
-// "The recognition model for <language> is not installed." for the user.
+// For the user: the language, and the Debian package that provides its model.
 QString MissingModelMessage(const QString& code);
 
 }  // namespace recognition
