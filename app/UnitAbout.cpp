@@ -2,6 +2,7 @@
 
 #include "NewVersionPrompt.h"
 #include "QuillowApplication.h"
+#include "ThemeIcons.h"
 #include "core/HttpGet.h"
 #include "DesktopOpen.h"
 #include "core/UpdateFeed.h"
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -49,7 +51,7 @@ Tfrm_About::Tfrm_About(QWidget* parent) : TranslatedDialog(parent)
 
     Image = Named(new QLabel(this), "Image");
     Image->setFixedSize(143, 128);
-    Image->setPixmap(QApplication::windowIcon().pixmap(128, 128));
+    Image->setPixmap(OwnIcon("quillowpro").pixmap(128, 128));
     Image->setAlignment(Qt::AlignCenter);
 
     lbl_Name = Named(new QLabel(QStringLiteral("Quillow Pro"), this), "lbl_Name");
@@ -74,10 +76,14 @@ Tfrm_About::Tfrm_About(QWidget* parent) : TranslatedDialog(parent)
     SpeedButton2 = Named(new QToolButton(this), "SpeedButton2");
     SpeedButton3 = Named(new QToolButton(this), "SpeedButton3");
     SpeedButton4 = Named(new QToolButton(this), "SpeedButton4");
-    for (QToolButton* button : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4}) {
-        // Wider than square only where the stand-in text needs it.
-        button->setFixedHeight(26);
-        button->setMinimumWidth(26);
+    const std::pair<QToolButton*, const char*> pictures[] = {
+        {SpeedButton1, "site-facebook"}, {SpeedButton2, "site-share"},
+        {SpeedButton3, "site-twitter"}, {SpeedButton4, "site-video"}};
+    for (const auto& [button, picture] : pictures) {
+        button->setFixedSize(26, 26);
+        button->setIcon(OwnIcon(picture));
+        button->setIconSize(QSize(20, 20));
+        button->setAutoRaise(true);
         social->addWidget(button);
     }
     social->addStretch();
@@ -125,13 +131,9 @@ void Tfrm_About::RetranslateUi()
     const QString home = WebAddress(WebPage::HomePage);
     LinkLabel1->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(home.toHtmlEscaped(), QUrl(home).host().toHtmlEscaped()));
     SpeedButton1->setToolTip(QStringLiteral("Facebook"));
-    SpeedButton1->setText(QStringLiteral("f"));
     SpeedButton2->setToolTip(QStringLiteral("Google+"));
-    SpeedButton2->setText(QStringLiteral("g+"));
     SpeedButton3->setToolTip(QStringLiteral("Twitter"));
-    SpeedButton3->setText(QStringLiteral("t"));
     SpeedButton4->setToolTip(QStringLiteral("YouTube"));
-    SpeedButton4->setText(QStringLiteral("\u25B6"));
     btn_Update->setText(tr("Check for updates"));
     btn_OK->setText(tr("OK"));
 }

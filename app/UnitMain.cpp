@@ -3,6 +3,7 @@
 
 #include "Forms.h"
 #include "ImageItem.h"
+#include "ThemeIcons.h"
 #include "UnitAbout.h"
 #include "UnitRecognize.h"
 #include "UnitSettings.h"
@@ -33,6 +34,7 @@
 Tfrm_Main::Tfrm_Main(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frm_Main"));
+    UseProgramIcons();
     CreateControls();
     ConnectHandlers();
     RetranslateUi();

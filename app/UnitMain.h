@@ -446,8 +446,11 @@ private:
     bool AddScannedPage(scankit::KitImage* image, const QString& finalPath, const QString& workingPath);
     void CreateControls();
     void CreateActions();
+    void SetCommandIcons();
     void CreateMenus();
     void CreateStatusBar();
+    // The orientation button's picture and hint for its state.
+    void ShowOrientation(bool landscape);
     QWidget* CreateLeftPanel();
     QWidget* CreatePreviewPanel();
     QWidget* CreateRightPanel();

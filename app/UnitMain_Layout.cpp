@@ -3,6 +3,7 @@
 
 #include "SpinEdit64.h"
 #include "TVXGraphicRuler.h"
+#include "ThemeIcons.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -123,14 +124,10 @@ void Tfrm_Main::CreateActions()
     Action_WWW = make("Action_WWW");
     Action_About = make("Action_About");
 
-    const QStyle* s = style();
     Action_AddFile = make("Action_AddFile");
-    Action_AddFile->setIcon(s->standardIcon(QStyle::SP_FileDialogNewFolder));
     Action_Preview = make("Action_Preview", QKeySequence(Qt::Key_Return));
-    Action_Preview->setIcon(s->standardIcon(QStyle::SP_FileDialogContentsView));
     Action_Rename = make("Action_Rename", QKeySequence(Qt::Key_F2));
     Action_Delete = make("Action_Delete", QKeySequence(Qt::Key_Delete));
-    Action_Delete->setIcon(s->standardIcon(QStyle::SP_TrashIcon));
     Action_SelectAll = make("Action_SelectAll", QKeySequence(Qt::CTRL | Qt::Key_A));
     Action_RotateLeft = make("Action_RotateLeft", QKeySequence(Qt::ALT | Qt::Key_Left));
     Action_RotateRight = make("Action_RotateRight", QKeySequence(Qt::ALT | Qt::Key_Right));
@@ -152,6 +149,32 @@ void Tfrm_Main::CreateActions()
     Action_DropDown = make("Action_DropDown");
     Action_PDF = make("Action_PDF");
     Action_Tiff = make("Action_Tiff");
+    SetCommandIcons();
+}
+
+// Freedesktop names first; the sharing sites have no standard name, so the
+// program's own pictures stand in where the theme lacks them.
+void Tfrm_Main::SetCommandIcons()
+{
+    Action_AddFile->setIcon(ThemeIcon({"list-add"}));
+    Action_Preview->setIcon(ThemeIcon({"image-x-generic"}));
+    Action_Rename->setIcon(ThemeIcon({"edit-rename", "insert-text"}));
+    Action_Delete->setIcon(ThemeIcon({"edit-delete"}));
+    Action_RotateLeft->setIcon(ThemeIcon({"object-rotate-left"}));
+    Action_RotateRight->setIcon(ThemeIcon({"object-rotate-right"}));
+    Action_Deskew->setIcon(ThemeIcon({"object-straighten", "format-justify-left"}));
+    Action_GD->setIcon(ThemeIcon({"google-drive"}, QStringLiteral(":/icons/share-drive.svg")));
+    Action_DB->setIcon(ThemeIcon({"dropbox"}, QStringLiteral(":/icons/share-box.svg")));
+    Action_TW->setIcon(ThemeIcon({"twitter"}, QStringLiteral(":/icons/site-twitter.svg")));
+    Action_FB->setIcon(ThemeIcon({"facebook"}, QStringLiteral(":/icons/site-facebook.svg")));
+    Action_ZoomIn->setIcon(ThemeIcon({"zoom-in"}));
+    Action_ZoomOut->setIcon(ThemeIcon({"zoom-out"}));
+    ActionOCR->setIcon(ThemeIcon({"tools-check-spelling"}));
+    for (QAction* save : {Action_DropDown, Action_PDF, Action_Tiff})
+        save->setIcon(ThemeIcon({"document-save-as"}));
+    Action_ScanPreview->setIcon(ThemeIcon({"document-print-preview"}));
+    Action_Scan->setIcon(ThemeIcon({"scanner"}));
+    Action_ScanPrint->setIcon(ThemeIcon({"document-print"}));
 }
 
 void Tfrm_Main::CreateMenus()
@@ -228,6 +251,8 @@ QWidget* Tfrm_Main::CreateLeftPanel()
     cmb_Size->setEnabled(false);
     sbtn_Orientation = Named(new QToolButton, "sbtn_Orientation");
     sbtn_Orientation->setCheckable(true);
+    // The picture and hint follow the state, whoever sets it.
+    connect(sbtn_Orientation, &QToolButton::toggled, this, &Tfrm_Main::ShowOrientation);
     params->addWidget(cb_Size, 2, 0);
     params->addWidget(cmb_Size, 2, 1);
     params->addWidget(sbtn_Orientation, 2, 2);
@@ -300,10 +325,10 @@ QWidget* Tfrm_Main::CreateLeftPanel()
     ToolBar_Main->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     ToolButtonPreview = Named(new QToolButton, "ToolButtonPreview");
     ToolButtonPreview->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    ToolButtonPreview->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    ToolButtonPreview->setIcon(Action_ScanPreview->icon());
     ToolButtonScan = Named(new QToolButton, "ToolButtonScan");
     ToolButtonScan->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    ToolButtonScan->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    ToolButtonScan->setIcon(Action_Scan->icon());
     pm_Scan = Named(new QMenu(this), "pm_Scan");
     pm_Scan->addAction(Scan1);
     pm_Scan->addAction(Copy1);
@@ -356,6 +381,8 @@ QWidget* Tfrm_Main::CreateRightPanel()
     bars->setSpacing(0);
     ActionToolBar1 = Named(new QToolBar, "ActionToolBar1");
     ActionToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // Small pictures, so that all eleven commands fit the panel's default width.
+    ActionToolBar1->setIconSize(QSize(16, 16));
     ActionToolBar1->addAction(Action_AddFile);
     ActionToolBar1->addAction(Action_Preview);
     ActionToolBar1->addAction(Action_Rename);
@@ -372,7 +399,8 @@ QWidget* Tfrm_Main::CreateRightPanel()
     bars->addWidget(ActionToolBar1);
 
     ActionToolBar2 = Named(new QToolBar, "ActionToolBar2");
-    ActionToolBar2->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ActionToolBar2->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ActionToolBar2->setIconSize(QSize(16, 16));
     ActionToolBar2->addAction(ActionOCR);
     DropDownButton = Named(new QToolButton, "DropDownButton");
     auto* multipage = Named(new QMenu(DropDownButton), "pm_Multipage");
@@ -380,7 +408,7 @@ QWidget* Tfrm_Main::CreateRightPanel()
     multipage->addAction(Action_Tiff);
     DropDownButton->setMenu(multipage);
     DropDownButton->setPopupMode(QToolButton::MenuButtonPopup);
-    DropDownButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    DropDownButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     ActionToolBar2->addWidget(DropDownButton);
     SetDropDownAction(Action_DropDown);
     bars->addWidget(ActionToolBar2);
@@ -428,6 +456,13 @@ void Tfrm_Main::CreateStatusBar()
     sb_Main->addWidget(sb_Panel2);
     sb_Main->addWidget(sb_Panel3);
     setStatusBar(sb_Main);
+}
+
+void Tfrm_Main::ShowOrientation(bool landscape)
+{
+    sbtn_Orientation->setIcon(landscape ? ThemeIcon({"orientation-landscape"}, QStringLiteral(":/icons/orientation-landscape.svg"))
+                                        : ThemeIcon({"orientation-portrait"}, QStringLiteral(":/icons/orientation-portrait.svg")));
+    sbtn_Orientation->setToolTip(landscape ? tr("Orientation: landscape") : tr("Orientation: portrait"));
 }
 
 QAction* Tfrm_Main::DropDownAction() const
@@ -504,7 +539,7 @@ void Tfrm_Main::RetranslateUi()
     cmb_Mode->setItemText(2, tr("Color"));
     lbl_Resolution->setText(tr("Resolution:"));
     cb_Size->setText(tr("Size:"));
-    sbtn_Orientation->setToolTip(tr("Orientation | Portrait / Landscape"));
+    ShowOrientation(sbtn_Orientation->isChecked());
     Label11->setText(tr("Brightness:"));
     Label12->setText(tr("Contrast:"));
     Label13->setText(tr("Threshold:"));

@@ -561,10 +561,6 @@ Es ist im Paket %2 enthalten.</translation>
         <translation>Größe:</translation>
     </message>
     <message>
-        <source>Orientation | Portrait / Landscape</source>
-        <translation>Ausrichtung | Hochformat / Querformat</translation>
-    </message>
-    <message>
         <source>Brightness:</source>
         <translation>Helligkeit:</translation>
     </message>
@@ -888,6 +884,14 @@ Mögliche Ursachen für diesen Fehler:
     <message>
         <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
         <translation>Zum Teilen mit %1 werden in den Einstellungen der Schlüssel und der geheime Schlüssel der Anwendung benötigt.</translation>
+    </message>
+    <message>
+        <source>Orientation: landscape</source>
+        <translation>Ausrichtung: Querformat</translation>
+    </message>
+    <message>
+        <source>Orientation: portrait</source>
+        <translation>Ausrichtung: Hochformat</translation>
     </message>
 </context>
 <context>

@@ -561,10 +561,6 @@ It comes with the package %2.</translation>
         <translation>Size:</translation>
     </message>
     <message>
-        <source>Orientation | Portrait / Landscape</source>
-        <translation>Orientation | Portrait / Landscape</translation>
-    </message>
-    <message>
         <source>Brightness:</source>
         <translation>Brightness:</translation>
     </message>
@@ -888,6 +884,14 @@ Find below possible reasons for this error:
     <message>
         <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
         <translation>Sharing with %1 needs the application&apos;s key and secret in the settings.</translation>
+    </message>
+    <message>
+        <source>Orientation: landscape</source>
+        <translation>Orientation: landscape</translation>
+    </message>
+    <message>
+        <source>Orientation: portrait</source>
+        <translation>Orientation: portrait</translation>
     </message>
 </context>
 <context>

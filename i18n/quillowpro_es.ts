@@ -561,10 +561,6 @@ Se incluye en el paquete %2.</translation>
         <translation>Tamaño:</translation>
     </message>
     <message>
-        <source>Orientation | Portrait / Landscape</source>
-        <translation>Orientación | Vertical / Horizontal</translation>
-    </message>
-    <message>
         <source>Brightness:</source>
         <translation>Brillo:</translation>
     </message>
@@ -888,6 +884,14 @@ Posibles causas de este error:
     <message>
         <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
         <translation>Para compartir con %1 hay que indicar en la configuración la clave y la clave secreta de la aplicación.</translation>
+    </message>
+    <message>
+        <source>Orientation: landscape</source>
+        <translation>Orientación: horizontal</translation>
+    </message>
+    <message>
+        <source>Orientation: portrait</source>
+        <translation>Orientación: vertical</translation>
     </message>
 </context>
 <context>

@@ -561,10 +561,6 @@ Il est fourni par le paquet %2.</translation>
         <translation>Format :</translation>
     </message>
     <message>
-        <source>Orientation | Portrait / Landscape</source>
-        <translation>Orientation | Portrait / Paysage</translation>
-    </message>
-    <message>
         <source>Brightness:</source>
         <translation>Luminosité :</translation>
     </message>
@@ -888,6 +884,14 @@ Causes possibles de cette erreur :
     <message>
         <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
         <translation>Pour partager avec %1, indiquez la clé et la clé secrète de l&apos;application dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>Orientation: landscape</source>
+        <translation>Orientation : paysage</translation>
+    </message>
+    <message>
+        <source>Orientation: portrait</source>
+        <translation>Orientation : portrait</translation>
     </message>
 </context>
 <context>

@@ -561,10 +561,6 @@ A(z) %2 csomag tartalmazza.</translation>
         <translation>Méret:</translation>
     </message>
     <message>
-        <source>Orientation | Portrait / Landscape</source>
-        <translation>Tájolás | Álló / Fekvő</translation>
-    </message>
-    <message>
         <source>Brightness:</source>
         <translation>Fényerő:</translation>
     </message>
@@ -887,6 +883,14 @@ A hiba lehetséges okai:
     <message>
         <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
         <translation>A(z) %1 szolgáltatással való megosztáshoz adja meg a beállításokban az alkalmazás kulcsát és titkos kulcsát.</translation>
+    </message>
+    <message>
+        <source>Orientation: landscape</source>
+        <translation>Tájolás: fekvő</translation>
+    </message>
+    <message>
+        <source>Orientation: portrait</source>
+        <translation>Tájolás: álló</translation>
     </message>
 </context>
 <context>

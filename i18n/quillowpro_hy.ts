@@ -561,10 +561,6 @@ It comes with the package %2.</source>
         <translation>Չափս:</translation>
     </message>
     <message>
-        <source>Orientation | Portrait / Landscape</source>
-        <translation>Կողմնորոշում | Ուղղաձիգ / Հորիզոնական</translation>
-    </message>
-    <message>
         <source>Brightness:</source>
         <translation>Պայծառություն:</translation>
     </message>
@@ -888,6 +884,14 @@ Find below possible reasons for this error:
     <message>
         <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
         <translation>%1-ի հետ կիսվելու համար կարգավորումներում նշեք հավելվածի բանալին և գաղտնի բանալին։</translation>
+    </message>
+    <message>
+        <source>Orientation: landscape</source>
+        <translation>Կողմնորոշում՝ հորիզոնական</translation>
+    </message>
+    <message>
+        <source>Orientation: portrait</source>
+        <translation>Կողմնորոշում՝ ուղղահայաց</translation>
     </message>
 </context>
 <context>

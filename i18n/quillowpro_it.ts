@@ -561,10 +561,6 @@ It comes with the package %2.</source>
         <translation>Formato:</translation>
     </message>
     <message>
-        <source>Orientation | Portrait / Landscape</source>
-        <translation>Orientamento | Verticale / Orizzontale</translation>
-    </message>
-    <message>
         <source>Brightness:</source>
         <translation>Luminosità:</translation>
     </message>
@@ -888,6 +884,14 @@ Possibili cause dell&apos;errore:
     <message>
         <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
         <translation>Per condividere con %1 occorre indicare nelle impostazioni la chiave e la chiave segreta dell&apos;applicazione.</translation>
+    </message>
+    <message>
+        <source>Orientation: landscape</source>
+        <translation>Orientamento: orizzontale</translation>
+    </message>
+    <message>
+        <source>Orientation: portrait</source>
+        <translation>Orientamento: verticale</translation>
     </message>
 </context>
 <context>

@@ -561,10 +561,6 @@ Tas ir iekļauts pakotnē %2.</translation>
         <translation>Izmērs:</translation>
     </message>
     <message>
-        <source>Orientation | Portrait / Landscape</source>
-        <translation>Orientācija | Portrets / Ainava</translation>
-    </message>
-    <message>
         <source>Brightness:</source>
         <translation>Spilgtums:</translation>
     </message>
@@ -889,6 +885,14 @@ Iespējamie kļūdas cēloņi:
     <message>
         <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
         <translation>Lai kopīgotu ar %1, iestatījumos norādiet lietotnes atslēgu un slepeno atslēgu.</translation>
+    </message>
+    <message>
+        <source>Orientation: landscape</source>
+        <translation>Orientācija: ainava</translation>
+    </message>
+    <message>
+        <source>Orientation: portrait</source>
+        <translation>Orientācija: portrets</translation>
     </message>
 </context>
 <context>

@@ -561,10 +561,6 @@ Znajduje się w pakiecie %2.</translation>
         <translation>Rozmiar:</translation>
     </message>
     <message>
-        <source>Orientation | Portrait / Landscape</source>
-        <translation>Orientacja | Pionowa / Pozioma</translation>
-    </message>
-    <message>
         <source>Brightness:</source>
         <translation>Jasność:</translation>
     </message>
@@ -889,6 +885,14 @@ Możliwe przyczyny tego błędu:
     <message>
         <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
         <translation>Aby udostępniać w serwisie %1, podaj w ustawieniach klucz i klucz tajny aplikacji.</translation>
+    </message>
+    <message>
+        <source>Orientation: landscape</source>
+        <translation>Orientacja: pozioma</translation>
+    </message>
+    <message>
+        <source>Orientation: portrait</source>
+        <translation>Orientacja: pionowa</translation>
     </message>
 </context>
 <context>

@@ -561,10 +561,6 @@ Ele é fornecido pelo pacote %2.</translation>
         <translation>Tamanho:</translation>
     </message>
     <message>
-        <source>Orientation | Portrait / Landscape</source>
-        <translation>Orientação | Retrato / Paisagem</translation>
-    </message>
-    <message>
         <source>Brightness:</source>
         <translation>Brilho:</translation>
     </message>
@@ -888,6 +884,14 @@ Possíveis causas deste erro:
     <message>
         <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
         <translation>Para partilhar com %1, indique nas definições a chave e a chave secreta da aplicação.</translation>
+    </message>
+    <message>
+        <source>Orientation: landscape</source>
+        <translation>Orientação: paisagem</translation>
+    </message>
+    <message>
+        <source>Orientation: portrait</source>
+        <translation>Orientação: retrato</translation>
     </message>
 </context>
 <context>

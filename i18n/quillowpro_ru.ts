@@ -561,10 +561,6 @@ It comes with the package %2.</source>
         <translation>Размер:</translation>
     </message>
     <message>
-        <source>Orientation | Portrait / Landscape</source>
-        <translation>Ориентация | Книжная / Альбомная</translation>
-    </message>
-    <message>
         <source>Brightness:</source>
         <translation>Яркость:</translation>
     </message>
@@ -889,6 +885,14 @@ Find below possible reasons for this error:
     <message>
         <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
         <translation>Для отправки в %1 укажите в настройках ключ и секретный ключ приложения.</translation>
+    </message>
+    <message>
+        <source>Orientation: landscape</source>
+        <translation>Ориентация: альбомная</translation>
+    </message>
+    <message>
+        <source>Orientation: portrait</source>
+        <translation>Ориентация: книжная</translation>
     </message>
 </context>
 <context>

@@ -561,10 +561,6 @@ Vsebuje ga paket %2.</translation>
         <translation>Velikost:</translation>
     </message>
     <message>
-        <source>Orientation | Portrait / Landscape</source>
-        <translation>Usmerjenost | Pokončno / Ležeče</translation>
-    </message>
-    <message>
         <source>Brightness:</source>
         <translation>Svetlost:</translation>
     </message>
@@ -890,6 +886,14 @@ Možni vzroki za to napako:
     <message>
         <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
         <translation>Za deljenje s storitvijo %1 v nastavitvah navedite ključ in skrivni ključ aplikacije.</translation>
+    </message>
+    <message>
+        <source>Orientation: landscape</source>
+        <translation>Usmerjenost: ležeče</translation>
+    </message>
+    <message>
+        <source>Orientation: portrait</source>
+        <translation>Usmerjenost: pokončno</translation>
     </message>
 </context>
 <context>

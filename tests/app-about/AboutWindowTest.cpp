@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QToolButton>
 
@@ -97,6 +98,38 @@ TEST_F(AboutWindowTest, ShowsTheProgramsVersion)
     EXPECT_EQ(about->lbl_Version->text(), QStringLiteral("Version ") + VersionLabelText(ReadProgramVersion()));
     EXPECT_EQ(about->lbl_Name->text(), QStringLiteral("Quillow Pro"));
     EXPECT_EQ(about->windowTitle(), QStringLiteral("About Quillow Pro"));
+}
+
+// Share of a picture's pixels that are not transparent, and how many colours it has.
+std::pair<double, int> InkAndColours(const QImage& picture)
+{
+    int ink = 0;
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) > 0) {
+                ++ink;
+                colours.insert(picture.pixel(x, y) & 0xf0f0f0);
+            }
+    return {double(ink) / (picture.width() * picture.height()), int(colours.size())};
+}
+
+TEST_F(AboutWindowTest, TheProgramAndTheFourSitesHaveTheirPictures)
+{
+    const QImage program = about->Image->pixmap().toImage();
+    ASSERT_FALSE(program.isNull());
+    const auto [programInk, programColours] = InkAndColours(program);
+    EXPECT_GT(programInk, 0.3);
+    EXPECT_GT(programColours, 8);
+    QList<QImage> sites;
+    for (QToolButton* button : {about->SpeedButton1, about->SpeedButton2, about->SpeedButton3, about->SpeedButton4}) {
+        EXPECT_EQ(button->text(), QString()) << button->objectName().toStdString();
+        const QImage picture = button->icon().pixmap(20, 20).toImage();
+        ASSERT_FALSE(picture.isNull()) << button->objectName().toStdString();
+        EXPECT_GT(InkAndColours(picture).first, 0.5) << button->objectName().toStdString();
+        EXPECT_FALSE(sites.contains(picture)) << button->objectName().toStdString();
+        sites.append(picture);
+    }
 }
 
 TEST_F(AboutWindowTest, ANewerVersionOffersTheDownloadPage)

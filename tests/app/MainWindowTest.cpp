@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,37 @@ TEST_F(MainWindowTest, ControlsCarryTheirNamesAndCaptions)
     EXPECT_EQ(window->cmb_Mode->currentText(), QStringLiteral("Color"));
     EXPECT_EQ(window->cmb_Resolution->currentText(), QStringLiteral("300"));
     EXPECT_EQ(window->cmb_Format->currentText(), QStringLiteral("JPG (JPEG)"));
+}
+
+// The box around a picture's opaque pixels.
+QRect InkBox(const QImage& picture)
+{
+    QRect box;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) > 0)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+TEST_F(MainWindowTest, TheOrientationButtonShowsTheOrientationThatIsSet)
+{
+    QToolButton* button = window->sbtn_Orientation;
+    const auto shown = [button] { return button->icon().pixmap(24, 24).toImage(); };
+    const QImage portrait = shown();
+    ASSERT_FALSE(portrait.isNull());
+    EXPECT_GT(InkBox(portrait).height(), InkBox(portrait).width());
+    EXPECT_EQ(button->toolTip(), "Orientation: portrait");
+
+    button->click();
+    ASSERT_TRUE(button->isChecked());
+    const QImage landscape = shown();
+    EXPECT_GT(InkBox(landscape).width(), InkBox(landscape).height());
+    EXPECT_EQ(button->toolTip(), "Orientation: landscape");
+
+    button->setChecked(false);  // as stored settings set it
+    EXPECT_EQ(shown(), portrait);
+    EXPECT_EQ(button->toolTip(), "Orientation: portrait");
 }
 
 TEST_F(MainWindowTest, HelpMenuHoldsItsCommandsInOrder)

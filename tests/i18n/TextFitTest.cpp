@@ -133,6 +133,35 @@ TEST_F(TextFitTest, EveryTextFitsItsControlInEveryLanguage)
     }
 }
 
+// At the main window's default size every command of its tool bars shows as
+// a button with its picture, in every language: none hides behind an overflow arrow.
+TEST_F(TextFitTest, EveryToolBarCommandShowsWithItsPictureInEveryLanguage)
+{
+    for (const QString& language : LanguageNames()) {
+        SCOPED_TRACE(language.toStdString());
+        SwitchLanguage(language);
+        QTest::qWait(10);
+        for (const char* name : {"ToolBar_Main", "tb_Preview", "ActionToolBar1", "ActionToolBar2"}) {
+            const auto* bar = frm_Main->findChild<QToolBar*>(QLatin1String(name));
+            ASSERT_NE(bar, nullptr) << name;
+            int commands = 0;
+            for (QAction* action : bar->actions()) {
+                if (action->isSeparator())
+                    continue;
+                ++commands;
+                const auto* button = qobject_cast<const QToolButton*>(bar->widgetForAction(action));
+                const std::string name = (bar->objectName() + QLatin1Char(' ') + action->text()).toStdString();
+                ASSERT_NE(button, nullptr) << name;
+                EXPECT_TRUE(button->isVisible() && bar->rect().contains(button->geometry())) << name;
+                EXPECT_FALSE(button->icon().isNull()) << name;
+            }
+            EXPECT_GE(commands, 2) << bar->objectName().toStdString();
+            const auto* overflow = bar->findChild<const QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
+            EXPECT_TRUE(!overflow || !overflow->isVisible()) << bar->objectName().toStdString();
+        }
+    }
+}
+
 // Set QUILLOW_UPDATE_REFERENCE=1 to write the references anew from this run.
 TEST_F(TextFitTest, MainAndSettingsWindowsLookLikeTheirReferences)
 {
