@@ -147,10 +147,7 @@ TEST_F(RecognizeToPdfTest, ColumnsOfAGermanPageReadOneAfterTheOtherWithTheSystem
         "die Zeitungsjungen die neuesten Nachrichten", "ausriefen. \u00dcber allem lag der Duft von",
         "Kaffee und gebrannten Mandeln. Die Glocken", "der gro\u00dfen Kirche schlugen zw\u00f6lf Mal, und",
         "viele Leute eilten in die Gastst\u00e4tten zum", "Essen. So verging ein gew\u00f6hnlicher Tag."};
-    QImage page(2480, 1100, QImage::Format_Grayscale8);
-    page.fill(255);
-    page.setDotsPerMeterX(11811);
-    page.setDotsPerMeterY(11811);
+    QImage page = BlankPage(2480, 1100);
     {
         QPainter painter(&page);
         QFont font(QStringLiteral("DejaVu Sans"));

@@ -3,12 +3,18 @@
 #include <QFont>
 #include <QPainter>
 
-QImage TextPage(const QString& text)
+QImage BlankPage(int width, int height)
 {
-    QImage page(1400, 300, QImage::Format_Grayscale8);
+    QImage page(width, height, QImage::Format_Grayscale8);
     page.fill(255);
     page.setDotsPerMeterX(11811);
     page.setDotsPerMeterY(11811);
+    return page;
+}
+
+QImage TextPage(const QString& text)
+{
+    QImage page = BlankPage(1400, 300);
     QPainter painter(&page);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(80);

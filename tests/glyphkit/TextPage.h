@@ -4,3 +4,6 @@
 #include <QString>
 
 QImage TextPage(const QString& text);
+
+// A white grey page of the size, 300 dpi.
+QImage BlankPage(int width, int height);
