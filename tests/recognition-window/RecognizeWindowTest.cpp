@@ -9,10 +9,10 @@
 #include "UnitMain.h"
 #include "UnitRecognize.h"
 #include "core/Languages.h"
-#include "core/SearchablePdf.h"
 #include "core/SettingsKey.h"
 #include "core/Thumbnail.h"
 
+#include <recognition/LanguageModels.h>
 #include <recognition/PageRecord.h>
 
 #include <QAction>
@@ -89,10 +89,10 @@ protected:
     {
         ResetSettings();
         CreateWindowsUnshown();
-        QDir().mkpath(quillow::OcrModelFolder());
-        QFile::remove(quillow::OcrModelFolder() + "eng.tdat");
-        ASSERT_TRUE(QFile::copy("/usr/share/tesseract-ocr/5/tessdata/eng.traineddata",
-                                quillow::OcrModelFolder() + "eng.tdat"));
+        const QDir models(recognition::DefaultModelFolder());
+        models.mkpath(".");
+        QFile::remove(models.filePath("eng.tdat"));
+        ASSERT_TRUE(QFile::copy("/usr/share/tesseract-ocr/5/tessdata/eng.traineddata", models.filePath("eng.tdat")));
         window = frm_Recognize;
         frm_Main->edt_Destination->setText(output.path());
     }
