@@ -9,9 +9,9 @@
 #include "Forms.h"
 #include "UnitMain.h"
 #include "UnitRecognize.h"
-#include "core/SearchablePdf.h"
 #include "core/Thumbnail.h"
 
+#include <recognition/LanguageModels.h>
 #include <recognition/RecognitionSession.h>
 
 #include <QCoreApplication>
@@ -77,9 +77,10 @@ void StartProgramWithModel()
     EnsureApplication();
     ResetSettings();
     CreateWindowsUnshown();
-    QDir().mkpath(quillow::OcrModelFolder());
+    const QDir models(recognition::DefaultModelFolder());
+    models.mkpath(QStringLiteral("."));
     QFile::link(QStringLiteral("/usr/share/tesseract-ocr/5/tessdata/eng.traineddata"),
-                quillow::OcrModelFolder() + QStringLiteral("eng.tdat"));
+                models.filePath(QStringLiteral("eng.tdat")));
 }
 
 void OpenAndWaitForPreparation()

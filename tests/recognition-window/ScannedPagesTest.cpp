@@ -10,8 +10,8 @@
 #include "UnitMain.h"
 #include "UnitRecognize.h"
 #include "WordRecall.h"
-#include "core/SearchablePdf.h"
 
+#include <recognition/LanguageModels.h>
 #include <recognition/PageRecord.h>
 
 #include <QAction>
@@ -104,10 +104,10 @@ TEST(ScannedPagesToDocument, ScanAnalyzeRecognizeAndSaveAllPagesAsDocx)
 {
     QTemporaryDir destination, pictures, output;
     StartScanProgram(destination.path(), QString::fromLatin1(kScriptedDevice));
-    QDir().mkpath(quillow::OcrModelFolder());
-    QFile::remove(quillow::OcrModelFolder() + "eng.tdat");
-    ASSERT_TRUE(QFile::copy("/usr/share/tesseract-ocr/5/tessdata/eng.traineddata",
-                            quillow::OcrModelFolder() + "eng.tdat"));
+    const QDir models(recognition::DefaultModelFolder());
+    models.mkpath(".");
+    QFile::remove(models.filePath("eng.tdat"));
+    ASSERT_TRUE(QFile::copy("/usr/share/tesseract-ocr/5/tessdata/eng.traineddata", models.filePath("eng.tdat")));
 
     ScriptedKitDevice first({{"picture-file", WritePicture(pictures.filePath("first.pgm"), kFirstPage).toStdString()}});
     Scan(kScriptedDevice, first);
