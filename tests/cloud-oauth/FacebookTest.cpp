@@ -57,7 +57,7 @@ TEST_F(FacebookTest, PostsEachPageAsAPhotoWithItsNameKeepingTheSessionCookie)
         const std::string token = LoggedIn(facebook);
         EXPECT_TRUE(token.rfind("EAAB-", 0) == 0) << token;
 
-        // Names that look like the spec's entry names are still just the message.
+        // File names that look like the upload's own form fields are still just the message.
         const std::vector<std::string> pages{Page("photofile=1.jpg"), Page("access_token=2.jpg", 10),
                                              Page("\xC3\xA9t\xC3\xA9 3.png")};
         const std::size_t before = fake_.Photos().size();
