@@ -77,13 +77,18 @@ void CharStats::classify_components(const rectarray &boxes)
             components.push(boxes[i]);
 
     floatarray widths, heights, wh, hh;
-    for (const rectangle &r : components) {
-        widths.push(float(clamped_width(r)));
+    for (const rectangle &r : components)
         heights.push(float(clamped_height(r)));
-    }
-    histogram_range(wh, widths, 5, 200);
     histogram_range(hh, heights, 5, 200);
-    const int w0 = arrays::argmax(wh), h0 = arrays::argmax(hh);
+    const int h0 = arrays::argmax(hh);
+    // The usual width is that of components at least half the usual height:
+    // letters' widths spread over many values, and the specks of a picture
+    // would otherwise outnumber any one of them and make whole letters "large".
+    for (const rectangle &r : components)
+        if (2 * clamped_height(r) >= h0)
+            widths.push(float(clamped_width(r)));
+    histogram_range(wh, widths, 5, 200);
+    const int w0 = arrays::argmax(wh);
 
     for (const rectangle &r : components) {
         const int w = clamped_width(r), h = clamped_height(r);

@@ -63,8 +63,14 @@ void ColorEncodeLayout::encode_lines(const arrays::bytearray &page, const imgbas
     if (page.dims[2] != 0)
         arrays::fail("narray: bad rank");
     arrays::resize_like(output, page);
-    for (int64_t i = 0; i < page.length(); i++)
-        output.data[i] = ink[page.data[i]] ? 0 : label::background;
+    // A table instead of a test per pixel: this pass writes the whole page.
+    int code[256];
+    for (int v = 0; v < 256; v++)
+        code[v] = ink[v] ? unlabelled_ink : label::background;
+    const unsigned char *in = page.data;
+    int *out = output.data;
+    for (int64_t i = 0, n = page.length(); i < n; i++)
+        out[i] = code[in[i]];
 
     const int k = static_cast<int>(textcolumns.length());
     if (k > MAX_COLS && !column_limit_reported.test_and_set())
@@ -85,7 +91,7 @@ void ColorEncodeLayout::encode_lines(const arrays::bytearray &page, const imgbas
         const int code = ((i + 1) << 16) | n;
         bool labelled = false;
         for_each_pixel(output, page, ink, line, [&](int &value, bool is_ink) {
-            if (all_pixels || (is_ink && value == 0)) {
+            if (all_pixels || (is_ink && value == unlabelled_ink)) {
                 value = code;
                 labelled = true;
             }
@@ -112,7 +118,7 @@ void ColorEncodeLayout::encode_zones(arrays::rectarray &zones, int base, const a
     std::vector<bool> used(count, false);
     auto paint = [&](const rectangle &zone, int value) {
         for_each_pixel(output, page, ink, zone, [&](int &out, bool is_ink) {
-            if (out == 0 && (all_pixels || is_ink))
+            if (out == unlabelled_ink && (all_pixels || is_ink))
                 out = value;
         });
     };

@@ -22,6 +22,7 @@ inline constexpr int extra_base = 0x00ff00;
 class ColorEncodeLayout {
 public:
     bool all_pixels = false;      // label every pixel of a line box, not only its ink
+    int unlabelled_ink = 0;       // what ink outside every line and zone keeps
     arrays::intarray output;      // the label image being built
     arrays::bytearray input;      // binarised page, non-zero = ink
     arrays::rectarray textlines;  // in reading order

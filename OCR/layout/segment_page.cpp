@@ -222,6 +222,7 @@ void SegmentPageByRAST::label_page_with_obstacles(intarray &out, bytearray &page
         trace("info", "all = %d\n", int(label_all));
         autodel<ColorEncodeLayout> encoder(new ColorEncodeLayout);
         encoder->all_pixels = label_all;
+        encoder->unlabelled_ink = label::other_ink;
         encoder->textlines = line_boxes;
         encoder->textcolumns = columns;
         encoder->separators = separators;
@@ -236,9 +237,6 @@ void SegmentPageByRAST::label_page_with_obstacles(intarray &out, bytearray &page
     if (debug_layout.value != 0)
         print_layout(lines, columns);
 
-    for (int &v : out)
-        if (v == 0)
-            v = 0xffff00;
 }
 
 ISegmentPage *create_rast_segmenter()

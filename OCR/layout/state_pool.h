@@ -6,11 +6,17 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory_resource>
 #include <vector>
+
+#include "imgbase/arrays/page_buffer.h"
 
 namespace layout {
 
-// std::deque keeps references stable while states are added.
+// std::deque keeps references stable while states are added. States and
+// what they hold live in the pool's own memory, which goes back to the
+// system with the pool: a search holds megabytes at its peak, which the
+// general heap would keep after the search.
 template <class State>
 class StatePool {
 public:
@@ -34,8 +40,9 @@ public:
     const State &operator[](Id id) const { return states_[id]; }
 
 private:
-    std::deque<State> states_;
-    std::vector<Id> free_;
+    arrays::PageMemory memory_;
+    std::pmr::deque<State> states_{&memory_};
+    std::pmr::vector<Id> free_{&memory_};
 };
 
 } // namespace layout

@@ -49,7 +49,9 @@ void CTextlineRAST::extract_lines(arrays::narray<TextLine> &out, arrays::rectarr
     arrays::rectarray &chars = stats.char_boxes;
     if (chars.length() <= 1)
         return;
-    absorb_margin = std::min(absorb_margin, int(stats.word_spacing * 1.5));
+    // 30 pixels suit x-heights up to 25 (300 dpi); a lone letter at the end of
+    // a line at 600 dpi is wider than that.
+    absorb_margin = std::min(std::max(absorb_margin, stats.xheight * 6 / 5), int(stats.word_spacing * 1.5));
     lines.clear();
     boxes.clear();
     dots.clear();
@@ -73,6 +75,10 @@ void CTextlineRAST::extract_lines(arrays::narray<TextLine> &out, arrays::rectarr
     // Ascenders rise more than 20 pixels above the x-height at 600 dpi; the
     // range of the second line grows with the page's x-height.
     initial_box[2].hi = std::max(initial_box[2].hi, 0.75 * stats.xheight);
+    // 5 pixels hold the tops of "t" and of the taller ascenders on one line
+    // for x-heights up to 25 (300 dpi); at 600 dpi they lie twice as far apart
+    // and a lone ascender would fall out of the fit.
+    influence_radius = std::max(influence_radius, stats.xheight / 5.0);
     arrays::sort_by_x0(boxes);
     // Text pages take about 1000 box evaluations per box.
     max_box_evaluations = 4000LL * boxes.length() + 10000000;
@@ -84,7 +90,7 @@ void CTextlineRAST::extract_lines(arrays::narray<TextLine> &out, arrays::rectarr
 
 void CTextlineRAST::accept_line(StateId id)
 {
-    const std::vector<int> &matches = state(id).matches;
+    const std::pmr::vector<int> &matches = state(id).matches;
     arrays::rectarray matched;
     for (int i : matches) {
         used[i] = true;

@@ -69,11 +69,11 @@ void CTextlineRASTBasic::release(StateId id)
 
 void CTextlineRASTBasic::enqueue(StateId id)
 {
-    queue.insert(id, double(pool[id].priority));
+    queue.insert(id, pool[id].priority);
     counters_.peak_queue = std::max<std::int64_t>(counters_.peak_queue, queue.length());
 }
 
-void CTextlineRASTBasic::evaluate(TLStateBasic &s, const std::vector<int> &candidates)
+void CTextlineRASTBasic::evaluate(TLStateBasic &s, std::span<const int> candidates)
 {
     counters_.evaluations++;
     // The matches are a subsequence of the candidates, written behind the
@@ -138,10 +138,29 @@ void CTextlineRASTBasic::evaluate(TLStateBasic &s, const std::vector<int> &candi
 
 void CTextlineRASTBasic::reevaluate(TLStateBasic &s)
 {
-    evaluate(s, s.matches);
+    // Most states taken up again after a line was accepted either lost none
+    // of their boxes to it, and evaluate exactly as before, or kept too few
+    // to stay in the search (each box adds at most 1 to the quality). Both
+    // are told by counting; only the rest needs the arithmetic. The counters
+    // move as if every state were evaluated.
+    std::int64_t free = 0;
+    for (int i : s.matches)
+        free += !used[i];
+    if (free == std::int64_t(s.matches.size())) {
+        counters_.evaluations++;
+        counters_.box_evaluations += free;
+        s.generation = generation;
+    } else if (free < min_boxes || double(free) < min_quality) {
+        counters_.evaluations++;
+        counters_.box_evaluations += free;
+        s.matches.clear();
+        s.quality = 0.0;
+    } else {
+        evaluate(s, s.matches);
+    }
 }
 
-CTextlineRASTBasic::StateId CTextlineRASTBasic::init_state(const vecni &params, const std::vector<int> &candidates)
+CTextlineRASTBasic::StateId CTextlineRASTBasic::init_state(const vecni &params, std::span<const int> candidates)
 {
     StateId id = pool.acquire();
     TLStateBasic &s = pool[id];
@@ -202,7 +221,7 @@ void CTextlineRASTBasic::prepare_search()
     enqueue(init_state(initial_box, all_boxes));
 }
 
-void CTextlineRASTBasic::insert_child(const vecni &params, const std::vector<int> &matches)
+void CTextlineRASTBasic::insert_child(const vecni &params, std::span<const int> matches)
 {
     enqueue(init_state(params, matches));
 }
@@ -232,7 +251,7 @@ bool CTextlineRASTBasic::cut_at_gap(StateId id)
 {
     if (!(float(max_gap) > 0.0f))
         return false;
-    const std::vector<int> &m = pool[id].matches;
+    const std::pmr::vector<int> &m = pool[id].matches;
     float widest = -1e38f;
     size_t at = 0;
     for (size_t j = 1; j < m.size(); j++) {
@@ -244,11 +263,11 @@ bool CTextlineRASTBasic::cut_at_gap(StateId id)
     }
     if (at == 0 || !(widest > float(max_gap)))
         return false;
-    std::vector<int> left(m.begin(), m.begin() + long(at));
-    std::vector<int> right(m.begin() + long(at), m.end());
+    // The parts are read where they lie: new states leave this one in place.
+    const std::span<const int> matches(m);
     const vecni params = pool[id].params;
-    insert_child(params, left);
-    insert_child(params, right);
+    insert_child(params, matches.first(at));
+    insert_child(params, matches.subspan(at));
     release(id);
     return true;
 }

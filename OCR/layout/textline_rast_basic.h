@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory_resource>
+#include <span>
 #include <vector>
 
 #include "layout/state_pool.h"
@@ -93,13 +95,17 @@ struct vecni {
 class CTextlineRASTBasic {
 public:
     struct TLStateBasic {
+        // Made by the state pool, whose memory the matches share.
+        using allocator_type = std::pmr::polymorphic_allocator<>;
+        explicit TLStateBasic(const allocator_type &memory) : matches(memory) {}
+
         std::int32_t generation = 0;
         // Upper bound of the quality of any line in `params`: the search
         // orders and prunes by it alone.
         double quality = 0.0;
         float priority = 0.0f;
         vecni params;
-        std::vector<int> matches;
+        std::pmr::vector<int> matches;
     };
     using StateId = StatePool<TLStateBasic>::Id;
 
@@ -152,8 +158,8 @@ protected:
     TLStateBasic &state(StateId id) { return pool[id]; }
     const TLStateBasic &state(StateId id) const { return pool[id]; }
 
-    StateId init_state(const vecni &params, const std::vector<int> &candidates);
-    void evaluate(TLStateBasic &s, const std::vector<int> &candidates);
+    StateId init_state(const vecni &params, std::span<const int> candidates);
+    void evaluate(TLStateBasic &s, std::span<const int> candidates);
     void reevaluate(TLStateBasic &s);
     void split_state(StateId s, StateId children[2]);
     int find_obstacle(const TLStateBasic &s) const;
@@ -169,7 +175,7 @@ private:
     std::vector<BoxPlace> places; // per box, made by prepare_search
     std::vector<int> all_boxes;
     StatePool<TLStateBasic> pool;
-    heap<StateId, 1> queue;
+    heap<StateId, 1, float> queue;
     std::vector<StateId> results;
     int generation = 0;
     Counters counters_;
@@ -177,7 +183,7 @@ private:
     void enqueue(StateId id);
     bool cut_at_obstacle(StateId id);
     bool cut_at_gap(StateId id);
-    void insert_child(const vecni &params, const std::vector<int> &matches);
+    void insert_child(const vecni &params, std::span<const int> matches);
 };
 
 

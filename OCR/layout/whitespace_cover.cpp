@@ -11,11 +11,6 @@ using arrays::rectangle;
 
 namespace {
 
-bool touches(const rectangle &a, const rectangle &b)
-{
-    return !(a.x1 < b.x0 || b.x1 < a.x0 || a.y1 < b.y0 || b.y1 < a.y0);
-}
-
 // The inner edges of a set of obstacles: the bounds of the space between them.
 struct InnerEdges {
     int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
@@ -59,7 +54,7 @@ void WhitespaceCover::compute(arrays::rectarray &out, arrays::rectarray &boxes)
 
 void WhitespaceCover::insert(const WState &s)
 {
-    queue.insert(s, double(score(s.bounds)));
+    queue.insert(s, score(s.bounds));
     counters_.peak_queue = std::max<std::int64_t>(counters_.peak_queue, queue.length());
 }
 
@@ -189,13 +184,20 @@ void WhitespaceCover::split(const WState &s, const rectangle &pivot)
     part[2].y0 = o.y1;
     part[3].y1 = o.y0;
     // A part's obstacles are those of the whole that touch it; one pass
-    // finds the inner edges of all four.
+    // finds the inner edges of all four. Every obstacle found touches the
+    // whole, and a part differs from it in one edge only: that edge alone
+    // decides whether the obstacle touches the part.
     InnerEdges edges[4];
     for (std::uint32_t i : found) {
         const rectangle &b = obstacles[i];
-        for (int k = 0; k < 4; k++)
-            if (touches(b, part[k]))
-                edges[k].take(b);
+        if (b.x1 >= part[0].x0)
+            edges[0].take(b);
+        if (b.x0 <= part[1].x1)
+            edges[1].take(b);
+        if (b.y1 >= part[2].y0)
+            edges[2].take(b);
+        if (b.y0 <= part[3].y1)
+            edges[3].take(b);
     }
     for (int k = 0; k < 4; k++)
         insert(WState{edges[k].bounds(), s.seen});

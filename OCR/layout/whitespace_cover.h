@@ -56,7 +56,7 @@ private:
 
     std::vector<arrays::rectangle> obstacles;
     ObstacleGrid grid;
-    heap<WState, 1> queue;
+    heap<WState, 1, float> queue;
     std::vector<arrays::rectangle> results;
     std::vector<std::uint32_t> found; // obstacles of the state being expanded
     Counters counters_;

@@ -93,6 +93,29 @@ TEST(PageLines, TallBoxesLeaveAndFreeBoxesAndDotsJoin)
     EXPECT_EQ(lines[0].xheight, 10);
 }
 
+// A letter the fit leaves out (its edge half an x-height off the line), 40
+// wide and 5 beyond the line's end, joins only when the margin beside the
+// line is wider than 30 pixels: the margin grows with the x-height.
+TEST(PageLines, LoneLetterAtTheLineEndJoinsOnPagesWithLargeXHeight)
+{
+    struct Case {
+        const char *name;
+        int xheight;
+        int line_end;
+    } cases[] = {
+        {"x-height 25 (300 dpi), margin 30", 25, 360},
+        {"x-height 45 (600 dpi), margin 54", 45, 405},
+    };
+    for (const Case &c : cases) {
+        rectarray chars;
+        push_row(chars, 8, 50, 100, 30, c.xheight, 40); // x 50..360
+        chars.push(rectangle(365, 100 + c.xheight / 2, 405, 100 + c.xheight));
+        auto lines = page_lines(stats_with(chars, c.xheight, 40));
+        ASSERT_EQ(lines.size(), 1u) << c.name;
+        EXPECT_EQ(lines[0].bbox.x1, c.line_end) << c.name;
+    }
+}
+
 TEST(PageLines, LinesWithTooSmallXHeightAreNotRecorded)
 {
     rectarray chars;

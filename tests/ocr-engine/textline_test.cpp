@@ -36,7 +36,7 @@ std::vector<Found> search(rectarray boxes, rectarray obstacles = {}, int max_gap
     for (int i = 0; i < finder.result_count(); i++) {
         const auto &s = finder.result(i);
         found.push_back({(s.params.v[0].lo + s.params.v[0].hi) / 2, (s.params.v[1].lo + s.params.v[1].hi) / 2,
-                         (s.params.v[2].lo + s.params.v[2].hi) / 2, s.matches});
+                         (s.params.v[2].lo + s.params.v[2].hi) / 2, {s.matches.begin(), s.matches.end()}});
     }
     return found;
 }

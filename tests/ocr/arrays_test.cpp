@@ -3,6 +3,7 @@
 #include "fixtures.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "imgbase/arrays/heap.h"
 #include "imgbase/arrays/narray-util.h"
 #include "imgbase/arrays/narray.h"
+#include "imgbase/arrays/page_buffer.h"
 #include "imgbase/arrays/quicksort.h"
 #include "imgbase/arrays/rectangle.h"
 
@@ -64,6 +66,71 @@ TEST(NArray, ListGrowthAndClearKeepsBuffer)
     EXPECT_EQ(a.data, buffer);
     EXPECT_EQ(a.pop(), 5);
     EXPECT_EQ(thrown_text([&] { a.pop(); }), "pop of empty list");
+}
+
+TEST(NArray, LargeListsKeepEveryElementAsTheyGrow)
+{
+    // Past 1 MB a list moves to pages of its own and then grows there without
+    // copying: every element pushed must still be in place, for plain values
+    // and for boxes alike.
+    rectarray boxes;
+    intarray numbers;
+    const int n = 400000; // 6.4 MB of boxes
+    for (int i = 0; i < n; i++) {
+        boxes.push(rectangle(i, -i, i + 1, i % 7));
+        numbers.push(i * 3);
+    }
+    ASSERT_EQ(boxes.length(), n);
+    ASSERT_GE(uint64_t(boxes.allocated) * sizeof(rectangle), page_buffer_threshold);
+    int wrong = 0;
+    for (int i = 0; i < n; i++)
+        wrong += !(boxes[i] == rectangle(i, -i, i + 1, i % 7)) + (numbers[i] != i * 3);
+    EXPECT_EQ(wrong, 0);
+    // A copy is independent of the grown buffer.
+    rectarray copy = boxes;
+    boxes[0] = rectangle();
+    EXPECT_EQ(copy[0], rectangle(0, 0, 1, 0));
+    EXPECT_EQ(copy[n - 1], rectangle(n - 1, 1 - n, n, (n - 1) % 7));
+}
+
+TEST(PageMemory, LiveBlocksNeverShareBytes)
+{
+    PageMemory memory;
+    // Sizes of every class, from the smallest to a mapping of its own.
+    const std::vector<std::size_t> sizes = {1, 16, 17, 100, 4096, 70000, 600000, 3u << 20};
+    struct Block {
+        unsigned char *start;
+        std::size_t size;
+        unsigned char mark;
+    };
+    std::vector<Block> live;
+    unsigned char mark = 0;
+    auto take = [&](std::size_t size) {
+        auto *start = static_cast<unsigned char *>(memory.allocate(size, 8));
+        ASSERT_EQ(reinterpret_cast<std::uintptr_t>(start) % 8, 0u);
+        std::fill_n(start, size, ++mark);
+        live.push_back({start, size, mark});
+    };
+    for (int round = 0; round < 3; round++)
+        for (std::size_t size : sizes)
+            take(size);
+    // Every other block goes back and is handed out again among new ones.
+    std::vector<Block> kept;
+    for (std::size_t k = 0; k < live.size(); k++) {
+        if (k % 2 == 0)
+            memory.deallocate(live[k].start, live[k].size, 8);
+        else
+            kept.push_back(live[k]);
+    }
+    live = kept;
+    for (std::size_t size : sizes)
+        take(size);
+    int overwritten = 0;
+    for (const Block &b : live)
+        overwritten += int(std::count_if(b.start, b.start + b.size, [&](unsigned char v) { return v != b.mark; }));
+    EXPECT_EQ(overwritten, 0);
+    for (const Block &b : live)
+        memory.deallocate(b.start, b.size, 8);
 }
 
 TEST(NArray, GrowingAfterShrinkReallocatesByTotal)

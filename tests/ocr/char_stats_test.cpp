@@ -97,6 +97,31 @@ TEST(CharStats, ClassificationBoundaries)
     }
 }
 
+TEST(CharStats, SpecksOfAPictureDoNotMakeLettersLarge)
+{
+    // A 600 dpi page: 300 letters 46 high whose widths spread over 20 to 39,
+    // a capital W 77 wide, and 400 specks of a grey picture, 7 wide and 6 to
+    // 13 high: more specks are 7 wide than letters have any one width. The
+    // usual width is a letter's: the W is a character, and the specks dots.
+    std::vector<rectangle> list = {rectangle(0, 0, 5000, 7000)};
+    for (int i = 0; i < 300; i++) {
+        const int x = (i % 60) * 60, y = 100 + (i / 60) * 80;
+        list.push_back(rectangle(x, y, x + 20 + i % 20, y + 46));
+    }
+    const rectangle capital(4000, 100, 4077, 146);
+    list.push_back(capital);
+    for (int i = 0; i < 400; i++) {
+        const int x = 1000 + (i % 20) * 12, y = 2000 + (i / 20) * 16;
+        list.push_back(rectangle(x, y, x + 7, y + 6 + i % 8));
+    }
+    CharStats stats;
+    stats.classify_components(boxes_of(list));
+    EXPECT_TRUE(contains(stats.char_boxes, capital));
+    EXPECT_EQ(stats.large_boxes.length(), 0);
+    EXPECT_EQ(stats.char_boxes.length(), 301);
+    EXPECT_EQ(stats.dots.length(), 400);
+}
+
 TEST(CharStats, SizeBoundsAreExclusive)
 {
     // Heights of exactly 5 are not counted, so the modal height is 0 and everything is large.

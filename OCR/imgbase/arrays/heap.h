@@ -1,21 +1,22 @@
 #pragma once
 // Priority queue yielding the largest priority first. Positions count from 1; the tie
 // rules are part of the engine's output: equal priorities never rise past their parent,
-// and of two equal children the left one rises.
+// and of two equal children the left one rises. A queue whose priorities are floats keeps
+// them as floats: half the size, the same order.
 #include "imgbase/arrays/narray.h"
 
-template <class T, int Variant = 1>
+template <class T, int Variant = 1, class Priority = double>
 class heap {
 public:
     struct Item {
-        double priority = 0.0;
+        Priority priority = 0;
         T object{};
     };
     arrays::narray<Item> data;
 
     int64_t length() const { return data.length(); }
 
-    void insert(const T &object, double priority)
+    void insert(const T &object, Priority priority)
     {
         data.push(Item{priority, object});
         int64_t n = data.length();
@@ -50,7 +51,7 @@ private:
         Item sinking = std::move(at(p));
         for (;;) {
             int64_t winner = p;
-            double best = sinking.priority;
+            Priority best = sinking.priority;
             if (2 * p <= n && at(2 * p).priority > best) {
                 winner = 2 * p;
                 best = at(winner).priority;

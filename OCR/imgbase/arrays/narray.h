@@ -6,6 +6,7 @@
 // fuzzing) it also checks every index and throws "narray: index out of range".
 // Hot loops should validate once and then walk `data` directly.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -105,9 +106,18 @@ public:
         if (allocated >= total + k)
             return;
         int64_t n = grown(total + k);
+        if (grows_raw(n)) {
+            grow_raw(n);
+            return;
+        }
         T *fresh = allocate(n);
-        for (int64_t i = 0; i < total; i++)
-            fresh[i] = std::move(data[i]);
+        if constexpr (std::is_trivially_copyable_v<T>) {
+            if (total > 0)
+                std::memcpy(static_cast<void *>(fresh), static_cast<const void *>(data), size_t(total) * sizeof(T));
+        } else {
+            for (int64_t i = 0; i < total; i++)
+                fresh[i] = std::move(data[i]);
+        }
         release(data, allocated);
         data = fresh;
         allocated = n;
@@ -173,6 +183,26 @@ private:
     static bool on_own_pages(int64_t n)
     {
         return std::is_trivially_destructible_v<T> && uint64_t(n) * sizeof(T) >= page_buffer_threshold;
+    }
+
+    // A list of plain values on its own pages grows without constructing its
+    // spare slots: they are only ever written by push, and untouched pages
+    // cost neither time nor memory.
+    static bool grows_raw(int64_t n) { return std::is_trivially_copyable_v<T> && on_own_pages(n); }
+
+    void grow_raw(int64_t n)
+    {
+        void *fresh;
+        if (on_own_pages(allocated)) {
+            fresh = grow_page_buffer(data, size_t(allocated) * sizeof(T), size_t(n) * sizeof(T));
+        } else {
+            fresh = map_page_buffer(size_t(n) * sizeof(T));
+            if (total > 0)
+                std::memcpy(fresh, static_cast<const void *>(data), size_t(total) * sizeof(T));
+            delete[] data;
+        }
+        data = static_cast<T *>(fresh);
+        allocated = n;
     }
 
     static T *allocate(int64_t n)

@@ -52,9 +52,9 @@ arrays::intarray segment(const pagegen::GeneratedPage &page)
     return labels;
 }
 
-// Checks that every truth line is one text line of its own, whole, and
-// returns what the further checks need.
-PageResult measure(const pagegen::GeneratedPage &page, const arrays::intarray &labels, int whole_percent)
+// Checks that every truth line is one text line of its own, whole (95 % of
+// its ink), and returns what the further checks need.
+PageResult measure(const pagegen::GeneratedPage &page, const arrays::intarray &labels)
 {
     PageResult result;
     const QImage &image = page.image;
@@ -92,7 +92,7 @@ PageResult measure(const pagegen::GeneratedPage &page, const arrays::intarray &l
         EXPECT_NE(best, -1) << "line " << i << " not found: " << page.lines[i].text.toStdString();
         if (best == -1)
             continue;
-        EXPECT_GE(most, ink * whole_percent / 100) << "line " << i << " split or partly lost";
+        EXPECT_GE(most, ink * 95 / 100) << "line " << i << " split or partly lost";
         EXPECT_EQ(line_of_code.count(best), 0u)
             << "lines " << line_of_code[best] << " and " << i << " merged: " << page.lines[i].text.toStdString();
         line_of_code[best] = i;
@@ -183,10 +183,7 @@ void expect_layout(const std::vector<Case> &cases)
         const arrays::intarray labels = segment(page);
         ASSERT_EQ(labels.dim(0), page.image.width());
         ASSERT_EQ(labels.dim(1), page.image.height());
-        // At 600 dpi a lone ascender letter at a line's end (the "d" of "and")
-        // can stay outside its line: the line fit takes the tops of "t" for the
-        // ascender line, and the tolerances are in pixels.
-        const PageResult result = measure(page, labels, c.recipe.dpi > 300 ? 90 : 95);
+        const PageResult result = measure(page, labels);
         expect_reading_order(page, result);
         expect_no_line_across_a_gutter(page, result);
         EXPECT_EQ(result.text_pixels_in_pictures, 0) << "text lines inside the picture";
@@ -233,7 +230,13 @@ TEST_F(EnginePages, PicturesStayOutOfTheText)
     one.picture = true;
     pagegen::PageRecipe two = a4(2, "Liberation Sans", 10, 0.4, true);
     two.picture = true;
-    expect_layout({{"1 column with a picture", one}, {"2 columns with a picture", two}});
+    // At 600 dpi the picture's specks outnumber any one letter width.
+    pagegen::PageRecipe one_600 = a4(1, "Liberation Sans", 11, 0.35, false, 15);
+    one_600.picture = true;
+    one_600.dpi = 600;
+    expect_layout({{"1 column with a picture", one},
+                   {"2 columns with a picture", two},
+                   {"1 column with a picture at 600 dpi", one_600}});
 }
 
 // One column stays one column: no separator between words that line up, or
