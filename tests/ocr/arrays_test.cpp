@@ -93,44 +93,50 @@ TEST(NArray, LargeListsKeepEveryElementAsTheyGrow)
     EXPECT_EQ(copy[n - 1], rectangle(n - 1, 1 - n, n, (n - 1) % 7));
 }
 
-TEST(PageMemory, LiveBlocksNeverShareBytes)
+TEST(PageMemory, LiveBlocksNeverShareBytesAndKeepTheirAlignment)
 {
     PageMemory memory;
-    // Sizes of every class, from the smallest to a mapping of its own.
-    const std::vector<std::size_t> sizes = {1, 16, 17, 100, 4096, 70000, 600000, 3u << 20};
+    // Sizes of every class, from the smallest to a mapping of its own, and
+    // alignments beyond what the blocks of a region share, cut between them.
+    struct Request {
+        std::size_t size, alignment;
+    };
+    const std::vector<Request> requests = {{1, 8},   {16, 8},    {24, 64},    {17, 8},      {100, 8},
+                                           {40, 256}, {4096, 8}, {70000, 8}, {600000, 8}, {3u << 20, 8}};
     struct Block {
         unsigned char *start;
-        std::size_t size;
+        Request request;
         unsigned char mark;
     };
     std::vector<Block> live;
     unsigned char mark = 0;
-    auto take = [&](std::size_t size) {
-        auto *start = static_cast<unsigned char *>(memory.allocate(size, 8));
-        ASSERT_EQ(reinterpret_cast<std::uintptr_t>(start) % 8, 0u);
-        std::fill_n(start, size, ++mark);
-        live.push_back({start, size, mark});
+    auto take = [&](const Request &r) {
+        auto *start = static_cast<unsigned char *>(memory.allocate(r.size, r.alignment));
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(start) % r.alignment, 0u) << r.size << " bytes";
+        std::fill_n(start, r.size, ++mark);
+        live.push_back({start, r, mark});
     };
     for (int round = 0; round < 3; round++)
-        for (std::size_t size : sizes)
-            take(size);
+        for (const Request &r : requests)
+            take(r);
     // Every other block goes back and is handed out again among new ones.
     std::vector<Block> kept;
     for (std::size_t k = 0; k < live.size(); k++) {
         if (k % 2 == 0)
-            memory.deallocate(live[k].start, live[k].size, 8);
+            memory.deallocate(live[k].start, live[k].request.size, live[k].request.alignment);
         else
             kept.push_back(live[k]);
     }
     live = kept;
-    for (std::size_t size : sizes)
-        take(size);
+    for (const Request &r : requests)
+        take(r);
     int overwritten = 0;
     for (const Block &b : live)
-        overwritten += int(std::count_if(b.start, b.start + b.size, [&](unsigned char v) { return v != b.mark; }));
+        overwritten +=
+            int(std::count_if(b.start, b.start + b.request.size, [&](unsigned char v) { return v != b.mark; }));
     EXPECT_EQ(overwritten, 0);
     for (const Block &b : live)
-        memory.deallocate(b.start, b.size, 8);
+        memory.deallocate(b.start, b.request.size, b.request.alignment);
 }
 
 TEST(NArray, GrowingAfterShrinkReallocatesByTotal)

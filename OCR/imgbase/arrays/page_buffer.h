@@ -4,7 +4,6 @@
 // heap they would often stay in the process beside the next large buffer,
 // which the allocator maps afresh. Zero-filled; huge pages where the system
 // has them. Header-only, like the arrays.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -77,7 +76,9 @@ inline void *grow_page_buffer(void *buffer, std::size_t old_bytes, std::size_t n
 // one handed out, while still warm in the cache. Fresh blocks are cut in order
 // from regions of 2 MB, which go back to the system all at once with this
 // object: the general heap would keep what a search held at its peak. A large
-// block gets a mapping of its own, returned when freed.
+// block gets a mapping of its own, returned when freed. Blocks cut in order
+// start at multiples of the smallest size only; a block that must be aligned
+// beyond that comes from the general heap.
 class PageMemory : public std::pmr::memory_resource {
 public:
     PageMemory() = default;
@@ -102,22 +103,29 @@ private:
     char *next_ = nullptr;
     std::size_t left_ = 0;
 
-    static int size_class(std::size_t bytes, std::size_t alignment)
+    static bool from_heap([[maybe_unused]] std::size_t alignment)
     {
-        std::size_t need = std::max(bytes, alignment);
+#if defined(__SANITIZE_ADDRESS__)
+        // Blocks of their own, so that the address sanitizer sees every overrun.
+        return true;
+#else
+        return alignment > (std::size_t(1) << smallest_class);
+#endif
+    }
+
+    static int size_class(std::size_t bytes)
+    {
         int c = smallest_class;
-        while ((std::size_t(1) << c) < need)
+        while ((std::size_t(1) << c) < bytes)
             c++;
         return c;
     }
 
     void *do_allocate(std::size_t bytes, std::size_t alignment) override
     {
-#if defined(__SANITIZE_ADDRESS__)
-        // Blocks of their own, so that the address sanitizer sees every overrun.
-        return ::operator new(bytes, std::align_val_t(alignment));
-#else
-        const int c = size_class(bytes, alignment);
+        if (from_heap(alignment))
+            return ::operator new(bytes, std::align_val_t(alignment));
+        const int c = size_class(bytes);
         if (c >= own_mapping_class)
             return map_page_buffer(bytes);
         if (FreeBlock *block = free_[c]) {
@@ -136,21 +144,20 @@ private:
         next_ += size;
         left_ -= size;
         return block;
-#endif
     }
 
     void do_deallocate(void *block, std::size_t bytes, std::size_t alignment) override
     {
-#if defined(__SANITIZE_ADDRESS__)
-        ::operator delete(block, bytes, std::align_val_t(alignment));
-#else
-        const int c = size_class(bytes, alignment);
+        if (from_heap(alignment)) {
+            ::operator delete(block, bytes, std::align_val_t(alignment));
+            return;
+        }
+        const int c = size_class(bytes);
         if (c >= own_mapping_class) {
             unmap_page_buffer(block, bytes);
             return;
         }
         free_[c] = ::new (block) FreeBlock{free_[c]};
-#endif
     }
 
     bool do_is_equal(const std::pmr::memory_resource &other) const noexcept override { return this == &other; }
