@@ -1,6 +1,7 @@
 #include "layout/textline_rast.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "imgbase/arrays/quicksort.h"
 
@@ -52,6 +53,7 @@ void CTextlineRAST::extract_lines(arrays::narray<TextLine> &out, arrays::rectarr
     // 30 pixels suit x-heights up to 25 (300 dpi); a lone letter at the end of
     // a line at 600 dpi is wider than that.
     absorb_margin = std::min(std::max(absorb_margin, stats.xheight * 6 / 5), int(stats.word_spacing * 1.5));
+    page_xheight = stats.xheight;
     lines.clear();
     boxes.clear();
     dots.clear();
@@ -120,7 +122,14 @@ void CTextlineRAST::accept_line(StateId id)
     // 3 pixels suit x-heights up to about 20 (300 dpi); at 600 dpi ascenders
     // the line's fit missed stick out twice as far.
     const int grow_y = std::max(3, xh / 6);
-    const rectangle grown(bbox.x0 - absorb_margin, bbox.y0 - grow_y, bbox.x1 + absorb_margin, bbox.y1 + grow_y);
+    rectangle grown(bbox.x0 - absorb_margin, bbox.y0 - grow_y, bbox.x1 + absorb_margin, bbox.y1 + grow_y);
+    // The fit follows the tops of the x-height letters, and the page's
+    // baseline lies an x-height beyond them. A comma hangs below that by
+    // about a third of an x-height, further than the margin reaches on a line
+    // without descenders; half an x-height stays clear of the next line's
+    // ascenders and accents. The line's own x-height can be an ascender's.
+    const double furthest_fit = line.baseline_offset + std::max(line.slope * bbox.x0, line.slope * bbox.x1);
+    grown.y1 = std::max(grown.y1, int(std::floor(furthest_fit + 1.5 * page_xheight)));
     for (int i = 0; i < boxes.length(); i++) {
         if (!used[i] && overlap(boxes[i], grown) > double(absorb_overlap)) {
             bbox = unite(bbox, boxes[i]);

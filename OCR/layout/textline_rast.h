@@ -16,6 +16,7 @@ public:
     float tall_box_factor;
     int absorb_margin;
     int min_xheight;
+    int page_xheight = 0; // the page's usual x-height, set by extract_lines
     arrays::rectarray dots;
     arrays::narray<bool> dots_used;
     arrays::narray<TextLine> lines;

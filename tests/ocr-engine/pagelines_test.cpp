@@ -116,6 +116,39 @@ TEST(PageLines, LoneLetterAtTheLineEndJoinsOnPagesWithLargeXHeight)
     }
 }
 
+// The engine sees the page upside down: the fit follows the tops of the
+// x-height letters (y 100 here) and the page's baseline lies an x-height
+// above. Commas hang a third of an x-height beyond it, after the last word
+// and between two words, and join the line; a speck an x-height beyond it is
+// the next line's (an i-dot, an accent) and stays out.
+TEST(PageLines, CommasBeyondTheBaselineJoinTheirLine)
+{
+    struct Case {
+        const char *name;
+        int xheight;
+        bool commas_are_dots;
+    } cases[] = {
+        {"x-height 20 (300 dpi), commas among the dots", 20, true},
+        {"x-height 45 (600 dpi), commas among the characters", 45, false},
+    };
+    for (const Case &c : cases) {
+        const int h = c.xheight, baseline = 100 + h, comma_width = h / 4;
+        rectarray chars;
+        push_row(chars, 8, 50, 100, 30, h, 60); // x 50..500
+        const rectangle specks[] = {
+            {502, baseline - h / 2, 502 + comma_width, baseline + h / 3},     // after the last word
+            {82, baseline - h / 2, 82 + comma_width, baseline + h / 3},       // between two words
+            {300, baseline + h, 300 + comma_width, baseline + h + h / 4},     // the next line's
+        };
+        CharStats stats = stats_with(chars, h, 40);
+        for (const rectangle &speck : specks)
+            (c.commas_are_dots ? stats.dots : stats.char_boxes).push(speck);
+        auto lines = page_lines(stats);
+        ASSERT_EQ(lines.size(), 1u) << c.name;
+        EXPECT_EQ(lines[0].bbox, rectangle(50, 100, 502 + comma_width, baseline + h / 3)) << c.name;
+    }
+}
+
 TEST(PageLines, LinesWithTooSmallXHeightAreNotRecorded)
 {
     rectarray chars;

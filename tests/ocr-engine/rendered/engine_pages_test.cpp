@@ -52,8 +52,8 @@ arrays::intarray segment(const pagegen::GeneratedPage &page)
     return labels;
 }
 
-// Checks that every truth line is one text line of its own, whole (95 % of
-// its ink), and returns what the further checks need.
+// Checks that every truth line is one text line of its own, whole to the
+// last comma, and returns what the further checks need.
 PageResult measure(const pagegen::GeneratedPage &page, const arrays::intarray &labels)
 {
     PageResult result;
@@ -92,7 +92,7 @@ PageResult measure(const pagegen::GeneratedPage &page, const arrays::intarray &l
         EXPECT_NE(best, -1) << "line " << i << " not found: " << page.lines[i].text.toStdString();
         if (best == -1)
             continue;
-        EXPECT_GE(most, ink * 95 / 100) << "line " << i << " split or partly lost";
+        EXPECT_EQ(most, ink) << "line " << i << " split or partly lost: " << page.lines[i].text.toStdString();
         EXPECT_EQ(line_of_code.count(best), 0u)
             << "lines " << line_of_code[best] << " and " << i << " merged: " << page.lines[i].text.toStdString();
         line_of_code[best] = i;
