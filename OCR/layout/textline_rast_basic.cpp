@@ -146,17 +146,19 @@ void CTextlineRASTBasic::reevaluate(TLStateBasic &s)
     std::int64_t free = 0;
     for (int i : s.matches)
         free += !used[i];
-    if (free == std::int64_t(s.matches.size())) {
-        counters_.evaluations++;
-        counters_.box_evaluations += free;
+    const bool unchanged = free == std::int64_t(s.matches.size());
+    const bool too_few = free < min_boxes || double(free) < min_quality;
+    if (!unchanged && !too_few) {
+        evaluate(s, s.matches);
+        return;
+    }
+    counters_.evaluations++;
+    counters_.box_evaluations += free;
+    if (unchanged) {
         s.generation = generation;
-    } else if (free < min_boxes || double(free) < min_quality) {
-        counters_.evaluations++;
-        counters_.box_evaluations += free;
+    } else {
         s.matches.clear();
         s.quality = 0.0;
-    } else {
-        evaluate(s, s.matches);
     }
 }
 

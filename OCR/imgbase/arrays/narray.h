@@ -112,8 +112,7 @@ public:
         }
         T *fresh = allocate(n);
         if constexpr (std::is_trivially_copyable_v<T>) {
-            if (total > 0)
-                std::memcpy(static_cast<void *>(fresh), static_cast<const void *>(data), size_t(total) * sizeof(T));
+            copy_bytes_to(fresh);
         } else {
             for (int64_t i = 0; i < total; i++)
                 fresh[i] = std::move(data[i]);
@@ -197,12 +196,18 @@ private:
             fresh = grow_page_buffer(data, size_t(allocated) * sizeof(T), size_t(n) * sizeof(T));
         } else {
             fresh = map_page_buffer(size_t(n) * sizeof(T));
-            if (total > 0)
-                std::memcpy(fresh, static_cast<const void *>(data), size_t(total) * sizeof(T));
-            delete[] data;
+            copy_bytes_to(fresh);
+            release(data, allocated);
         }
         data = static_cast<T *>(fresh);
         allocated = n;
+    }
+
+    // Plain values move by their bytes.
+    void copy_bytes_to(void *fresh) const
+    {
+        if (total > 0)
+            std::memcpy(fresh, static_cast<const void *>(data), size_t(total) * sizeof(T));
     }
 
     static T *allocate(int64_t n)
