@@ -42,13 +42,17 @@ Tfrm_Main::Tfrm_Main(QWidget* parent) : QMainWindow(parent)
     // Stands in for a fixed design-time folder that has no meaning here.
     edt_Destination->setText(DefaultDestination());
     SetUpKitLog();
+    ListenToScannerKit();
     DemoFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/demo");
     resize(970, 608 + menuBar()->sizeHint().height() + sb_Main->sizeHint().height());
     setMinimumSize(956, 646);
     setAcceptDrops(true);
 }
 
-Tfrm_Main::~Tfrm_Main() = default;
+Tfrm_Main::~Tfrm_Main()
+{
+    ForgetKitNotices();
+}
 
 void Tfrm_Main::ConnectHandlers()
 {
@@ -195,6 +199,12 @@ void Tfrm_Main::FormActivate()
 
 void Tfrm_Main::closeEvent(QCloseEvent* event)
 {
+    if (ScannerBusy) {
+        // The scan is unwound first; EndScannerRun closes the window then.
+        event->ignore();
+        StopScannerRunForClose();
+        return;
+    }
     FormClose();
     event->accept();
 }

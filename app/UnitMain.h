@@ -167,6 +167,11 @@ public:
     int PaperSizeCode() const;
     // A scan, preview or copy is running; none of them may start another.
     bool ScannerBusy = false;
+    // The window was asked to close during a scanner run: the run has been
+    // stopped, and the window closes as soon as it has ended.
+    bool CloseAfterScannerRun = false;
+    // Marks the run as ended and carries out a close asked meanwhile.
+    void EndScannerRun();
 
     // --- preview pane (UnitMain_PreviewPane.cpp) ---
     // The scan area frame's resizing handler; program changes pass drag state
@@ -489,6 +494,15 @@ private:
     void RunDemo();
     void CloseScannerSource();
     void ShutdownScannerKit();
+    // The kit tells this window when the scanner stalls; and no longer.
+    void ListenToScannerKit();
+    void ForgetKitNotices();
+    // Stops the scanner run for a close of the window.
+    void StopScannerRunForClose();
+    // The scanner has sent nothing for a while (true), or sends again (false).
+    void ScannerStalled(bool stalled);
+    QString statusBeforeStall_;
+    bool statusBeforeStallIsError_ = false;
     void ConnectSourceHandlers();
     void ConnectPreviewHandlers();
     void ConnectPresetHandlers();

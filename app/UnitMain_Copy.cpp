@@ -80,7 +80,7 @@ void Tfrm_Main::CopyToPrinter()
             SetStatusText(tr("Ready"), false);
         ToolButtonPreview->setEnabled(true);
         ToolButtonScan->setEnabled(true);
-        ScannerBusy = false;
+        EndScannerRun();
     });
     ReadPrinterMetrics();
 

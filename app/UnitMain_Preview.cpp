@@ -60,7 +60,7 @@ void Tfrm_Main::ToolButtonPreviewClick()
         SetStatusText(tr("Ready"), false);
         ToolButtonPreview->setEnabled(true);
         ToolButtonScan->setEnabled(true);
-        ScannerBusy = false;
+        EndScannerRun();
     });
 
     const std::string name = cmb_Sources->currentText().toStdString();

@@ -95,7 +95,7 @@ void Tfrm_Main::ScanPages()
     if (ScannerBusy)
         return;
     ScannerBusy = true;
-    const auto idle = qScopeGuard([this] { ScannerBusy = false; });
+    const auto idle = qScopeGuard([this] { EndScannerRun(); });
     scankit::WriteLog("Scan");
 
     if (!DestinationReady())

@@ -788,6 +788,10 @@ Bitte prüfen Sie die Schreibweise der Vorlage.</translation>
         <translation>Scannen ...</translation>
     </message>
     <message>
+        <source>Waiting for the scanner... Press Esc to cancel.</source>
+        <translation>Warten auf den Scanner... Abbrechen mit Esc.</translation>
+    </message>
+    <message>
         <source>Destination directory</source>
         <translation>Zielordner</translation>
     </message>

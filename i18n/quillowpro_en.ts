@@ -788,6 +788,10 @@ Please check file name template syntax.</translation>
         <translation>Scanning ...</translation>
     </message>
     <message>
+        <source>Waiting for the scanner... Press Esc to cancel.</source>
+        <translation>Waiting for the scanner... Press Esc to cancel.</translation>
+    </message>
+    <message>
         <source>Destination directory</source>
         <translation>Destination directory</translation>
     </message>

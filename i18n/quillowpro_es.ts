@@ -788,6 +788,10 @@ Compruebe la sintaxis de la plantilla.</translation>
         <translation>Escaneando ...</translation>
     </message>
     <message>
+        <source>Waiting for the scanner... Press Esc to cancel.</source>
+        <translation>Esperando al escáner... Esc para cancelar.</translation>
+    </message>
+    <message>
         <source>Destination directory</source>
         <translation>Carpeta de destino</translation>
     </message>

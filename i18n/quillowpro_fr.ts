@@ -788,6 +788,10 @@ Vérifiez la syntaxe du modèle.</translation>
         <translation>Numérisation ...</translation>
     </message>
     <message>
+        <source>Waiting for the scanner... Press Esc to cancel.</source>
+        <translation>En attente du scanner... Échap pour annuler.</translation>
+    </message>
+    <message>
         <source>Destination directory</source>
         <translation>Dossier de destination</translation>
     </message>

@@ -787,6 +787,10 @@ Ellenőrizze a sablon szintaxisát.</translation>
         <translation>Beolvasás ...</translation>
     </message>
     <message>
+        <source>Waiting for the scanner... Press Esc to cancel.</source>
+        <translation>Várakozás a lapolvasóra... Esc: megszakítás.</translation>
+    </message>
+    <message>
         <source>Destination directory</source>
         <translation>Célmappa</translation>
     </message>

@@ -788,6 +788,10 @@ Please check file name template syntax.</source>
         <translation>Սկանավորում ...</translation>
     </message>
     <message>
+        <source>Waiting for the scanner... Press Esc to cancel.</source>
+        <translation>Սպասում ենք սկաներին... Չեղարկել՝ Esc։</translation>
+    </message>
+    <message>
         <source>Destination directory</source>
         <translation>Նպատակային պանակ</translation>
     </message>

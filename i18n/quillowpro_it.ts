@@ -788,6 +788,10 @@ Controllare la sintassi del modello.</translation>
         <translation>Scansione in corso ...</translation>
     </message>
     <message>
+        <source>Waiting for the scanner... Press Esc to cancel.</source>
+        <translation>In attesa dello scanner... Esc per annullare.</translation>
+    </message>
+    <message>
         <source>Destination directory</source>
         <translation>Cartella di destinazione</translation>
     </message>

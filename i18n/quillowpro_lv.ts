@@ -789,6 +789,10 @@ Lūdzu, pārbaudiet veidnes sintaksi.</translation>
         <translation>Skenē ...</translation>
     </message>
     <message>
+        <source>Waiting for the scanner... Press Esc to cancel.</source>
+        <translation>Gaida skeneri... Lai atceltu, nospiediet Esc.</translation>
+    </message>
+    <message>
         <source>Destination directory</source>
         <translation>Mērķa mape</translation>
     </message>

@@ -789,6 +789,10 @@ Sprawdź składnię szablonu.</translation>
         <translation>Skanowanie ...</translation>
     </message>
     <message>
+        <source>Waiting for the scanner... Press Esc to cancel.</source>
+        <translation>Oczekiwanie na skaner... Esc, aby anulować.</translation>
+    </message>
+    <message>
         <source>Destination directory</source>
         <translation>Folder docelowy</translation>
     </message>

@@ -788,6 +788,10 @@ Verifique a sintaxe do modelo.</translation>
         <translation>Digitalizando ...</translation>
     </message>
     <message>
+        <source>Waiting for the scanner... Press Esc to cancel.</source>
+        <translation>Aguardando o scanner... Esc para cancelar.</translation>
+    </message>
+    <message>
         <source>Destination directory</source>
         <translation>Pasta de destino</translation>
     </message>

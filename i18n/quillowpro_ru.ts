@@ -789,6 +789,10 @@ Please check file name template syntax.</source>
         <translation>Сканирование ...</translation>
     </message>
     <message>
+        <source>Waiting for the scanner... Press Esc to cancel.</source>
+        <translation>Ожидание сканера... Esc — отмена.</translation>
+    </message>
+    <message>
         <source>Destination directory</source>
         <translation>Папка назначения</translation>
     </message>

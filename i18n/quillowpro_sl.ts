@@ -790,6 +790,10 @@ Preverite skladnjo predloge.</translation>
         <translation>Skeniranje ...</translation>
     </message>
     <message>
+        <source>Waiting for the scanner... Press Esc to cancel.</source>
+        <translation>Čakanje na optični bralnik... Esc za preklic.</translation>
+    </message>
+    <message>
         <source>Destination directory</source>
         <translation>Ciljna mapa</translation>
     </message>

@@ -1,3 +1,4 @@
+#include "ChildProcesses.h"
 #include "HelperSane.h"
 #include "KitFixture.h"
 #include "scankit/Acquisition.h"
@@ -7,15 +8,23 @@
 #include "scankit/Settings.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
+
+#include <signal.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace scankit {
 namespace {
@@ -144,6 +153,126 @@ TEST_F(KitQtFrontEnd, AScannerThatStopsAnsweringLeavesTheWindowAliveAndIsReporte
   ASSERT_GT(cancelledAtTick, 0);
   EXPECT_GT(ticks, cancelledAtTick);  // the window was still served while the kit waited
   EXPECT_EQ(LastErrorCode(), kErrorNotResponding);
+}
+
+// The scanner helper of the open scanner, the only child of this process.
+pid_t Helper() {
+  const std::vector<ChildProcess> children = Children();
+  return children.size() == 1 ? children.front().pid : 0;
+}
+
+void PressEscape(QWidget* window) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(window, &press);
+}
+
+// Acquires from the scripted scanner at two milliseconds a line, so a page
+// takes a few seconds; the helper can be stopped in the middle of it.
+class KitQtStoppedHelper : public KitQtFrontEnd {
+ protected:
+  void SetUp() override {
+    KitQtFrontEnd::SetUp();
+    SetHelperTimeLimit(std::chrono::seconds(1));
+    SetStallNotice(std::chrono::milliseconds(300), [this](bool stalled) { notices.push_back(stalled); });
+    window = std::make_unique<QWidget>();
+    window->show();
+    Open(kScripted);
+    ASSERT_TRUE(SetDeviceOption("line-delay", "2"));
+    SetIndicators(false);
+    since.start();
+    // A failing test must not hang the suite: a helper still stopped after
+    // half a minute is killed.
+    QObject::connect(&watcher, &QTimer::timeout, [this] {
+      if (since.elapsed() > 30000 && helper) ::kill(std::exchange(helper, 0), SIGKILL);
+    });
+  }
+  void TearDown() override {
+    // A helper left stopped by a failed test would hold the next one.
+    if (const pid_t helper = Helper()) ::kill(helper, SIGKILL);
+    SetStallNotice({}, {});
+    SetHelperTimeLimit(defaultLimit);
+    KitQtFrontEnd::TearDown();
+    EXPECT_TRUE(ChildStates().empty()) << "a helper outlived the kit";
+  }
+  void StopHelper() {
+    helper = Helper();
+    ASSERT_GT(helper, 0);
+    ASSERT_EQ(::kill(helper, SIGSTOP), 0);
+  }
+
+  const std::chrono::milliseconds defaultLimit = HelperTimeLimit();
+  std::unique_ptr<QWidget> window;
+  std::vector<bool> notices;
+  QElapsedTimer since;
+  pid_t helper = 0;
+};
+
+TEST_F(KitQtStoppedHelper, SilenceIsToldAndDataAgainEndsItThenEscCancelsWithoutIndicators) {
+  // Stopped, then let go again: the page comes whole.
+  onTick = [&] {
+    if (ticks == 5) StopHelper();
+    if (notices == std::vector<bool>{true} && helper) ::kill(std::exchange(helper, 0), SIGCONT);
+  };
+  Image page(AcquireImage(window.get()));
+  ASSERT_TRUE(page) << LastErrorText();
+  EXPECT_EQ(GetImageRow(page.get(), ImageHeight(page.get()) / 2).back(), 192);
+  EXPECT_EQ(notices, (std::vector<bool>{true, false}));
+
+  // Stopped for good: Esc on the window, with no progress dialog, lets it go.
+  ASSERT_TRUE(NoMoreImages());
+  notices.clear();
+  ticks = 0;
+  QElapsedTimer sinceEscape;
+  onTick = [&] {
+    if (ticks == 5) StopHelper();
+    if (notices == std::vector<bool>{true} && !sinceEscape.isValid()) {
+      sinceEscape.start();
+      PressEscape(window.get());
+    }
+  };
+  EXPECT_FALSE(AcquireImage(window.get()));
+  ASSERT_TRUE(sinceEscape.isValid());
+  EXPECT_LT(sinceEscape.elapsed(), 20000) << "Esc was not heard";
+  EXPECT_EQ(LastErrorCode(), kErrorNotResponding);
+  EXPECT_EQ(notices, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(ChildStates().empty());
+}
+
+// Records a close request and stops the scan for it, as a main window would.
+class ClosingWindow : public QWidget {
+ public:
+  int closes = 0;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    ++closes;
+    event->ignore();
+    CancelForExit(std::chrono::milliseconds(500));
+  }
+};
+
+TEST_F(KitQtStoppedHelper, TheWindowSystemsCloseReachesTheWaitingWindowWhichEndsAStoppedHelper) {
+  ClosingWindow closing;
+  closing.show();
+  SuppressKitDialogs(false);
+  QStringList boxes;
+  onTick = [&] {
+    if (ticks == 5) StopHelper();
+    if (ticks == 10) closing.windowHandle()->close();
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      boxes << box->text();
+      box->accept();
+    }
+  };
+  EXPECT_FALSE(AcquireImage(&closing));
+  EXPECT_EQ(closing.closes, 1);
+  EXPECT_LT(since.elapsed(), 30000);
+  EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u';').toStdString();
+  EXPECT_EQ(LastErrorCode(), kErrorNotResponding);
+  EXPECT_TRUE(ChildStates().empty());
+  // The kit stays quiet until it is shut down for the program's end.
+  ReportLastError("Unable to scan.");
+  EXPECT_TRUE(boxes.isEmpty());
 }
 
 TEST_F(KitQtFrontEnd, DeviceDialogChangesTheScanOrCancelsIt) {

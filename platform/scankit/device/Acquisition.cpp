@@ -3,6 +3,7 @@
 #include "KitState.h"
 #include "scankit/Sources.h"
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -24,22 +25,59 @@ std::shared_ptr<PageJob> PostPage(KitState& kit, bool ahead) {
   return job;
 }
 
+// A page's start as the front end waits for it: done once the page is
+// under way or finished.
+class PageStart final : public PageInProgress {
+ public:
+  explicit PageStart(PageJob& job) : job_(job) {}
+  bool Finished() const override { return job_.Known(); }
+  int Percent() const override { return -1; }
+  long long BytesReceived() const override { return job_.BytesReceived(); }
+  void Cancel() override { job_.Cancel(); }
+  void OnFinished(std::function<void()> notify) override { job_.OnKnown(std::move(notify)); }
+
+ private:
+  PageJob& job_;
+};
+
+// The caller waits for the job inside the front end, which can cancel it.
+template <class F>
+void Wait(KitState& kit, const std::shared_ptr<PageJob>& job, F&& wait) {
+  kit.acquiring = true;
+  kit.waiting = job;
+  wait(kit.Front());
+  kit.waiting = nullptr;
+  kit.acquiring = false;
+}
+
+// Whether the page read ahead is coming. The next sheet may take long to
+// start, or never start: the wait is the front end's, as for a page.
+bool AheadComing(KitState& kit, void* window, const std::shared_ptr<PageJob>& job) {
+  if (!job->Known()) {
+    PageStart start(*job);
+    Wait(kit, job, [&](FrontEnd& front) { front.WaitForStart(window, start); });
+  }
+  return job->WaitUntilKnown();
+}
+
 // The page read ahead, when one is coming.
-std::shared_ptr<PageJob> TakeAhead(KitState& kit) {
+std::shared_ptr<PageJob> TakeAhead(KitState& kit, void* window) {
   std::shared_ptr<PageJob> job = std::exchange(kit.ahead, nullptr);
-  return job && job->WaitUntilKnown() ? job : nullptr;
+  return job && AheadComing(kit, window, job) ? job : nullptr;
 }
 
 }  // namespace
 
 DibHandle AcquireImage(void* window) {
   KitState& kit = Kit();
-  if (kit.acquiring) return nullptr;  // asked again from inside the wait
+  // Asked again from inside the wait, or the program is ending.
+  if (kit.acquiring || kit.leaving) return nullptr;
+  kit.window = window;
   if (!kit.session.IsOpen()) {
     kit.RaiseError(kErrorNoSourceOpen, "No scanner is open.");
     return nullptr;
   }
-  std::shared_ptr<PageJob> job = TakeAhead(kit);
+  std::shared_ptr<PageJob> job = TakeAhead(kit, window);
   const bool readAhead = job != nullptr;
   if (!job) {
     const bool newTransfer =
@@ -55,11 +93,8 @@ DibHandle AcquireImage(void* window) {
     job = PostPage(kit, false);
   }
   // A page read ahead that is already here needs no wait.
-  if (!readAhead || !job->Finished()) {
-    kit.acquiring = true;
-    kit.Front().WaitForPage(window, *job, kit.settings.indicators, kit.appTitle);
-    kit.acquiring = false;
-  }
+  if (!readAhead || !job->Finished())
+    Wait(kit, job, [&](FrontEnd& front) { front.WaitForPage(window, *job, kit.settings.indicators, kit.appTitle); });
   // The front end returns once the page has finished; a page that came before
   // the helper stopped answering is the caller's all the same.
   if (!kit.session.Responding())
@@ -67,17 +102,27 @@ DibHandle AcquireImage(void* window) {
   else if (job->status != SANE_STATUS_GOOD && job->status != SANE_STATUS_CANCELLED)
     kit.RaiseError(job->status, "The scanner stopped: " + job->error);
   // The next sheet is read while the caller saves this page.
-  else if (job->image)
+  else if (job->image && !kit.leaving)
     kit.ahead = PostPage(kit, true);
   return job->image;
 }
 
 bool NoMoreImages() {
   KitState& kit = Kit();
+  if (kit.leaving) return true;
   // Known as soon as the next sheet has started, without waiting for its page.
-  if (kit.ahead && kit.ahead->WaitUntilKnown()) return false;
+  if (std::shared_ptr<PageJob> ahead = kit.ahead; ahead && !kit.acquiring && AheadComing(kit, kit.window, ahead))
+    return kit.leaving;
   return kit.session.WithDevice(
       [&](SaneDevice&) { return !kit.transfer.started || kit.transfer.noMore; }, true);
+}
+
+void CancelForExit(std::chrono::milliseconds budget) {
+  KitState& kit = Kit();
+  kit.leaving = true;
+  kit.session.LeaveBy(std::chrono::steady_clock::now() + budget);
+  if (kit.waiting) kit.waiting->Cancel();
+  kit.DropAhead();
 }
 
 void ClearImageOption(int) {}

@@ -86,7 +86,7 @@ class HelperSane final : public SaneApi {
 
   void Exit() override {
     if (helper_.Running()) Ask(Request(Op::Exit), true);
-    helper_.Stop(HelperTimeLimit());
+    helper_.Stop(std::min(HelperTimeLimit(), LeftBeforeLeaving()));
   }
 
   SANE_Status GetDevices(const SANE_Device*** list) override {
@@ -205,6 +205,13 @@ class HelperSane final : public SaneApi {
     hurryFrom_.compare_exchange_strong(none, Clock::now().time_since_epoch().count());
   }
 
+  void LeaveBy(Clock::time_point by) override {
+    const long long ticks = by.time_since_epoch().count();
+    long long set = leaveBy_;
+    while ((!set || ticks < set) && !leaveBy_.compare_exchange_weak(set, ticks)) {
+    }
+  }
+
   bool Responding() const override { return responding_; }
 
  private:
@@ -234,10 +241,11 @@ class HelperSane final : public SaneApi {
     const auto limit = HelperTimeLimit();
     const helper::Deadline own = limited ? helper::Deadline(Clock::now() + limit) : std::nullopt;
     auto deadline = [&]() -> helper::Deadline {
-      const long long hurried = hurryFrom_;
-      if (!hurried) return own;
-      const auto after = Clock::time_point(Clock::duration(hurried)) + limit;
-      return own ? std::min(*own, after) : after;
+      helper::Deadline until = own;
+      auto atMost = [&](Clock::time_point t) { until = until ? std::min(*until, t) : t; };
+      if (const long long hurried = hurryFrom_) atMost(Clock::time_point(Clock::duration(hurried)) + limit);
+      if (const long long leave = leaveBy_) atMost(Clock::time_point(Clock::duration(leave)));
+      return until;
     };
     std::string answer;
     switch (helper::ReceiveMessage(helper_.Channel(), answer, deadline)) {
@@ -247,6 +255,13 @@ class HelperSane final : public SaneApi {
       case helper::Received::Refused: Abandon("The scanner helper sent a message that is too long."); break;
     }
     return std::nullopt;
+  }
+
+  std::chrono::milliseconds LeftBeforeLeaving() const {
+    const long long leave = leaveBy_;
+    if (!leave) return HelperTimeLimit();
+    const auto left = Clock::time_point(Clock::duration(leave)) - Clock::now();
+    return std::max(std::chrono::milliseconds(0), std::chrono::duration_cast<std::chrono::milliseconds>(left));
   }
 
   SANE_Status Broken(const char* what) {
@@ -282,6 +297,7 @@ class HelperSane final : public SaneApi {
   HelperProcess helper_;
   std::atomic<bool> responding_{true};
   std::atomic<long long> hurryFrom_{0};  // steady clock ticks; 0 = not hurried
+  std::atomic<long long> leaveBy_{0};    // steady clock ticks; 0 = not leaving
   std::vector<std::string> deviceTexts_;
   std::vector<SANE_Device> devices_;
   std::vector<const SANE_Device*> deviceList_;

@@ -21,7 +21,7 @@ FrontEnd& KitState::Front() {
 void KitState::RaiseError(int code, const std::string& text) {
   error = {code, text};
   WriteLog("Error: " + text);
-  if (!suppressDialogs) Front().ShowError(appTitle, text);
+  if (!suppressDialogs && !leaving) Front().ShowError(appTitle, text);
 }
 
 void KitState::DropAhead() {

@@ -49,12 +49,18 @@ struct KitState {
   SourceSettings settings;
   TransferState transfer;  // touched on the scanner thread only
   bool acquiring = false;
+  // The caller's window as last handed to AcquireImage; until the source closes.
+  void* window = nullptr;
+  // The page the caller is waiting for, while it waits.
+  std::shared_ptr<PageJob> waiting;
+  // The program is ending: no more messages.
+  bool leaving = false;
   // The next page of a feeder transfer, read while the caller saves the last.
   std::shared_ptr<PageJob> ahead;
 
   FrontEnd& Front();
   // Keeps the error for LastErrorCode, logs it and, unless dialogs are
-  // suppressed, shows it at once.
+  // suppressed or the program is ending, shows it at once.
   void RaiseError(int code, const std::string& text);
   // Stops the page being read ahead and lets it go: the caller will not take it.
   void DropAhead();

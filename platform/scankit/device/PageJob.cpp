@@ -8,11 +8,30 @@ bool PageJob::Finished() const {
 }
 
 void PageJob::Announce() {
+  std::function<void()> notify;
   {
     std::lock_guard lock(mutex_);
     announced_ = true;
+    notify = std::move(notifyKnown_);
   }
   known_.notify_all();
+  if (notify) notify();
+}
+
+bool PageJob::Known() const {
+  std::lock_guard lock(mutex_);
+  return announced_ || finished_;
+}
+
+void PageJob::OnKnown(std::function<void()> notify) {
+  {
+    std::lock_guard lock(mutex_);
+    if (!announced_ && !finished_) {
+      notifyKnown_ = std::move(notify);
+      return;
+    }
+  }
+  notify();
 }
 
 bool PageJob::WaitUntilKnown() {
@@ -38,7 +57,7 @@ void PageJob::OnFinished(std::function<void()> notify) {
 }
 
 void PageJob::Finish(DibHandle result, SANE_Status resultStatus, std::string resultError) {
-  std::function<void()> notify;
+  std::function<void()> notify, notifyKnown;
   {
     std::lock_guard lock(mutex_);
     image = result;
@@ -46,8 +65,10 @@ void PageJob::Finish(DibHandle result, SANE_Status resultStatus, std::string res
     error = std::move(resultError);
     finished_ = true;
     notify = std::move(notify_);
+    notifyKnown = std::move(notifyKnown_);
   }
   known_.notify_all();
+  if (notifyKnown) notifyKnown();
   if (notify) notify();
 }
 

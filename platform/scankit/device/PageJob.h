@@ -18,6 +18,7 @@ class PageJob final : public PageInProgress {
  public:
   bool Finished() const override;
   int Percent() const override { return percent_; }
+  long long BytesReceived() const override { return received_; }
   void Cancel() override;
   void OnFinished(std::function<void()> notify) override;
 
@@ -29,11 +30,15 @@ class PageJob final : public PageInProgress {
   void Announce();
   bool CancelRequested() const { return cancel_; }
   void SetPercent(int percent) { percent_ = percent; }
+  void AddReceived(long long bytes) { received_ += bytes; }
   void Finish(DibHandle image, SANE_Status status, std::string error = {});
 
   // Waits until the job is under way or finished: false when it finished
   // without ever starting a page.
   bool WaitUntilKnown();
+  // Under way or finished; notify is called once it is (at once when it is).
+  bool Known() const;
+  void OnKnown(std::function<void()> notify);
 
   // Read once Finished().
   DibHandle image = nullptr;
@@ -46,7 +51,9 @@ class PageJob final : public PageInProgress {
   bool announced_ = false;
   bool finished_ = false;
   std::function<void()> notify_;
+  std::function<void()> notifyKnown_;
   std::atomic<int> percent_{-1};
+  std::atomic<long long> received_{0};
   std::atomic<bool> cancel_{false};
 };
 

@@ -19,6 +19,8 @@ void WaitUntilFinished(PageInProgress& page) {
   finished.wait(lock, [&] { return done; });
 }
 
+void FrontEnd::WaitForStart(void*, PageInProgress& start) { WaitUntilFinished(start); }
+
 void PlainFrontEnd::WaitForPage(void*, PageInProgress& page, bool, const std::string&) {
   WaitUntilFinished(page);
 }

@@ -4,6 +4,7 @@
 // except Hurry.
 #include <sane/sane.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,9 @@ class SaneApi {
   // does not return within the time limit from now ends the backend. The
   // next Start forgets it.
   virtual void Hurry() {}
+  // Safe from any thread: the program is ending, so every call from now on,
+  // the one under way included, ends by then, and the backend with it.
+  virtual void LeaveBy(std::chrono::steady_clock::time_point) {}
   // False once the backend was ended for not answering or broke down; every
   // call then fails at once.
   virtual bool Responding() const { return true; }

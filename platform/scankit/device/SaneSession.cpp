@@ -56,6 +56,10 @@ void SaneSession::Hurry() {
   if (sane_) sane_->Hurry();
 }
 
+void SaneSession::LeaveBy(std::chrono::steady_clock::time_point by) {
+  if (sane_) sane_->LeaveBy(by);
+}
+
 void SaneSession::Stop() {
   Close();
   if (sane_) thread_->Call([this] { sane_->Exit(); });

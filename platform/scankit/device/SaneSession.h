@@ -33,6 +33,8 @@ class SaneSession {
   bool Responding() const;
   // The user wants the scan to stop: any thread.
   void Hurry();
+  // The program is ending: every call ends by then; any thread.
+  void LeaveBy(std::chrono::steady_clock::time_point by);
   ScannerThread& Thread() { return *thread_; }
   // The open device; only while IsOpen(), only on the scanner thread.
   SaneDevice& Device() { return *device_; }

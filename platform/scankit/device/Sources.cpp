@@ -61,6 +61,7 @@ bool OpenSource(const std::string& name) {
 void CloseSource() {
   KitState& kit = Kit();
   kit.DropAhead();
+  kit.window = nullptr;
   if (!kit.session.IsOpen()) return;
   kit.session.Close();
   kit.openSource.clear();
@@ -74,6 +75,7 @@ void ShutdownKit() {
   kit.session.Stop();
   kit.sources.clear();
   kit.nextSource = 0;
+  kit.leaving = false;
 }
 
 void SetAppTitle(const std::string& title) { Kit().appTitle = title; }
@@ -87,7 +89,7 @@ std::string LastErrorText() { return Kit().error.text; }
 void ReportLastError(const std::string& heading) {
   KitState& kit = Kit();
   if (kit.error.code == kNoError) return;
-  kit.Front().ShowError(heading, kit.error.text);
+  if (!kit.leaving) kit.Front().ShowError(heading, kit.error.text);
   kit.error = {};
 }
 

@@ -48,7 +48,9 @@ FrameRead ReadFrame(SaneDevice& device, const SANE_Parameters& p, PageJob& job) 
     const auto room = SANE_Int(std::min<size_t>(kReadChunk, frame.data.size() - used));
     SANE_Int length = 0;
     SANE_Status status = device.Sane().Read(device.Handle(), frame.data.data() + used, room, &length);
-    used += size_t(std::clamp<SANE_Int>(length, 0, room));
+    const SANE_Int got = std::clamp<SANE_Int>(length, 0, room);
+    used += size_t(got);
+    job.AddReceived(got);
     if (status == SANE_STATUS_EOF) {
       frame.data.resize(used);
       return frame;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QWindow>
 
 namespace scankit {
 namespace {
@@ -30,6 +32,12 @@ bool IsUserInput(QEvent::Type type) {
   }
 }
 
+bool IsEscape(QEvent* event) {
+  const QEvent::Type type = event->type();
+  return (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride) &&
+         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+}
+
 }  // namespace
 
 InputBlocker::InputBlocker(QWidget* allowed) : allowed_(allowed) {
@@ -38,8 +46,20 @@ InputBlocker::InputBlocker(QWidget* allowed) : allowed_(allowed) {
 
 InputBlocker::~InputBlocker() { qApp->removeEventFilter(this); }
 
+bool InputBlocker::IsCloseOfClosable(QObject* watched) const {
+  // The window system's close reaches the window handle before the widget.
+  return closable_ && (watched == closable_ || watched == closable_->windowHandle());
+}
+
 bool InputBlocker::eventFilter(QObject* watched, QEvent* event) {
   if (!IsUserInput(event->type())) return false;
+  if (event->type() == QEvent::Close && IsCloseOfClosable(watched)) return false;
+  if (escape_ && IsEscape(event)) {
+    // Claimed before the shortcuts see it, so the key press comes here.
+    if (event->type() == QEvent::ShortcutOverride) event->accept();
+    if (event->type() == QEvent::KeyPress) escape_();
+    return true;
+  }
   auto* widget = qobject_cast<QWidget*>(watched);
   if (allowed_ && widget && widget->window() == allowed_) return false;
   if (event->type() == QEvent::Close && widget && !widget->isWindow()) return false;

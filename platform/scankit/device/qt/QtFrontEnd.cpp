@@ -5,6 +5,7 @@
 #include "scankit/FrontEnd.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
@@ -37,6 +38,49 @@ std::unique_ptr<QProgressDialog> MakeProgress(QWidget* parent, PageInProgress& p
   return progress;
 }
 
+struct StallNotice {
+  std::chrono::milliseconds after{0};
+  std::function<void(bool)> notice;
+};
+
+StallNotice& Stalls() {
+  static StallNotice stalls;
+  return stalls;
+}
+
+// Tells the stall notice when the page has brought no data for its time,
+// and again when data comes or the wait ends.
+class StallWatch {
+ public:
+  explicit StallWatch(const PageInProgress& page) : page_(page), bytes_(page.BytesReceived()) { quiet_.start(); }
+  ~StallWatch() { Tell(false); }
+  StallWatch(const StallWatch&) = delete;
+  StallWatch& operator=(const StallWatch&) = delete;
+
+  void Look() {
+    const long long bytes = page_.BytesReceived();
+    if (bytes != bytes_) {
+      bytes_ = bytes;
+      quiet_.restart();
+      Tell(false);
+    } else if (Stalls().notice && quiet_.elapsed() >= Stalls().after.count()) {
+      Tell(true);
+    }
+  }
+
+ private:
+  void Tell(bool stalled) {
+    if (stalled == stalled_) return;
+    stalled_ = stalled;
+    if (Stalls().notice) Stalls().notice(stalled);
+  }
+
+  const PageInProgress& page_;
+  long long bytes_;
+  QElapsedTimer quiet_;
+  bool stalled_ = false;
+};
+
 class QtFrontEnd final : public FrontEnd {
  public:
   void WaitForPage(void* window, PageInProgress& page, bool showProgress,
@@ -44,13 +88,17 @@ class QtFrontEnd final : public FrontEnd {
     QEventLoop loop;
     QPointer<QEventLoop> guard(&loop);
     InputBlocker blocker;
+    blocker.LetClose(static_cast<QWidget*>(window));
+    blocker.OnEscape([&page] { page.Cancel(); });
     std::unique_ptr<QProgressDialog> progress;
     if (showProgress) {
       progress = MakeProgress(ParentFor(window), page, title);
       blocker.Allow(progress.get());
     }
+    StallWatch stalls(page);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
+      stalls.Look();
       if (!progress) return;
       const int percent = page.Percent();
       progress->setMaximum(percent < 0 ? 0 : 100);  // 0..0 = busy
@@ -60,6 +108,8 @@ class QtFrontEnd final : public FrontEnd {
     page.OnFinished([&loop] { QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection); });
     loop.exec();
   }
+
+  void WaitForStart(void* window, PageInProgress& start) override { WaitForPage(window, start, false, {}); }
 
   bool ShowDeviceDialog(void* window, const std::string& title) override {
     DeviceOptionsDialog dialog(QString::fromStdString(title), ParentFor(window));
@@ -75,5 +125,9 @@ class QtFrontEnd final : public FrontEnd {
 }  // namespace
 
 void InstallQtFrontEnd() { SetFrontEnd(std::make_shared<QtFrontEnd>()); }
+
+void SetStallNotice(std::chrono::milliseconds after, std::function<void(bool stalled)> notice) {
+  Stalls() = {after, std::move(notice)};
+}
 
 }  // namespace scankit

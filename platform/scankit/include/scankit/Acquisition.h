@@ -4,6 +4,8 @@
 // window painted, blocks input and, with indicators on, shows the progress.
 #include "scankit/DibHandle.h"
 
+#include <chrono>
+
 namespace scankit {
 
 // The next page as an image (1-bit, 8-bit grey or 24-bit colour), owned by
@@ -16,6 +18,12 @@ DibHandle AcquireImage(void* window);
 // not on its feeder, after the transfer count, when the feeder is empty, and
 // after a failure or cancel.
 bool NoMoreImages();
+
+// The program is about to end: the page being waited for stops as on
+// Cancel, every scanner call from now on ends within budget (a scanner
+// helper that has not answered by then is killed), and the kit shows no
+// more messages.
+void CancelForExit(std::chrono::milliseconds budget);
 
 // Kept for callers; changes nothing.
 void ClearImageOption(int option);

@@ -16,6 +16,8 @@ class PageInProgress {
   virtual bool Finished() const = 0;
   // 0..100, or -1 while the size of the page is unknown.
   virtual int Percent() const = 0;
+  // Bytes the scanner has sent for the page so far.
+  virtual long long BytesReceived() const = 0;
   // Asks the scanner to stop; the page then ends without an image and
   // without an error.
   virtual void Cancel() = 0;
@@ -31,6 +33,9 @@ class FrontEnd {
   // it was handed to AcquireImage (a QWidget* in the Qt front end), or null.
   virtual void WaitForPage(void* window, PageInProgress& page, bool showProgress,
                            const std::string& title) = 0;
+  // Returns when the next sheet of a feeder has started (start.Finished());
+  // the same wait, without progress.
+  virtual void WaitForStart(void* window, PageInProgress& start);
   // The device's own settings before a scan; false = the user cancelled.
   virtual bool ShowDeviceDialog(void* window, const std::string& title) = 0;
   virtual void ShowError(const std::string& heading, const std::string& text) = 0;

@@ -1,0 +1,162 @@
+// A scanner helper stopped in the middle of a page (a real, stopped process)
+// holds neither the program nor the user: the window closes and the program
+// ends, and while the scanner stays silent the status bar says so and Esc
+// cancels.
+#include "ChildProcesses.h"
+#include "Forms.h"
+#include "ImageItem.h"
+#include "ScanTestSupport.h"
+#include "UnitMain.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+
+#include <signal.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr char kScriptedDevice[] = "Quillow Scripted scanner";
+
+// The scanner helper, the only child of this process while it runs.
+pid_t ScannerHelper()
+{
+    const std::vector<scankit::ChildProcess> children = scankit::Children();
+    return children.size() == 1 ? children.front().pid : 0;
+}
+
+class StoppedScannerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(destination_.isValid());
+        StartScanProgram(destination_.path(), QString::fromLatin1(kScriptedDevice));
+        w = frm_Main;
+        ASSERT_TRUE(w->cmb_Sources->currentText().startsWith(QString::fromLatin1(kScriptedDevice)));
+        ASSERT_FALSE(w->ShowIndicators);
+        since_.start();
+    }
+    void TearDown() override
+    {
+        // A helper a failed test left stopped would hold the next test.
+        if (const pid_t helper = ScannerHelper())
+            ::kill(helper, SIGKILL);
+        StopScanProgram();
+    }
+
+    // Stops the scanner helper; false when there is none.
+    bool StopHelper()
+    {
+        helper_ = ScannerHelper();
+        return helper_ > 0 && ::kill(helper_, SIGSTOP) == 0;
+    }
+    // A test that fails must not hang the suite: the stopped helper is
+    // killed after half a minute.
+    void NeverHang()
+    {
+        if (since_.elapsed() > 30000 && helper_ > 0)
+            ::kill(std::exchange(helper_, 0), SIGKILL);
+    }
+
+    QTemporaryDir destination_;
+    Tfrm_Main* w = nullptr;
+    QElapsedTimer since_;
+    pid_t helper_ = 0;
+};
+
+TEST_F(StoppedScannerTest, ClosingTheWindowDuringAFeederScanWithTheHelperStoppedEndsTheProgram)
+{
+    // Three sheets at 20 ms a line: over a second a page.
+    ScriptedKitDevice slow({{"line-delay", "20"}});
+    w->ScanDeviceOverride = &slow;
+    w->cb_ADF->setChecked(true);
+    MessageBoxWatcher boxes;
+    QElapsedTimer sinceFirstPage;
+    QElapsedTimer sinceClose;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        NeverHang();
+        if (!sinceFirstPage.isValid() && w->lv_Images->count() == 1)
+            sinceFirstPage.start();
+        // Well into the second page, as a user closes the window on a hung scanner.
+        if (sinceFirstPage.isValid() && sinceFirstPage.elapsed() > 300 && !sinceClose.isValid()) {
+            ASSERT_TRUE(StopHelper());
+            sinceClose.start();
+            w->windowHandle()->close();
+        }
+    });
+    driver.start(10);
+    QTimer::singleShot(45000, qApp, &QCoreApplication::quit);  // a close that was lost
+    QTimer::singleShot(0, w->Action_Scan, &QAction::trigger);
+    // The program's own loop: it ends when the main window has closed.
+    QApplication::exec();
+    driver.stop();
+
+    ASSERT_TRUE(sinceClose.isValid());
+    // A generous bound, far below the half minute a held program would take.
+    EXPECT_LT(sinceClose.elapsed(), 5000);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(boxes.seen.isEmpty()) << boxes.seen.join(u';').toStdString();
+    EXPECT_TRUE(scankit::Children().empty()) << "a scanner helper outlived the program";
+    // The page that came before the stop is on disk and decodes.
+    const QStringList files = FilesIn(destination_.path());
+    ASSERT_EQ(files.size(), 1) << files.join(u' ').toStdString();
+    const QImage page(destination_.filePath(files.front()));
+    ASSERT_FALSE(page.isNull()) << files.front().toStdString();
+    EXPECT_NEAR(page.pixelColor(page.width() - 1, page.height() / 2).red(), 192, 8);
+}
+
+TEST_F(StoppedScannerTest, AFallenSilentScannerIsToldInTheStatusBarAndEscCancelsTheScan)
+{
+    // Reading stops answering at line 20 and the helper never returns.
+    ScriptedKitDevice stalling({{"stall-at-line", "20"}});
+    w->ScanDeviceOverride = &stalling;
+    const QString waiting = QStringLiteral("Waiting for the scanner... Press Esc to cancel.");
+    MessageBoxWatcher boxes;
+    QStringList statuses;
+    qint64 toldAfter = -1;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        NeverHang();
+        if (w->ScannerBusy && (statuses.isEmpty() || statuses.last() != w->StatusText))
+            statuses << w->StatusText;
+        if (toldAfter < 0 && w->StatusText == waiting) {
+            toldAfter = since_.elapsed();
+            helper_ = ScannerHelper();
+            QTest::keyClick(w, Qt::Key_Escape);
+        }
+    });
+    driver.start(10);
+    w->Action_Scan->trigger();
+    driver.stop();
+
+    // Not before five seconds of silence; the user is never left without a word.
+    ASSERT_GE(toldAfter, 5000);
+    // Esc let the scanner go after its time limit, long before a helper
+    // held for good would have been killed.
+    EXPECT_LT(since_.elapsed() - toldAfter, 20000) << "Esc was not heard";
+    EXPECT_EQ(statuses.mid(0, 2), (QStringList{QStringLiteral("Scanning ..."), waiting}));
+    EXPECT_NE(w->StatusText, waiting);
+    EXPECT_EQ(boxes.seen, QStringList{QStringLiteral("Unable to scan.|The scanner is not responding.")});
+    EXPECT_TRUE(FilesIn(destination_.path()).isEmpty());
+    EXPECT_EQ(w->lv_Images->count(), 0);
+    EXPECT_TRUE(w->ToolButtonScan->isEnabled());
+    EXPECT_FALSE(w->ScannerBusy);
+    EXPECT_TRUE(scankit::Children().empty());
+}
+
+}  // namespace
