@@ -22,8 +22,10 @@
 
 #include <signal.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace scankit {
@@ -179,11 +181,13 @@ class KitQtStoppedHelper : public KitQtFrontEnd {
     Open(kScripted);
     ASSERT_TRUE(SetDeviceOption("line-delay", "2"));
     SetIndicators(false);
-    since.start();
-    // A failing test must not hang the suite: a helper still stopped after
-    // half a minute is killed.
-    QObject::connect(&watcher, &QTimer::timeout, [this] {
-      if (since.elapsed() > 30000 && helper) ::kill(std::exchange(helper, 0), SIGKILL);
+    // A failing test must not hang the suite, not even with the window
+    // blocked: a helper still stopped after half a minute is killed.
+    guard = std::jthread([this](std::stop_token stop) {
+      for (int tenths = 0; !stop.stop_requested(); ++tenths) {
+        if (tenths > 300 && helper) ::kill(helper.exchange(0), SIGKILL);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      }
     });
   }
   void TearDown() override {
@@ -196,22 +200,22 @@ class KitQtStoppedHelper : public KitQtFrontEnd {
   }
   void StopHelper() {
     helper = Helper();
-    ASSERT_GT(helper, 0);
+    ASSERT_GT(helper.load(), 0);
     ASSERT_EQ(::kill(helper, SIGSTOP), 0);
   }
 
   const std::chrono::milliseconds defaultLimit = HelperTimeLimit();
   std::unique_ptr<QWidget> window;
   std::vector<bool> notices;
-  QElapsedTimer since;
-  pid_t helper = 0;
+  std::atomic<pid_t> helper = 0;
+  std::jthread guard;
 };
 
 TEST_F(KitQtStoppedHelper, SilenceIsToldAndDataAgainEndsItThenEscCancelsWithoutIndicators) {
   // Stopped, then let go again: the page comes whole.
   onTick = [&] {
     if (ticks == 5) StopHelper();
-    if (notices == std::vector<bool>{true} && helper) ::kill(std::exchange(helper, 0), SIGCONT);
+    if (notices == std::vector<bool>{true} && helper) ::kill(helper.exchange(0), SIGCONT);
   };
   Image page(AcquireImage(window.get()));
   ASSERT_TRUE(page) << LastErrorText();
@@ -238,6 +242,33 @@ TEST_F(KitQtStoppedHelper, SilenceIsToldAndDataAgainEndsItThenEscCancelsWithoutI
   EXPECT_TRUE(ChildStates().empty());
 }
 
+TEST_F(KitQtStoppedHelper, WaitingForTheNextSheetKeepsTheWindowAliveAndEscLetsAStuckStartGo) {
+  ASSERT_TRUE(SetDeviceOption("line-delay", "0"));
+  ASSERT_TRUE(SetDeviceOption("stall-at-page", "2"));
+  UseFeeder(true);
+  Image first(AcquireImage(window.get()));
+  ASSERT_TRUE(first) << LastErrorText();
+  // The second sheet is started ahead and its start never returns.
+  QElapsedTimer sinceEscape;
+  const int ticksBefore = ticks;
+  helper = Helper();
+  onTick = [&] {
+    if (notices == std::vector<bool>{true} && !sinceEscape.isValid()) {
+      sinceEscape.start();
+      PressEscape(window.get());
+    }
+  };
+  NoMoreImages();
+  ASSERT_TRUE(sinceEscape.isValid()) << "the window was not served while the sheet was awaited";
+  EXPECT_LT(sinceEscape.elapsed(), 20000) << "Esc was not heard";
+  EXPECT_GT(ticks, ticksBefore);
+  EXPECT_FALSE(AcquireImage(window.get()));
+  EXPECT_EQ(LastErrorCode(), kErrorNotResponding);
+  EXPECT_TRUE(NoMoreImages());
+  EXPECT_EQ(notices, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(ChildStates().empty());
+}
+
 // Records a close request and stops the scan for it, as a main window would.
 class ClosingWindow : public QWidget {
  public:
@@ -254,6 +285,8 @@ class ClosingWindow : public QWidget {
 TEST_F(KitQtStoppedHelper, TheWindowSystemsCloseReachesTheWaitingWindowWhichEndsAStoppedHelper) {
   ClosingWindow closing;
   closing.show();
+  QElapsedTimer since;
+  since.start();
   SuppressKitDialogs(false);
   QStringList boxes;
   onTick = [&] {

@@ -3,6 +3,7 @@
 #include "scankit/FrontEnd.h"
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -15,6 +16,7 @@ class RecordingFrontEnd final : public FrontEnd {
   bool acceptDeviceDialog = true;
   bool cancelEachPage = false;
   bool cancelOnceReading = false;  // Cancel after the first data of the page came
+  std::function<void()> duringWait;  // run as each wait begins
   int deviceDialogs = 0;
   int waits = 0;
   std::vector<bool> progressShown;
@@ -23,6 +25,7 @@ class RecordingFrontEnd final : public FrontEnd {
   void WaitForPage(void*, PageInProgress& page, bool showProgress, const std::string&) override {
     ++waits;
     progressShown.push_back(showProgress);
+    if (duringWait) duringWait();
     if (cancelEachPage) page.Cancel();
     if (cancelOnceReading) {
       while (!page.Finished() && page.Percent() < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -88,6 +88,30 @@ TEST_F(KitUnresponsive, AScannerThatStopsInTheMiddleOfAPageIsLetGoOnceTheUserCan
   ExpectScansAgain();
 }
 
+TEST_F(KitUnresponsive, LeavingDuringAStalledPageEndsTheHelperQuietlyAndAcquiresNoMore) {
+  Open(kScripted);
+  ASSERT_TRUE(SetDeviceOption("stall-at-line", "100"));
+  ASSERT_TRUE(SetDeviceOption("hang-on-cancel", "1"));
+  SuppressKitDialogs(false);
+  SetHelperTimeLimit(std::chrono::seconds(30));  // the budget, not the limit, ends it
+  front->duringWait = [] { CancelForExit(std::chrono::milliseconds(200)); };
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(Acquire());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << "the budget was not kept";
+  EXPECT_EQ(LastErrorCode(), kErrorNotResponding);
+  ReportLastError("Unable to scan.");
+  EXPECT_TRUE(front->errors.empty());
+  EXPECT_TRUE(NoMoreImages());
+  EXPECT_FALSE(Acquire());
+  EXPECT_EQ(Zombies(), 0u);
+  // The kit starts afresh once shut down.
+  front->duringWait = nullptr;
+  SetHelperTimeLimit(std::chrono::milliseconds(300));
+  ShutdownKit();
+  ExpectScansAgain();
+  EXPECT_TRUE(front->errors.empty());
+}
+
 TEST_F(KitUnresponsive, ClosingAScannerWhoseCancelNeverReturnsEndsItsHelper) {
   Open(kScripted);
   ASSERT_TRUE(SetDeviceOption("hang-on-cancel", "1"));

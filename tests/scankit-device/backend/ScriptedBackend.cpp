@@ -2,7 +2,8 @@
 // backend lacks (brightness, contrast, threshold, a duplex feeder, a paper
 // sensor) and script options that fill the feeder, jam a sheet as it is
 // drawn in, fail or slow down every read, and make the device stop answering:
-// a read that never returns from a given line on, or a cancel that never returns. Loaded by
+// a read that never returns from a given line on, a page whose start never
+// returns, or a cancel that never returns. Loaded by
 // SANE's dll backend as "scripted" from a folder on LD_LIBRARY_PATH.
 //
 // The picture: the left half of each line is grey 64, the right half 192, or
@@ -26,7 +27,7 @@ namespace {
 enum Option {
   kCount, kModeGroup, kMode, kResolution, kSource, kBrightness, kContrast, kThreshold,
   kPageLoaded, kGeometryGroup, kTlX, kTlY, kBrX, kBrY, kScriptGroup, kFeederSheets,
-  kJamAtPage, kReadReturnValue, kLineDelay, kStallAtLine, kHangOnCancel, kPictureFile, kOptionCount
+  kJamAtPage, kReadReturnValue, kLineDelay, kStallAtLine, kStallAtPage, kHangOnCancel, kPictureFile, kOptionCount
 };
 
 const SANE_String_Const kModes[] = {SANE_VALUE_SCAN_MODE_LINEART, SANE_VALUE_SCAN_MODE_GRAY,
@@ -52,7 +53,7 @@ struct Scanner {
   SANE_Fixed tlX = 0, tlY = 0, brX = SANE_FIX(215.9), brY = SANE_FIX(297.0);
   SANE_Word feederSheets = 3, jamAtPage = 0;
   std::string readReturnValue = "Default";
-  SANE_Word lineDelay = 0, stallAtLine = -1, hangOnCancel = 0;
+  SANE_Word lineDelay = 0, stallAtLine = -1, stallAtPage = 0, hangOnCancel = 0;
   std::string pictureFile;
   int pictureWidth = 0, pictureHeight = 0;
   std::vector<SANE_Byte> picture;  // grey, row by row
@@ -138,12 +139,14 @@ void DescribeOptions(Scanner& s) {
            SANE_TYPE_INT, SANE_UNIT_NONE, settable | SANE_CAP_ADVANCED);
   o[kStallAtLine].constraint_type = SANE_CONSTRAINT_RANGE;
   o[kStallAtLine].constraint.range = &kLineRange;
+  Describe(o[kStallAtPage], "stall-at-page", "Page whose start never returns (0 = none)", SANE_TYPE_INT,
+           SANE_UNIT_NONE, settable | SANE_CAP_ADVANCED);
   Describe(o[kHangOnCancel], "hang-on-cancel", "Cancel never returns", SANE_TYPE_BOOL, SANE_UNIT_NONE,
            settable | SANE_CAP_ADVANCED);
   Describe(o[kPictureFile], "picture-file", "Binary PGM file scanned instead of the two greys", SANE_TYPE_STRING,
            SANE_UNIT_NONE, settable | SANE_CAP_ADVANCED);
   o[kPictureFile].size = 4096;
-  for (auto index : {kFeederSheets, kJamAtPage}) {
+  for (auto index : {kFeederSheets, kJamAtPage, kStallAtPage}) {
     o[index].constraint_type = SANE_CONSTRAINT_RANGE;
     o[index].constraint.range = &kCountRange;
   }
@@ -258,6 +261,7 @@ SANE_Status GetValue(Scanner& s, SANE_Int option, void* value) {
     case kReadReturnValue: text(s.readReturnValue); break;
     case kLineDelay: *word = s.lineDelay; break;
     case kStallAtLine: *word = s.stallAtLine; break;
+    case kStallAtPage: *word = s.stallAtPage; break;
     case kHangOnCancel: *word = s.hangOnCancel; break;
     case kPictureFile: text(s.pictureFile); break;
     default: return SANE_STATUS_INVAL;
@@ -307,6 +311,7 @@ SANE_Status SetValue(Scanner& s, SANE_Int option, void* value, SANE_Int* info) {
     case kReadReturnValue: s.readReturnValue = static_cast<const char*>(value); break;
     case kLineDelay: s.lineDelay = *word; break;
     case kStallAtLine: s.stallAtLine = *word; break;
+    case kStallAtPage: s.stallAtPage = *word; break;
     case kHangOnCancel: s.hangOnCancel = *word; break;
     case kPictureFile:
       if (!LoadPicture(s, std::string(static_cast<const char*>(value)))) return SANE_STATUS_INVAL;
@@ -383,6 +388,7 @@ SANE_Status sane_scripted_start(SANE_Handle handle) {
     }
   }
   if (++s.pagesStarted == s.jamAtPage) return SANE_STATUS_JAMMED;
+  if (s.pagesStarted == s.stallAtPage) StopAnswering();
   s.parameters = ComputeParameters(s);
   s.lineIndex = 0;
   s.scanning = true;
