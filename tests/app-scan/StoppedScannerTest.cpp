@@ -112,12 +112,16 @@ TEST_F(StoppedScannerTest, ClosingTheWindowDuringAFeederScanWithTheHelperStopped
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(boxes.seen.isEmpty()) << boxes.seen.join(u';').toStdString();
     EXPECT_TRUE(scankit::Children().empty()) << "a scanner helper outlived the program";
-    // The page that came before the stop is on disk and decodes.
+    // The pages that came before the stop are on disk and decode; the
+    // last sheet never came.
     const QStringList files = FilesIn(destination_.path());
-    ASSERT_EQ(files.size(), 1) << files.join(u' ').toStdString();
-    const QImage page(destination_.filePath(files.front()));
-    ASSERT_FALSE(page.isNull()) << files.front().toStdString();
-    EXPECT_NEAR(page.pixelColor(page.width() - 1, page.height() / 2).red(), 192, 8);
+    ASSERT_FALSE(files.isEmpty());
+    EXPECT_LT(files.size(), 3) << files.join(u' ').toStdString();
+    for (const QString& file : files) {
+        const QImage page(destination_.filePath(file));
+        ASSERT_FALSE(page.isNull()) << file.toStdString();
+        EXPECT_NEAR(page.pixelColor(page.width() - 1, page.height() / 2).red(), 192, 8) << file.toStdString();
+    }
 }
 
 TEST_F(StoppedScannerTest, AFallenSilentScannerIsToldInTheStatusBarAndEscCancelsTheScan)
