@@ -33,6 +33,33 @@ Warten Sie, bis das Programm wieder reagiert, oder beenden Sie es und starten Si
     </message>
 </context>
 <context>
+    <name>ImageImportText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, page %2: %3</source>
+        <translation>%1, Seite %2: %3</translation>
+    </message>
+    <message>
+        <source>the file name template gives no name for the working copy</source>
+        <translation>die Dateinamenvorlage ergibt keinen Namen für die Arbeitskopie</translation>
+    </message>
+    <message>
+        <source>no file can be created in %1</source>
+        <translation>in %1 kann keine Datei erstellt werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read as an image</source>
+        <translation>%1: Die Datei kann nicht als Bild gelesen werden</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionPrompt</name>
     <message>
         <source>Checking Quillow Pro updates</source>
@@ -50,6 +77,46 @@ Möchten Sie die Website besuchen, um die neue Version herunterzuladen?</transla
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>PageRewriteText</name>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Bild kann nicht geladen werden. Die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced</source>
+        <translation>%1 kann nicht ersetzt werden</translation>
+    </message>
+</context>
+<context>
+    <name>PageSavingText</name>
+    <message>
+        <source>the file cannot be created</source>
+        <translation>die Datei kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>the JPEG-2000 encoder failed</source>
+        <translation>der JPEG-2000-Encoder ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>the file is missing after writing</source>
+        <translation>die Datei fehlt nach dem Schreiben</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as %1: %2.
+The scanned page is kept in %3.</source>
+        <translation>Die Seite konnte nicht als %1 gespeichert werden: %2.
+Die gescannte Seite bleibt in %3 erhalten.</translation>
+    </message>
+    <message>
+        <source>The scanned page could not be written to %1: %2.</source>
+        <translation>Die gescannte Seite konnte nicht nach %1 geschrieben werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -240,6 +307,61 @@ Möchten Sie die Website besuchen, um die neue Version herunterzuladen?</transla
 It comes with the package %2.</source>
         <translation>Das Erkennungsmodell für %1 ist nicht installiert.
 Es ist im Paket %2 enthalten.</translation>
+    </message>
+</context>
+<context>
+    <name>ScanKit</name>
+    <message>
+        <source>No scanner is open.</source>
+        <translation>Es ist kein Scanner geöffnet.</translation>
+    </message>
+    <message>
+        <source>The scanner is not responding.</source>
+        <translation>Der Scanner reagiert nicht.</translation>
+    </message>
+    <message>
+        <source>The scanner stopped: %1</source>
+        <translation>Der Scanner hat angehalten: %1</translation>
+    </message>
+    <message>
+        <source>The scanner sent a kind of frame the kit cannot read.</source>
+        <translation>Der Scanner hat eine Bildart gesendet, die nicht gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>The scanner sent a frame with an impossible line length.</source>
+        <translation>Der Scanner hat ein Bild mit unmöglicher Zeilenlänge gesendet.</translation>
+    </message>
+    <message>
+        <source>The scanner sent frames that do not belong to one page.</source>
+        <translation>Der Scanner hat Bilder gesendet, die nicht zu einer Seite gehören.</translation>
+    </message>
+    <message>
+        <source>The scanner sent no image.</source>
+        <translation>Der Scanner hat kein Bild gesendet.</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s page could not be held as an image.</source>
+        <translation>Die gescannte Seite konnte nicht als Bild angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The scanner mixed whole and per-channel frames.</source>
+        <translation>Der Scanner hat vollständige Bilder und Einzelkanalbilder gemischt.</translation>
+    </message>
+    <message>
+        <source>The scanner sent too few colour frames.</source>
+        <translation>Der Scanner hat zu wenige Farbauszüge gesendet.</translation>
+    </message>
+    <message>
+        <source>The scanner library could not be started.</source>
+        <translation>Die Scanner-Bibliothek konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>No scanner named &quot;%1&quot; was found.</source>
+        <translation>Es wurde kein Scanner namens „%1“ gefunden.</translation>
+    </message>
+    <message>
+        <source>The scanner &quot;%1&quot; could not be opened: %2</source>
+        <translation>Der Scanner „%1“ konnte nicht geöffnet werden: %2</translation>
     </message>
 </context>
 <context>
@@ -704,7 +826,7 @@ Möchten Sie alle Seiten als PDF speichern?</translation>
     </message>
     <message>
         <source>Remove originals after saving</source>
-        <translation>Quelldateien loeschen</translation>
+        <translation>Originale nach dem Speichern löschen</translation>
     </message>
     <message>
         <source>Unable to create %1 Error:%2</source>
@@ -892,6 +1014,64 @@ Mögliche Ursachen für diesen Fehler:
     <message>
         <source>Orientation: portrait</source>
         <translation>Ausrichtung: Hochformat</translation>
+    </message>
+    <message>
+        <source>Unable to scan.</source>
+        <translation>Scannen nicht möglich.</translation>
+    </message>
+    <message>
+        <source>BMP (Windows Bitmap)</source>
+        <translation>BMP (Windows-Bitmap)</translation>
+    </message>
+    <message>
+        <source>JPG (JPEG)</source>
+        <translation>JPG (JPEG)</translation>
+    </message>
+    <message>
+        <source>TIFF (Tag Image File Format)</source>
+        <translation>TIFF (Tagged Image File Format)</translation>
+    </message>
+    <message>
+        <source>JP2 (JPEG-2000 File Format)</source>
+        <translation>JP2 (JPEG-2000-Dateiformat)</translation>
+    </message>
+    <message>
+        <source>PNG (Portable Network Graphics)</source>
+        <translation>PNG (Portable Network Graphics)</translation>
+    </message>
+    <message>
+        <source>PDF (Portable Document Format)</source>
+        <translation>PDF (Portable Document Format)</translation>
+    </message>
+    <message>
+        <source>TEXT (Recognize Text From Images)</source>
+        <translation>TEXT (Text in Bildern erkennen)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation>Neue Voreinstellung</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>millimetres</comment>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>inches</comment>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 x %2 in</source>
+        <translation>%1 x %2 Zoll</translation>
     </message>
 </context>
 <context>

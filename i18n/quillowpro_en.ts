@@ -33,6 +33,33 @@ Wait until it responds, or close it and start Quillow Pro again.</translation>
     </message>
 </context>
 <context>
+    <name>ImageImportText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, page %2: %3</source>
+        <translation>%1, page %2: %3</translation>
+    </message>
+    <message>
+        <source>the file name template gives no name for the working copy</source>
+        <translation>the file name template gives no name for the working copy</translation>
+    </message>
+    <message>
+        <source>no file can be created in %1</source>
+        <translation>no file can be created in %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read as an image</source>
+        <translation>%1: the file cannot be read as an image</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionPrompt</name>
     <message>
         <source>Checking Quillow Pro updates</source>
@@ -50,6 +77,46 @@ Do you want to visit site to download new version?</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PageRewriteText</name>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Can&apos;t load image. File does not exist</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 cannot be written</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced</source>
+        <translation>%1 cannot be replaced</translation>
+    </message>
+</context>
+<context>
+    <name>PageSavingText</name>
+    <message>
+        <source>the file cannot be created</source>
+        <translation>the file cannot be created</translation>
+    </message>
+    <message>
+        <source>the JPEG-2000 encoder failed</source>
+        <translation>the JPEG-2000 encoder failed</translation>
+    </message>
+    <message>
+        <source>the file is missing after writing</source>
+        <translation>the file is missing after writing</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as %1: %2.
+The scanned page is kept in %3.</source>
+        <translation>The page could not be saved as %1: %2.
+The scanned page is kept in %3.</translation>
+    </message>
+    <message>
+        <source>The scanned page could not be written to %1: %2.</source>
+        <translation>The scanned page could not be written to %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -240,6 +307,61 @@ Do you want to visit site to download new version?</translation>
 It comes with the package %2.</source>
         <translation>The recognition model for %1 is not installed.
 It comes with the package %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ScanKit</name>
+    <message>
+        <source>No scanner is open.</source>
+        <translation>No scanner is open.</translation>
+    </message>
+    <message>
+        <source>The scanner is not responding.</source>
+        <translation>The scanner is not responding.</translation>
+    </message>
+    <message>
+        <source>The scanner stopped: %1</source>
+        <translation>The scanner stopped: %1</translation>
+    </message>
+    <message>
+        <source>The scanner sent a kind of frame the kit cannot read.</source>
+        <translation>The scanner sent a kind of frame the kit cannot read.</translation>
+    </message>
+    <message>
+        <source>The scanner sent a frame with an impossible line length.</source>
+        <translation>The scanner sent a frame with an impossible line length.</translation>
+    </message>
+    <message>
+        <source>The scanner sent frames that do not belong to one page.</source>
+        <translation>The scanner sent frames that do not belong to one page.</translation>
+    </message>
+    <message>
+        <source>The scanner sent no image.</source>
+        <translation>The scanner sent no image.</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s page could not be held as an image.</source>
+        <translation>The scanner&apos;s page could not be held as an image.</translation>
+    </message>
+    <message>
+        <source>The scanner mixed whole and per-channel frames.</source>
+        <translation>The scanner mixed whole and per-channel frames.</translation>
+    </message>
+    <message>
+        <source>The scanner sent too few colour frames.</source>
+        <translation>The scanner sent too few colour frames.</translation>
+    </message>
+    <message>
+        <source>The scanner library could not be started.</source>
+        <translation>The scanner library could not be started.</translation>
+    </message>
+    <message>
+        <source>No scanner named &quot;%1&quot; was found.</source>
+        <translation>No scanner named &quot;%1&quot; was found.</translation>
+    </message>
+    <message>
+        <source>The scanner &quot;%1&quot; could not be opened: %2</source>
+        <translation>The scanner &quot;%1&quot; could not be opened: %2</translation>
     </message>
 </context>
 <context>
@@ -892,6 +1014,64 @@ Find below possible reasons for this error:
     <message>
         <source>Orientation: portrait</source>
         <translation>Orientation: portrait</translation>
+    </message>
+    <message>
+        <source>Unable to scan.</source>
+        <translation>Unable to scan.</translation>
+    </message>
+    <message>
+        <source>BMP (Windows Bitmap)</source>
+        <translation>BMP (Windows Bitmap)</translation>
+    </message>
+    <message>
+        <source>JPG (JPEG)</source>
+        <translation>JPG (JPEG)</translation>
+    </message>
+    <message>
+        <source>TIFF (Tag Image File Format)</source>
+        <translation>TIFF (Tag Image File Format)</translation>
+    </message>
+    <message>
+        <source>JP2 (JPEG-2000 File Format)</source>
+        <translation>JP2 (JPEG-2000 File Format)</translation>
+    </message>
+    <message>
+        <source>PNG (Portable Network Graphics)</source>
+        <translation>PNG (Portable Network Graphics)</translation>
+    </message>
+    <message>
+        <source>PDF (Portable Document Format)</source>
+        <translation>PDF (Portable Document Format)</translation>
+    </message>
+    <message>
+        <source>TEXT (Recognize Text From Images)</source>
+        <translation>TEXT (Recognize Text From Images)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation>New Preset</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>millimetres</comment>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>inches</comment>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 x %2 in</source>
+        <translation>%1 x %2 in</translation>
     </message>
 </context>
 <context>

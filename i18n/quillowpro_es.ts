@@ -33,6 +33,33 @@ Espere a que responda o ciérrelo y vuelva a iniciar Quillow Pro.</translation>
     </message>
 </context>
 <context>
+    <name>ImageImportText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, page %2: %3</source>
+        <translation>%1, página %2: %3</translation>
+    </message>
+    <message>
+        <source>the file name template gives no name for the working copy</source>
+        <translation>la plantilla de nombre de archivo no da ningún nombre para la copia de trabajo</translation>
+    </message>
+    <message>
+        <source>no file can be created in %1</source>
+        <translation>no se puede crear ningún archivo en %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read as an image</source>
+        <translation>%1: el archivo no se puede leer como imagen</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionPrompt</name>
     <message>
         <source>Checking Quillow Pro updates</source>
@@ -50,6 +77,46 @@ Do you want to visit site to download new version?</source>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PageRewriteText</name>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>No se puede cargar la imagen. El archivo no existe</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>No se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced</source>
+        <translation>No se puede reemplazar %1</translation>
+    </message>
+</context>
+<context>
+    <name>PageSavingText</name>
+    <message>
+        <source>the file cannot be created</source>
+        <translation>no se puede crear el archivo</translation>
+    </message>
+    <message>
+        <source>the JPEG-2000 encoder failed</source>
+        <translation>error del codificador JPEG-2000</translation>
+    </message>
+    <message>
+        <source>the file is missing after writing</source>
+        <translation>el archivo no existe después de escribirlo</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as %1: %2.
+The scanned page is kept in %3.</source>
+        <translation>No se pudo guardar la página como %1: %2.
+La página escaneada se conserva en %3.</translation>
+    </message>
+    <message>
+        <source>The scanned page could not be written to %1: %2.</source>
+        <translation>No se pudo escribir la página escaneada en %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -240,6 +307,61 @@ Do you want to visit site to download new version?</source>
 It comes with the package %2.</source>
         <translation>El modelo de reconocimiento para %1 no está instalado.
 Se incluye en el paquete %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ScanKit</name>
+    <message>
+        <source>No scanner is open.</source>
+        <translation>No hay ningún escáner abierto.</translation>
+    </message>
+    <message>
+        <source>The scanner is not responding.</source>
+        <translation>El escáner no responde.</translation>
+    </message>
+    <message>
+        <source>The scanner stopped: %1</source>
+        <translation>El escáner se ha detenido: %1</translation>
+    </message>
+    <message>
+        <source>The scanner sent a kind of frame the kit cannot read.</source>
+        <translation>El escáner envió un tipo de imagen que no se puede leer.</translation>
+    </message>
+    <message>
+        <source>The scanner sent a frame with an impossible line length.</source>
+        <translation>El escáner envió una imagen con una longitud de línea imposible.</translation>
+    </message>
+    <message>
+        <source>The scanner sent frames that do not belong to one page.</source>
+        <translation>El escáner envió imágenes que no pertenecen a una misma página.</translation>
+    </message>
+    <message>
+        <source>The scanner sent no image.</source>
+        <translation>El escáner no envió ninguna imagen.</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s page could not be held as an image.</source>
+        <translation>No se pudo guardar la página del escáner como imagen.</translation>
+    </message>
+    <message>
+        <source>The scanner mixed whole and per-channel frames.</source>
+        <translation>El escáner mezcló imágenes completas y por canal.</translation>
+    </message>
+    <message>
+        <source>The scanner sent too few colour frames.</source>
+        <translation>El escáner envió muy pocas imágenes de color.</translation>
+    </message>
+    <message>
+        <source>The scanner library could not be started.</source>
+        <translation>No se pudo iniciar la biblioteca del escáner.</translation>
+    </message>
+    <message>
+        <source>No scanner named &quot;%1&quot; was found.</source>
+        <translation>No se encontró ningún escáner llamado «%1».</translation>
+    </message>
+    <message>
+        <source>The scanner &quot;%1&quot; could not be opened: %2</source>
+        <translation>No se pudo abrir el escáner «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -892,6 +1014,64 @@ Posibles causas de este error:
     <message>
         <source>Orientation: portrait</source>
         <translation>Orientación: vertical</translation>
+    </message>
+    <message>
+        <source>Unable to scan.</source>
+        <translation>No se puede escanear.</translation>
+    </message>
+    <message>
+        <source>BMP (Windows Bitmap)</source>
+        <translation>BMP (mapa de bits de Windows)</translation>
+    </message>
+    <message>
+        <source>JPG (JPEG)</source>
+        <translation>JPG (JPEG)</translation>
+    </message>
+    <message>
+        <source>TIFF (Tag Image File Format)</source>
+        <translation>TIFF (formato de archivo de imagen etiquetado)</translation>
+    </message>
+    <message>
+        <source>JP2 (JPEG-2000 File Format)</source>
+        <translation>JP2 (formato de archivo JPEG-2000)</translation>
+    </message>
+    <message>
+        <source>PNG (Portable Network Graphics)</source>
+        <translation>PNG (Portable Network Graphics)</translation>
+    </message>
+    <message>
+        <source>PDF (Portable Document Format)</source>
+        <translation>PDF (Portable Document Format)</translation>
+    </message>
+    <message>
+        <source>TEXT (Recognize Text From Images)</source>
+        <translation>TEXT (reconocer texto de imágenes)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation>Nuevo preajuste</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>millimetres</comment>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>inches</comment>
+        <translation>pulg.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 x %2 in</source>
+        <translation>%1 x %2 pulg.</translation>
     </message>
 </context>
 <context>

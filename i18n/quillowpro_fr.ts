@@ -33,6 +33,33 @@ Attendez qu&apos;il réponde, ou fermez-le et relancez Quillow Pro.</translation
     </message>
 </context>
 <context>
+    <name>ImageImportText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1, page %2: %3</source>
+        <translation>%1, page %2 : %3</translation>
+    </message>
+    <message>
+        <source>the file name template gives no name for the working copy</source>
+        <translation>le modèle de nom de fichier ne donne aucun nom pour la copie de travail</translation>
+    </message>
+    <message>
+        <source>no file can be created in %1</source>
+        <translation>impossible de créer un fichier dans %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read as an image</source>
+        <translation>%1 : le fichier ne peut pas être lu comme une image</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionPrompt</name>
     <message>
         <source>Checking Quillow Pro updates</source>
@@ -50,6 +77,46 @@ Voulez-vous visiter le site pour télécharger la nouvelle version ?</translatio
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>PageRewriteText</name>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Impossible de charger l&apos;image. Le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>Impossible d&apos;écrire %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced</source>
+        <translation>Impossible de remplacer %1</translation>
+    </message>
+</context>
+<context>
+    <name>PageSavingText</name>
+    <message>
+        <source>the file cannot be created</source>
+        <translation>impossible de créer le fichier</translation>
+    </message>
+    <message>
+        <source>the JPEG-2000 encoder failed</source>
+        <translation>échec de l&apos;encodeur JPEG-2000</translation>
+    </message>
+    <message>
+        <source>the file is missing after writing</source>
+        <translation>le fichier est introuvable après l&apos;écriture</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as %1: %2.
+The scanned page is kept in %3.</source>
+        <translation>Impossible d&apos;enregistrer la page sous %1 : %2.
+La page numérisée est conservée dans %3.</translation>
+    </message>
+    <message>
+        <source>The scanned page could not be written to %1: %2.</source>
+        <translation>Impossible d&apos;écrire la page numérisée dans %1 : %2.</translation>
     </message>
 </context>
 <context>
@@ -240,6 +307,61 @@ Voulez-vous visiter le site pour télécharger la nouvelle version ?</translatio
 It comes with the package %2.</source>
         <translation>Le modèle de reconnaissance pour %1 n’est pas installé.
 Il est fourni par le paquet %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ScanKit</name>
+    <message>
+        <source>No scanner is open.</source>
+        <translation>Aucun scanner n&apos;est ouvert.</translation>
+    </message>
+    <message>
+        <source>The scanner is not responding.</source>
+        <translation>Le scanner ne répond pas.</translation>
+    </message>
+    <message>
+        <source>The scanner stopped: %1</source>
+        <translation>Le scanner s&apos;est arrêté : %1</translation>
+    </message>
+    <message>
+        <source>The scanner sent a kind of frame the kit cannot read.</source>
+        <translation>Le scanner a envoyé un type d&apos;image illisible.</translation>
+    </message>
+    <message>
+        <source>The scanner sent a frame with an impossible line length.</source>
+        <translation>Le scanner a envoyé une image avec une longueur de ligne impossible.</translation>
+    </message>
+    <message>
+        <source>The scanner sent frames that do not belong to one page.</source>
+        <translation>Le scanner a envoyé des images qui n&apos;appartiennent pas à une même page.</translation>
+    </message>
+    <message>
+        <source>The scanner sent no image.</source>
+        <translation>Le scanner n&apos;a envoyé aucune image.</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s page could not be held as an image.</source>
+        <translation>Impossible de conserver la page du scanner comme image.</translation>
+    </message>
+    <message>
+        <source>The scanner mixed whole and per-channel frames.</source>
+        <translation>Le scanner a mélangé des images complètes et par canal.</translation>
+    </message>
+    <message>
+        <source>The scanner sent too few colour frames.</source>
+        <translation>Le scanner a envoyé trop peu d&apos;images couleur.</translation>
+    </message>
+    <message>
+        <source>The scanner library could not be started.</source>
+        <translation>Impossible de démarrer la bibliothèque du scanner.</translation>
+    </message>
+    <message>
+        <source>No scanner named &quot;%1&quot; was found.</source>
+        <translation>Aucun scanner nommé « %1 » n&apos;a été trouvé.</translation>
+    </message>
+    <message>
+        <source>The scanner &quot;%1&quot; could not be opened: %2</source>
+        <translation>Impossible d&apos;ouvrir le scanner « %1 » : %2</translation>
     </message>
 </context>
 <context>
@@ -892,6 +1014,64 @@ Causes possibles de cette erreur :
     <message>
         <source>Orientation: portrait</source>
         <translation>Orientation : portrait</translation>
+    </message>
+    <message>
+        <source>Unable to scan.</source>
+        <translation>Impossible de numériser.</translation>
+    </message>
+    <message>
+        <source>BMP (Windows Bitmap)</source>
+        <translation>BMP (bitmap Windows)</translation>
+    </message>
+    <message>
+        <source>JPG (JPEG)</source>
+        <translation>JPG (JPEG)</translation>
+    </message>
+    <message>
+        <source>TIFF (Tag Image File Format)</source>
+        <translation>TIFF (format de fichier d&apos;image balisé)</translation>
+    </message>
+    <message>
+        <source>JP2 (JPEG-2000 File Format)</source>
+        <translation>JP2 (format de fichier JPEG-2000)</translation>
+    </message>
+    <message>
+        <source>PNG (Portable Network Graphics)</source>
+        <translation>PNG (Portable Network Graphics)</translation>
+    </message>
+    <message>
+        <source>PDF (Portable Document Format)</source>
+        <translation>PDF (Portable Document Format)</translation>
+    </message>
+    <message>
+        <source>TEXT (Recognize Text From Images)</source>
+        <translation>TEXT (reconnaître le texte des images)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation>Nouveau préréglage</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>millimetres</comment>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>inches</comment>
+        <translation>po</translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 x %2 in</source>
+        <translation>%1 x %2 po</translation>
     </message>
 </context>
 <context>

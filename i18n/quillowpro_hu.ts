@@ -33,6 +33,33 @@ Várjon, amíg válaszol, vagy zárja be, és indítsa el újra a Quillow Pro-t.
     </message>
 </context>
 <context>
+    <name>ImageImportText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, page %2: %3</source>
+        <translation>%1, %2. oldal: %3</translation>
+    </message>
+    <message>
+        <source>the file name template gives no name for the working copy</source>
+        <translation>a fájlnévsablon nem ad nevet a munkapéldánynak</translation>
+    </message>
+    <message>
+        <source>no file can be created in %1</source>
+        <translation>a(z) %1 mappában nem hozható létre fájl</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 nem írható: %2</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read as an image</source>
+        <translation>%1: a fájl nem olvasható be képként</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionPrompt</name>
     <message>
         <source>Checking Quillow Pro updates</source>
@@ -50,6 +77,46 @@ Megnyitja a weboldalt az új verzió letöltéséhez?</translation>
     <message>
         <source>Cancel</source>
         <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>PageRewriteText</name>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>A kép nem tölthető be. A fájl nem létezik</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 nem írható</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced</source>
+        <translation>%1 nem cserélhető le</translation>
+    </message>
+</context>
+<context>
+    <name>PageSavingText</name>
+    <message>
+        <source>the file cannot be created</source>
+        <translation>a fájl nem hozható létre</translation>
+    </message>
+    <message>
+        <source>the JPEG-2000 encoder failed</source>
+        <translation>a JPEG-2000 kódoló hibát jelzett</translation>
+    </message>
+    <message>
+        <source>the file is missing after writing</source>
+        <translation>a fájl az írás után hiányzik</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as %1: %2.
+The scanned page is kept in %3.</source>
+        <translation>Az oldalt nem sikerült %1 néven menteni: %2.
+A beolvasott oldal itt marad: %3.</translation>
+    </message>
+    <message>
+        <source>The scanned page could not be written to %1: %2.</source>
+        <translation>A beolvasott oldal nem írható ide: %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -240,6 +307,61 @@ Megnyitja a weboldalt az új verzió letöltéséhez?</translation>
 It comes with the package %2.</source>
         <translation>A(z) %1 nyelv felismerési modellje nincs telepítve.
 A(z) %2 csomag tartalmazza.</translation>
+    </message>
+</context>
+<context>
+    <name>ScanKit</name>
+    <message>
+        <source>No scanner is open.</source>
+        <translation>Nincs megnyitott szkenner.</translation>
+    </message>
+    <message>
+        <source>The scanner is not responding.</source>
+        <translation>A szkenner nem válaszol.</translation>
+    </message>
+    <message>
+        <source>The scanner stopped: %1</source>
+        <translation>A szkenner leállt: %1</translation>
+    </message>
+    <message>
+        <source>The scanner sent a kind of frame the kit cannot read.</source>
+        <translation>A szkenner olvashatatlan típusú képkockát küldött.</translation>
+    </message>
+    <message>
+        <source>The scanner sent a frame with an impossible line length.</source>
+        <translation>A szkenner lehetetlen sorhosszúságú képkockát küldött.</translation>
+    </message>
+    <message>
+        <source>The scanner sent frames that do not belong to one page.</source>
+        <translation>A szkenner nem egy oldalhoz tartozó képkockákat küldött.</translation>
+    </message>
+    <message>
+        <source>The scanner sent no image.</source>
+        <translation>A szkenner nem küldött képet.</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s page could not be held as an image.</source>
+        <translation>A szkenner oldala nem tárolható képként.</translation>
+    </message>
+    <message>
+        <source>The scanner mixed whole and per-channel frames.</source>
+        <translation>A szkenner teljes és csatornánkénti képkockákat kevert.</translation>
+    </message>
+    <message>
+        <source>The scanner sent too few colour frames.</source>
+        <translation>A szkenner túl kevés színes képkockát küldött.</translation>
+    </message>
+    <message>
+        <source>The scanner library could not be started.</source>
+        <translation>A szkennerkönyvtár nem indítható el.</translation>
+    </message>
+    <message>
+        <source>No scanner named &quot;%1&quot; was found.</source>
+        <translation>Nem található „%1” nevű szkenner.</translation>
+    </message>
+    <message>
+        <source>The scanner &quot;%1&quot; could not be opened: %2</source>
+        <translation>A(z) „%1” szkenner nem nyitható meg: %2</translation>
     </message>
 </context>
 <context>
@@ -704,7 +826,7 @@ Menti az összes oldalt PDF-be?</translation>
     </message>
     <message>
         <source>Remove originals after saving</source>
-        <translation>Torlese forrasfajlok</translation>
+        <translation>Eredeti fájlok törlése mentés után</translation>
     </message>
     <message>
         <source>Unable to create %1 Error:%2</source>
@@ -891,6 +1013,64 @@ A hiba lehetséges okai:
     <message>
         <source>Orientation: portrait</source>
         <translation>Tájolás: álló</translation>
+    </message>
+    <message>
+        <source>Unable to scan.</source>
+        <translation>A beolvasás nem lehetséges.</translation>
+    </message>
+    <message>
+        <source>BMP (Windows Bitmap)</source>
+        <translation>BMP (Windows bitkép)</translation>
+    </message>
+    <message>
+        <source>JPG (JPEG)</source>
+        <translation>JPG (JPEG)</translation>
+    </message>
+    <message>
+        <source>TIFF (Tag Image File Format)</source>
+        <translation>TIFF (címkézett képfájlformátum)</translation>
+    </message>
+    <message>
+        <source>JP2 (JPEG-2000 File Format)</source>
+        <translation>JP2 (JPEG-2000 fájlformátum)</translation>
+    </message>
+    <message>
+        <source>PNG (Portable Network Graphics)</source>
+        <translation>PNG (Portable Network Graphics)</translation>
+    </message>
+    <message>
+        <source>PDF (Portable Document Format)</source>
+        <translation>PDF (Portable Document Format)</translation>
+    </message>
+    <message>
+        <source>TEXT (Recognize Text From Images)</source>
+        <translation>TEXT (szöveg felismerése képekről)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Egyéni</translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation>Új előbeállítás</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>millimetres</comment>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>inches</comment>
+        <translation>hüv.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 x %2 in</source>
+        <translation>%1 x %2 hüv.</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,33 @@ Wait until it responds, or close it and start Quillow Pro again.</source>
     </message>
 </context>
 <context>
+    <name>ImageImportText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1՝ %2</translation>
+    </message>
+    <message>
+        <source>%1, page %2: %3</source>
+        <translation>%1, էջ %2՝ %3</translation>
+    </message>
+    <message>
+        <source>the file name template gives no name for the working copy</source>
+        <translation>ֆայլի անվան ձևանմուշը աշխատանքային պատճենի համար անուն չի տալիս</translation>
+    </message>
+    <message>
+        <source>no file can be created in %1</source>
+        <translation>%1-ում հնարավոր չէ ֆայլ ստեղծել</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Չհաջողվեց գրել %1-ը՝ %2</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read as an image</source>
+        <translation>%1՝ ֆայլը հնարավոր չէ կարդալ որպես պատկեր</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionPrompt</name>
     <message>
         <source>Checking Quillow Pro updates</source>
@@ -50,6 +77,46 @@ Do you want to visit site to download new version?</source>
     <message>
         <source>Cancel</source>
         <translation>Չեղարկել</translation>
+    </message>
+</context>
+<context>
+    <name>PageRewriteText</name>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Հնարավոր չէ բեռնել պատկերը։ Ֆայլը գոյություն չունի</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>Հնարավոր չէ գրել %1-ը</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced</source>
+        <translation>Հնարավոր չէ փոխարինել %1-ը</translation>
+    </message>
+</context>
+<context>
+    <name>PageSavingText</name>
+    <message>
+        <source>the file cannot be created</source>
+        <translation>հնարավոր չէ ստեղծել ֆայլը</translation>
+    </message>
+    <message>
+        <source>the JPEG-2000 encoder failed</source>
+        <translation>JPEG-2000 կոդավորիչի սխալ</translation>
+    </message>
+    <message>
+        <source>the file is missing after writing</source>
+        <translation>գրելուց հետո ֆայլը բացակայում է</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as %1: %2.
+The scanned page is kept in %3.</source>
+        <translation>Չհաջողվեց էջը պահպանել որպես %1՝ %2։
+Սկանավորված էջը պահված է %3-ում։</translation>
+    </message>
+    <message>
+        <source>The scanned page could not be written to %1: %2.</source>
+        <translation>Չհաջողվեց սկանավորված էջը գրել %1-ում՝ %2։</translation>
     </message>
 </context>
 <context>
@@ -240,6 +307,61 @@ Do you want to visit site to download new version?</source>
 It comes with the package %2.</source>
         <translation>%1 լեզվի ճանաչման մոդելը տեղադրված չէ։
 Այն ներառված է %2 փաթեթում։</translation>
+    </message>
+</context>
+<context>
+    <name>ScanKit</name>
+    <message>
+        <source>No scanner is open.</source>
+        <translation>Ոչ մի սկաներ բաց չէ։</translation>
+    </message>
+    <message>
+        <source>The scanner is not responding.</source>
+        <translation>Սկաները չի արձագանքում։</translation>
+    </message>
+    <message>
+        <source>The scanner stopped: %1</source>
+        <translation>Սկաները կանգ առավ՝ %1</translation>
+    </message>
+    <message>
+        <source>The scanner sent a kind of frame the kit cannot read.</source>
+        <translation>Սկաները ուղարկեց կադրի տեսակ, որը հնարավոր չէ կարդալ։</translation>
+    </message>
+    <message>
+        <source>The scanner sent a frame with an impossible line length.</source>
+        <translation>Սկաները ուղարկեց անհնար տողի երկարությամբ կադր։</translation>
+    </message>
+    <message>
+        <source>The scanner sent frames that do not belong to one page.</source>
+        <translation>Սկաները ուղարկեց կադրեր, որոնք չեն պատկանում մեկ էջի։</translation>
+    </message>
+    <message>
+        <source>The scanner sent no image.</source>
+        <translation>Սկաները պատկեր չուղարկեց։</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s page could not be held as an image.</source>
+        <translation>Սկաների էջը հնարավոր չեղավ պահել որպես պատկեր։</translation>
+    </message>
+    <message>
+        <source>The scanner mixed whole and per-channel frames.</source>
+        <translation>Սկաները խառնեց ամբողջական և ըստ ալիքի կադրեր։</translation>
+    </message>
+    <message>
+        <source>The scanner sent too few colour frames.</source>
+        <translation>Սկաները չափազանց քիչ գունային կադրեր ուղարկեց։</translation>
+    </message>
+    <message>
+        <source>The scanner library could not be started.</source>
+        <translation>Չհաջողվեց գործարկել սկաների գրադարանը։</translation>
+    </message>
+    <message>
+        <source>No scanner named &quot;%1&quot; was found.</source>
+        <translation>«%1» անունով սկաներ չի գտնվել։</translation>
+    </message>
+    <message>
+        <source>The scanner &quot;%1&quot; could not be opened: %2</source>
+        <translation>Չհաջողվեց բացել «%1» սկաները՝ %2</translation>
     </message>
 </context>
 <context>
@@ -704,7 +826,7 @@ Would you like to save all pages into PDF?</source>
     </message>
     <message>
         <source>Remove originals after saving</source>
-        <translation>Remove originals after saving</translation>
+        <translation>Պահպանելուց հետո ջնջել բնօրինակները</translation>
     </message>
     <message>
         <source>Unable to create %1 Error:%2</source>
@@ -892,6 +1014,64 @@ Find below possible reasons for this error:
     <message>
         <source>Orientation: portrait</source>
         <translation>Կողմնորոշում՝ ուղղահայաց</translation>
+    </message>
+    <message>
+        <source>Unable to scan.</source>
+        <translation>Հնարավոր չէ սկանավորել։</translation>
+    </message>
+    <message>
+        <source>BMP (Windows Bitmap)</source>
+        <translation>BMP (Windows-ի բիթային քարտեզ)</translation>
+    </message>
+    <message>
+        <source>JPG (JPEG)</source>
+        <translation>JPG (JPEG)</translation>
+    </message>
+    <message>
+        <source>TIFF (Tag Image File Format)</source>
+        <translation>TIFF (պիտակավորված պատկերի ֆայլի ձևաչափ)</translation>
+    </message>
+    <message>
+        <source>JP2 (JPEG-2000 File Format)</source>
+        <translation>JP2 (JPEG-2000 ֆայլի ձևաչափ)</translation>
+    </message>
+    <message>
+        <source>PNG (Portable Network Graphics)</source>
+        <translation>PNG (Portable Network Graphics)</translation>
+    </message>
+    <message>
+        <source>PDF (Portable Document Format)</source>
+        <translation>PDF (Portable Document Format)</translation>
+    </message>
+    <message>
+        <source>TEXT (Recognize Text From Images)</source>
+        <translation>TEXT (ճանաչել տեքստը պատկերներից)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Կամայական</translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation>Նոր նախադրվածք</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>millimetres</comment>
+        <translation>մմ</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>inches</comment>
+        <translation>դյմ</translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 x %2 մմ</translation>
+    </message>
+    <message>
+        <source>%1 x %2 in</source>
+        <translation>%1 x %2 դյմ</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,33 @@ Attendere che risponda, oppure chiuderlo e avviare di nuovo Quillow Pro.</transl
     </message>
 </context>
 <context>
+    <name>ImageImportText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, page %2: %3</source>
+        <translation>%1, pagina %2: %3</translation>
+    </message>
+    <message>
+        <source>the file name template gives no name for the working copy</source>
+        <translation>il modello del nome file non fornisce un nome per la copia di lavoro</translation>
+    </message>
+    <message>
+        <source>no file can be created in %1</source>
+        <translation>impossibile creare file in %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read as an image</source>
+        <translation>%1: il file non può essere letto come immagine</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionPrompt</name>
     <message>
         <source>Checking Quillow Pro updates</source>
@@ -50,6 +77,46 @@ Visitare il sito per scaricare la nuova versione?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>PageRewriteText</name>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Impossibile caricare l&apos;immagine. Il file non esiste</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>Impossibile scrivere %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced</source>
+        <translation>Impossibile sostituire %1</translation>
+    </message>
+</context>
+<context>
+    <name>PageSavingText</name>
+    <message>
+        <source>the file cannot be created</source>
+        <translation>impossibile creare il file</translation>
+    </message>
+    <message>
+        <source>the JPEG-2000 encoder failed</source>
+        <translation>errore del codificatore JPEG-2000</translation>
+    </message>
+    <message>
+        <source>the file is missing after writing</source>
+        <translation>il file manca dopo la scrittura</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as %1: %2.
+The scanned page is kept in %3.</source>
+        <translation>Impossibile salvare la pagina come %1: %2.
+La pagina acquisita è conservata in %3.</translation>
+    </message>
+    <message>
+        <source>The scanned page could not be written to %1: %2.</source>
+        <translation>Impossibile scrivere la pagina acquisita in %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -240,6 +307,61 @@ Visitare il sito per scaricare la nuova versione?</translation>
 It comes with the package %2.</source>
         <translation>Il modello di riconoscimento per %1 non è installato.
 È incluso nel pacchetto %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ScanKit</name>
+    <message>
+        <source>No scanner is open.</source>
+        <translation>Nessuno scanner aperto.</translation>
+    </message>
+    <message>
+        <source>The scanner is not responding.</source>
+        <translation>Lo scanner non risponde.</translation>
+    </message>
+    <message>
+        <source>The scanner stopped: %1</source>
+        <translation>Lo scanner si è fermato: %1</translation>
+    </message>
+    <message>
+        <source>The scanner sent a kind of frame the kit cannot read.</source>
+        <translation>Lo scanner ha inviato un tipo di fotogramma non leggibile.</translation>
+    </message>
+    <message>
+        <source>The scanner sent a frame with an impossible line length.</source>
+        <translation>Lo scanner ha inviato un fotogramma con una lunghezza di riga impossibile.</translation>
+    </message>
+    <message>
+        <source>The scanner sent frames that do not belong to one page.</source>
+        <translation>Lo scanner ha inviato fotogrammi che non appartengono a una stessa pagina.</translation>
+    </message>
+    <message>
+        <source>The scanner sent no image.</source>
+        <translation>Lo scanner non ha inviato alcuna immagine.</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s page could not be held as an image.</source>
+        <translation>Impossibile conservare la pagina dello scanner come immagine.</translation>
+    </message>
+    <message>
+        <source>The scanner mixed whole and per-channel frames.</source>
+        <translation>Lo scanner ha mescolato fotogrammi completi e per canale.</translation>
+    </message>
+    <message>
+        <source>The scanner sent too few colour frames.</source>
+        <translation>Lo scanner ha inviato troppo pochi fotogrammi di colore.</translation>
+    </message>
+    <message>
+        <source>The scanner library could not be started.</source>
+        <translation>Impossibile avviare la libreria dello scanner.</translation>
+    </message>
+    <message>
+        <source>No scanner named &quot;%1&quot; was found.</source>
+        <translation>Nessuno scanner denominato “%1” trovato.</translation>
+    </message>
+    <message>
+        <source>The scanner &quot;%1&quot; could not be opened: %2</source>
+        <translation>Impossibile aprire lo scanner “%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -892,6 +1014,64 @@ Possibili cause dell&apos;errore:
     <message>
         <source>Orientation: portrait</source>
         <translation>Orientamento: verticale</translation>
+    </message>
+    <message>
+        <source>Unable to scan.</source>
+        <translation>Impossibile eseguire la scansione.</translation>
+    </message>
+    <message>
+        <source>BMP (Windows Bitmap)</source>
+        <translation>BMP (bitmap di Windows)</translation>
+    </message>
+    <message>
+        <source>JPG (JPEG)</source>
+        <translation>JPG (JPEG)</translation>
+    </message>
+    <message>
+        <source>TIFF (Tag Image File Format)</source>
+        <translation>TIFF (formato di file immagine con tag)</translation>
+    </message>
+    <message>
+        <source>JP2 (JPEG-2000 File Format)</source>
+        <translation>JP2 (formato di file JPEG-2000)</translation>
+    </message>
+    <message>
+        <source>PNG (Portable Network Graphics)</source>
+        <translation>PNG (Portable Network Graphics)</translation>
+    </message>
+    <message>
+        <source>PDF (Portable Document Format)</source>
+        <translation>PDF (Portable Document Format)</translation>
+    </message>
+    <message>
+        <source>TEXT (Recognize Text From Images)</source>
+        <translation>TEXT (riconosci il testo nelle immagini)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation>Nuova preimpostazione</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>millimetres</comment>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>inches</comment>
+        <translation>poll.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 x %2 in</source>
+        <translation>%1 x %2 poll.</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,33 @@ Pagaidiet, līdz programma reaģē, vai aizveriet to un palaidiet Quillow Pro v�
     </message>
 </context>
 <context>
+    <name>ImageImportText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, page %2: %3</source>
+        <translation>%1, %2. lappuse: %3</translation>
+    </message>
+    <message>
+        <source>the file name template gives no name for the working copy</source>
+        <translation>faila nosaukuma veidne nedod nosaukumu darba kopijai</translation>
+    </message>
+    <message>
+        <source>no file can be created in %1</source>
+        <translation>mapē %1 nevar izveidot failu</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 nevarēja ierakstīt: %2</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read as an image</source>
+        <translation>%1: failu nevar nolasīt kā attēlu</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionPrompt</name>
     <message>
         <source>Checking Quillow Pro updates</source>
@@ -50,6 +77,46 @@ Vai vēlaties atvērt vietni, lai lejupielādētu jauno versiju?</translation>
     <message>
         <source>Cancel</source>
         <translation>Atcelt</translation>
+    </message>
+</context>
+<context>
+    <name>PageRewriteText</name>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Nevar ielādēt attēlu. Fails neeksistē</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 nevar ierakstīt</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced</source>
+        <translation>%1 nevar aizstāt</translation>
+    </message>
+</context>
+<context>
+    <name>PageSavingText</name>
+    <message>
+        <source>the file cannot be created</source>
+        <translation>failu nevar izveidot</translation>
+    </message>
+    <message>
+        <source>the JPEG-2000 encoder failed</source>
+        <translation>JPEG-2000 kodētāja kļūda</translation>
+    </message>
+    <message>
+        <source>the file is missing after writing</source>
+        <translation>pēc ierakstīšanas fails nav atrodams</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as %1: %2.
+The scanned page is kept in %3.</source>
+        <translation>Lappusi nevarēja saglabāt kā %1: %2.
+Skenētā lappuse ir saglabāta šeit: %3.</translation>
+    </message>
+    <message>
+        <source>The scanned page could not be written to %1: %2.</source>
+        <translation>Skenēto lappusi nevarēja ierakstīt šeit: %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -240,6 +307,61 @@ Vai vēlaties atvērt vietni, lai lejupielādētu jauno versiju?</translation>
 It comes with the package %2.</source>
         <translation>Valodas %1 atpazīšanas modelis nav instalēts.
 Tas ir iekļauts pakotnē %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ScanKit</name>
+    <message>
+        <source>No scanner is open.</source>
+        <translation>Neviens skeneris nav atvērts.</translation>
+    </message>
+    <message>
+        <source>The scanner is not responding.</source>
+        <translation>Skeneris neatbild.</translation>
+    </message>
+    <message>
+        <source>The scanner stopped: %1</source>
+        <translation>Skeneris apstājās: %1</translation>
+    </message>
+    <message>
+        <source>The scanner sent a kind of frame the kit cannot read.</source>
+        <translation>Skeneris nosūtīja kadra veidu, ko nevar nolasīt.</translation>
+    </message>
+    <message>
+        <source>The scanner sent a frame with an impossible line length.</source>
+        <translation>Skeneris nosūtīja kadru ar neiespējamu rindas garumu.</translation>
+    </message>
+    <message>
+        <source>The scanner sent frames that do not belong to one page.</source>
+        <translation>Skeneris nosūtīja kadrus, kas nepieder vienai lappusei.</translation>
+    </message>
+    <message>
+        <source>The scanner sent no image.</source>
+        <translation>Skeneris nenosūtīja attēlu.</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s page could not be held as an image.</source>
+        <translation>Skenera lappusi nevarēja saglabāt kā attēlu.</translation>
+    </message>
+    <message>
+        <source>The scanner mixed whole and per-channel frames.</source>
+        <translation>Skeneris sajauca pilnus un pa kanāliem dalītus kadrus.</translation>
+    </message>
+    <message>
+        <source>The scanner sent too few colour frames.</source>
+        <translation>Skeneris nosūtīja par maz krāsu kadru.</translation>
+    </message>
+    <message>
+        <source>The scanner library could not be started.</source>
+        <translation>Skenera bibliotēku nevarēja palaist.</translation>
+    </message>
+    <message>
+        <source>No scanner named &quot;%1&quot; was found.</source>
+        <translation>Skeneris ar nosaukumu “%1” netika atrasts.</translation>
+    </message>
+    <message>
+        <source>The scanner &quot;%1&quot; could not be opened: %2</source>
+        <translation>Skeneri “%1” nevarēja atvērt: %2</translation>
     </message>
 </context>
 <context>
@@ -704,7 +826,7 @@ Vai vēlaties saglabāt visas lapas PDF failā?</translation>
     </message>
     <message>
         <source>Remove originals after saving</source>
-        <translation>Izdzest avota failus</translation>
+        <translation>Pēc saglabāšanas izdzēst oriģinālus</translation>
     </message>
     <message>
         <source>Unable to create %1 Error:%2</source>
@@ -893,6 +1015,64 @@ Iespējamie kļūdas cēloņi:
     <message>
         <source>Orientation: portrait</source>
         <translation>Orientācija: portrets</translation>
+    </message>
+    <message>
+        <source>Unable to scan.</source>
+        <translation>Nevar skenēt.</translation>
+    </message>
+    <message>
+        <source>BMP (Windows Bitmap)</source>
+        <translation>BMP (Windows bitkarte)</translation>
+    </message>
+    <message>
+        <source>JPG (JPEG)</source>
+        <translation>JPG (JPEG)</translation>
+    </message>
+    <message>
+        <source>TIFF (Tag Image File Format)</source>
+        <translation>TIFF (marķētu attēlu failu formāts)</translation>
+    </message>
+    <message>
+        <source>JP2 (JPEG-2000 File Format)</source>
+        <translation>JP2 (JPEG-2000 failu formāts)</translation>
+    </message>
+    <message>
+        <source>PNG (Portable Network Graphics)</source>
+        <translation>PNG (Portable Network Graphics)</translation>
+    </message>
+    <message>
+        <source>PDF (Portable Document Format)</source>
+        <translation>PDF (Portable Document Format)</translation>
+    </message>
+    <message>
+        <source>TEXT (Recognize Text From Images)</source>
+        <translation>TEXT (atpazīt tekstu attēlos)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Pielāgots</translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation>Jauns priekšiestatījums</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>millimetres</comment>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>inches</comment>
+        <translation>coll.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 x %2 in</source>
+        <translation>%1 x %2 coll.</translation>
     </message>
 </context>
 <context>

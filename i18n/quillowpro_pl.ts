@@ -33,6 +33,33 @@ Poczekaj, aż zacznie odpowiadać, albo zamknij go i uruchom Quillow Pro ponowni
     </message>
 </context>
 <context>
+    <name>ImageImportText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, page %2: %3</source>
+        <translation>%1, strona %2: %3</translation>
+    </message>
+    <message>
+        <source>the file name template gives no name for the working copy</source>
+        <translation>szablon nazwy pliku nie daje nazwy dla kopii roboczej</translation>
+    </message>
+    <message>
+        <source>no file can be created in %1</source>
+        <translation>nie można utworzyć pliku w %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read as an image</source>
+        <translation>%1: nie można odczytać pliku jako obrazu</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionPrompt</name>
     <message>
         <source>Checking Quillow Pro updates</source>
@@ -50,6 +77,46 @@ Czy chcesz odwiedzić stronę, aby pobrać nową wersję?</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>PageRewriteText</name>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Nie można wczytać obrazu. Plik nie istnieje</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>Nie można zapisać %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced</source>
+        <translation>Nie można zastąpić %1</translation>
+    </message>
+</context>
+<context>
+    <name>PageSavingText</name>
+    <message>
+        <source>the file cannot be created</source>
+        <translation>nie można utworzyć pliku</translation>
+    </message>
+    <message>
+        <source>the JPEG-2000 encoder failed</source>
+        <translation>błąd kodera JPEG-2000</translation>
+    </message>
+    <message>
+        <source>the file is missing after writing</source>
+        <translation>po zapisaniu brak pliku</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as %1: %2.
+The scanned page is kept in %3.</source>
+        <translation>Nie można zapisać strony jako %1: %2.
+Zeskanowana strona jest przechowywana w %3.</translation>
+    </message>
+    <message>
+        <source>The scanned page could not be written to %1: %2.</source>
+        <translation>Nie można zapisać zeskanowanej strony w %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -240,6 +307,61 @@ Czy chcesz odwiedzić stronę, aby pobrać nową wersję?</translation>
 It comes with the package %2.</source>
         <translation>Model rozpoznawania dla języka %1 nie jest zainstalowany.
 Znajduje się w pakiecie %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ScanKit</name>
+    <message>
+        <source>No scanner is open.</source>
+        <translation>Żaden skaner nie jest otwarty.</translation>
+    </message>
+    <message>
+        <source>The scanner is not responding.</source>
+        <translation>Skaner nie odpowiada.</translation>
+    </message>
+    <message>
+        <source>The scanner stopped: %1</source>
+        <translation>Skaner zatrzymał się: %1</translation>
+    </message>
+    <message>
+        <source>The scanner sent a kind of frame the kit cannot read.</source>
+        <translation>Skaner wysłał ramkę nieobsługiwanego rodzaju.</translation>
+    </message>
+    <message>
+        <source>The scanner sent a frame with an impossible line length.</source>
+        <translation>Skaner wysłał ramkę o niemożliwej długości wiersza.</translation>
+    </message>
+    <message>
+        <source>The scanner sent frames that do not belong to one page.</source>
+        <translation>Skaner wysłał ramki, które nie należą do jednej strony.</translation>
+    </message>
+    <message>
+        <source>The scanner sent no image.</source>
+        <translation>Skaner nie wysłał obrazu.</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s page could not be held as an image.</source>
+        <translation>Nie można przechować strony ze skanera jako obrazu.</translation>
+    </message>
+    <message>
+        <source>The scanner mixed whole and per-channel frames.</source>
+        <translation>Skaner pomieszał pełne ramki z ramkami poszczególnych kanałów.</translation>
+    </message>
+    <message>
+        <source>The scanner sent too few colour frames.</source>
+        <translation>Skaner wysłał za mało ramek kolorów.</translation>
+    </message>
+    <message>
+        <source>The scanner library could not be started.</source>
+        <translation>Nie można uruchomić biblioteki skanera.</translation>
+    </message>
+    <message>
+        <source>No scanner named &quot;%1&quot; was found.</source>
+        <translation>Nie znaleziono skanera o nazwie „%1”.</translation>
+    </message>
+    <message>
+        <source>The scanner &quot;%1&quot; could not be opened: %2</source>
+        <translation>Nie można otworzyć skanera „%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -704,7 +826,7 @@ Czy chcesz zapisać wszystkie strony do pliku PDF?</translation>
     </message>
     <message>
         <source>Remove originals after saving</source>
-        <translation>Remove originals after saving</translation>
+        <translation>Usuń oryginały po zapisaniu</translation>
     </message>
     <message>
         <source>Unable to create %1 Error:%2</source>
@@ -893,6 +1015,64 @@ Możliwe przyczyny tego błędu:
     <message>
         <source>Orientation: portrait</source>
         <translation>Orientacja: pionowa</translation>
+    </message>
+    <message>
+        <source>Unable to scan.</source>
+        <translation>Nie można zeskanować.</translation>
+    </message>
+    <message>
+        <source>BMP (Windows Bitmap)</source>
+        <translation>BMP (mapa bitowa Windows)</translation>
+    </message>
+    <message>
+        <source>JPG (JPEG)</source>
+        <translation>JPG (JPEG)</translation>
+    </message>
+    <message>
+        <source>TIFF (Tag Image File Format)</source>
+        <translation>TIFF (format plików obrazów ze znacznikami)</translation>
+    </message>
+    <message>
+        <source>JP2 (JPEG-2000 File Format)</source>
+        <translation>JP2 (format plików JPEG-2000)</translation>
+    </message>
+    <message>
+        <source>PNG (Portable Network Graphics)</source>
+        <translation>PNG (Portable Network Graphics)</translation>
+    </message>
+    <message>
+        <source>PDF (Portable Document Format)</source>
+        <translation>PDF (Portable Document Format)</translation>
+    </message>
+    <message>
+        <source>TEXT (Recognize Text From Images)</source>
+        <translation>TEXT (rozpoznaj tekst z obrazów)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Niestandardowy</translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation>Nowy profil</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>millimetres</comment>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>inches</comment>
+        <translation>cal</translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 x %2 in</source>
+        <translation>%1 x %2 cala</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,33 @@ Aguarde até que responda, ou feche-o e inicie novamente o Quillow Pro.</transla
     </message>
 </context>
 <context>
+    <name>ImageImportText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, page %2: %3</source>
+        <translation>%1, página %2: %3</translation>
+    </message>
+    <message>
+        <source>the file name template gives no name for the working copy</source>
+        <translation>o modelo de nome de arquivo não gera um nome para a cópia de trabalho</translation>
+    </message>
+    <message>
+        <source>no file can be created in %1</source>
+        <translation>não é possível criar arquivos em %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read as an image</source>
+        <translation>%1: o arquivo não pode ser lido como imagem</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionPrompt</name>
     <message>
         <source>Checking Quillow Pro updates</source>
@@ -50,6 +77,46 @@ Deseja visitar o site para baixar a nova versão?</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PageRewriteText</name>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Não foi possível carregar a imagem. O ficheiro não existe</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>Não é possível gravar %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced</source>
+        <translation>Não é possível substituir %1</translation>
+    </message>
+</context>
+<context>
+    <name>PageSavingText</name>
+    <message>
+        <source>the file cannot be created</source>
+        <translation>não é possível criar o arquivo</translation>
+    </message>
+    <message>
+        <source>the JPEG-2000 encoder failed</source>
+        <translation>falha no codificador JPEG-2000</translation>
+    </message>
+    <message>
+        <source>the file is missing after writing</source>
+        <translation>o arquivo não existe após a gravação</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as %1: %2.
+The scanned page is kept in %3.</source>
+        <translation>Não foi possível salvar a página como %1: %2.
+A página digitalizada foi mantida em %3.</translation>
+    </message>
+    <message>
+        <source>The scanned page could not be written to %1: %2.</source>
+        <translation>Não foi possível gravar a página digitalizada em %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -240,6 +307,61 @@ Deseja visitar o site para baixar a nova versão?</translation>
 It comes with the package %2.</source>
         <translation>O modelo de reconhecimento para %1 não está instalado.
 Ele é fornecido pelo pacote %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ScanKit</name>
+    <message>
+        <source>No scanner is open.</source>
+        <translation>Nenhum scanner está aberto.</translation>
+    </message>
+    <message>
+        <source>The scanner is not responding.</source>
+        <translation>O scanner não está respondendo.</translation>
+    </message>
+    <message>
+        <source>The scanner stopped: %1</source>
+        <translation>O scanner parou: %1</translation>
+    </message>
+    <message>
+        <source>The scanner sent a kind of frame the kit cannot read.</source>
+        <translation>O scanner enviou um tipo de quadro que não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>The scanner sent a frame with an impossible line length.</source>
+        <translation>O scanner enviou um quadro com comprimento de linha impossível.</translation>
+    </message>
+    <message>
+        <source>The scanner sent frames that do not belong to one page.</source>
+        <translation>O scanner enviou quadros que não pertencem a uma mesma página.</translation>
+    </message>
+    <message>
+        <source>The scanner sent no image.</source>
+        <translation>O scanner não enviou nenhuma imagem.</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s page could not be held as an image.</source>
+        <translation>Não foi possível manter a página do scanner como imagem.</translation>
+    </message>
+    <message>
+        <source>The scanner mixed whole and per-channel frames.</source>
+        <translation>O scanner misturou quadros completos e por canal.</translation>
+    </message>
+    <message>
+        <source>The scanner sent too few colour frames.</source>
+        <translation>O scanner enviou poucos quadros de cor.</translation>
+    </message>
+    <message>
+        <source>The scanner library could not be started.</source>
+        <translation>Não foi possível iniciar a biblioteca do scanner.</translation>
+    </message>
+    <message>
+        <source>No scanner named &quot;%1&quot; was found.</source>
+        <translation>Nenhum scanner chamado “%1” foi encontrado.</translation>
+    </message>
+    <message>
+        <source>The scanner &quot;%1&quot; could not be opened: %2</source>
+        <translation>Não foi possível abrir o scanner “%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -892,6 +1014,64 @@ Possíveis causas deste erro:
     <message>
         <source>Orientation: portrait</source>
         <translation>Orientação: retrato</translation>
+    </message>
+    <message>
+        <source>Unable to scan.</source>
+        <translation>Não foi possível digitalizar.</translation>
+    </message>
+    <message>
+        <source>BMP (Windows Bitmap)</source>
+        <translation>BMP (bitmap do Windows)</translation>
+    </message>
+    <message>
+        <source>JPG (JPEG)</source>
+        <translation>JPG (JPEG)</translation>
+    </message>
+    <message>
+        <source>TIFF (Tag Image File Format)</source>
+        <translation>TIFF (formato de arquivo de imagem com tags)</translation>
+    </message>
+    <message>
+        <source>JP2 (JPEG-2000 File Format)</source>
+        <translation>JP2 (formato de arquivo JPEG-2000)</translation>
+    </message>
+    <message>
+        <source>PNG (Portable Network Graphics)</source>
+        <translation>PNG (Portable Network Graphics)</translation>
+    </message>
+    <message>
+        <source>PDF (Portable Document Format)</source>
+        <translation>PDF (Portable Document Format)</translation>
+    </message>
+    <message>
+        <source>TEXT (Recognize Text From Images)</source>
+        <translation>TEXT (reconhecer texto das imagens)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation>Nova predefinição</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>millimetres</comment>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>inches</comment>
+        <translation>pol.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 x %2 in</source>
+        <translation>%1 x %2 pol.</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,33 @@ Wait until it responds, or close it and start Quillow Pro again.</source>
     </message>
 </context>
 <context>
+    <name>ImageImportText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, page %2: %3</source>
+        <translation>%1, страница %2: %3</translation>
+    </message>
+    <message>
+        <source>the file name template gives no name for the working copy</source>
+        <translation>шаблон имени файла не даёт имени для рабочей копии</translation>
+    </message>
+    <message>
+        <source>no file can be created in %1</source>
+        <translation>в %1 нельзя создать файл</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read as an image</source>
+        <translation>%1: файл не удаётся прочитать как изображение</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionPrompt</name>
     <message>
         <source>Checking Quillow Pro updates</source>
@@ -50,6 +77,46 @@ Do you want to visit site to download new version?</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>PageRewriteText</name>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Не удалось загрузить изображение. Файл не существует</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>Не удаётся записать %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced</source>
+        <translation>Не удаётся заменить %1</translation>
+    </message>
+</context>
+<context>
+    <name>PageSavingText</name>
+    <message>
+        <source>the file cannot be created</source>
+        <translation>не удаётся создать файл</translation>
+    </message>
+    <message>
+        <source>the JPEG-2000 encoder failed</source>
+        <translation>ошибка кодировщика JPEG-2000</translation>
+    </message>
+    <message>
+        <source>the file is missing after writing</source>
+        <translation>после записи файл отсутствует</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as %1: %2.
+The scanned page is kept in %3.</source>
+        <translation>Не удалось сохранить страницу как %1: %2.
+Отсканированная страница сохранена в %3.</translation>
+    </message>
+    <message>
+        <source>The scanned page could not be written to %1: %2.</source>
+        <translation>Не удалось записать отсканированную страницу в %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -240,6 +307,61 @@ Do you want to visit site to download new version?</source>
 It comes with the package %2.</source>
         <translation>Модель распознавания для языка %1 не установлена.
 Она входит в пакет %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ScanKit</name>
+    <message>
+        <source>No scanner is open.</source>
+        <translation>Сканер не открыт.</translation>
+    </message>
+    <message>
+        <source>The scanner is not responding.</source>
+        <translation>Сканер не отвечает.</translation>
+    </message>
+    <message>
+        <source>The scanner stopped: %1</source>
+        <translation>Сканер остановился: %1</translation>
+    </message>
+    <message>
+        <source>The scanner sent a kind of frame the kit cannot read.</source>
+        <translation>Сканер передал кадр неизвестного вида.</translation>
+    </message>
+    <message>
+        <source>The scanner sent a frame with an impossible line length.</source>
+        <translation>Сканер передал кадр с недопустимой длиной строки.</translation>
+    </message>
+    <message>
+        <source>The scanner sent frames that do not belong to one page.</source>
+        <translation>Сканер передал кадры, не относящиеся к одной странице.</translation>
+    </message>
+    <message>
+        <source>The scanner sent no image.</source>
+        <translation>Сканер не передал изображение.</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s page could not be held as an image.</source>
+        <translation>Страницу со сканера не удалось сохранить как изображение.</translation>
+    </message>
+    <message>
+        <source>The scanner mixed whole and per-channel frames.</source>
+        <translation>Сканер смешал полные и поканальные кадры.</translation>
+    </message>
+    <message>
+        <source>The scanner sent too few colour frames.</source>
+        <translation>Сканер передал слишком мало цветовых кадров.</translation>
+    </message>
+    <message>
+        <source>The scanner library could not be started.</source>
+        <translation>Не удалось запустить библиотеку сканирования.</translation>
+    </message>
+    <message>
+        <source>No scanner named &quot;%1&quot; was found.</source>
+        <translation>Сканер «%1» не найден.</translation>
+    </message>
+    <message>
+        <source>The scanner &quot;%1&quot; could not be opened: %2</source>
+        <translation>Не удалось открыть сканер «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -893,6 +1015,64 @@ Find below possible reasons for this error:
     <message>
         <source>Orientation: portrait</source>
         <translation>Ориентация: книжная</translation>
+    </message>
+    <message>
+        <source>Unable to scan.</source>
+        <translation>Не удалось выполнить сканирование.</translation>
+    </message>
+    <message>
+        <source>BMP (Windows Bitmap)</source>
+        <translation>BMP (точечный рисунок Windows)</translation>
+    </message>
+    <message>
+        <source>JPG (JPEG)</source>
+        <translation>JPG (JPEG)</translation>
+    </message>
+    <message>
+        <source>TIFF (Tag Image File Format)</source>
+        <translation>TIFF (формат изображений с тегами)</translation>
+    </message>
+    <message>
+        <source>JP2 (JPEG-2000 File Format)</source>
+        <translation>JP2 (формат файлов JPEG-2000)</translation>
+    </message>
+    <message>
+        <source>PNG (Portable Network Graphics)</source>
+        <translation>PNG (Portable Network Graphics)</translation>
+    </message>
+    <message>
+        <source>PDF (Portable Document Format)</source>
+        <translation>PDF (Portable Document Format)</translation>
+    </message>
+    <message>
+        <source>TEXT (Recognize Text From Images)</source>
+        <translation>TEXT (распознать текст на изображениях)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Произвольный</translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation>Новая предустановка</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>millimetres</comment>
+        <translation>мм</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>inches</comment>
+        <translation>дюйм</translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 x %2 мм</translation>
+    </message>
+    <message>
+        <source>%1 x %2 in</source>
+        <translation>%1 x %2 дюйм.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "Forms.h"
 #include "LanguageWindows.h"
 #include "UnitAbout.h"
+#include "TVXGraphicRuler.h"
 #include "UnitFileName.h"
 #include "UnitMain.h"
 #include "UnitMessage.h"
@@ -61,6 +62,9 @@ std::vector<Sample> Samples(const OpenWindows& windows)
         {"main", [] { return frm_Main->cmb_Mode->itemText(1); }, "Tfrm_Main", "Gray"},
         {"main", [] { return frm_Main->ToolButtonScan->text(); }, "Tfrm_Main", "Scan"},
         {"main", [] { return frm_Main->StatusText; }, "Tfrm_Main", "Ready"},
+        {"main", [] { return frm_Main->cmb_Size->itemText(0); }, "Tfrm_Main", "Custom"},
+        {"main", [] { return frm_Main->cmb_Format->itemText(0); }, "Tfrm_Main", "BMP (Windows Bitmap)"},
+        {"main", [] { return frm_Main->VXGraphicRuler1->MeasureText(); }, "Tfrm_Main", "in"},
         {"settings", [] { return frm_Settings->windowTitle(); }, "Tfrm_Settings", "Settings"},
         {"settings", [] { return frm_Settings->PageControl1->tabText(0); }, "Tfrm_Settings", "General"},
         {"settings", [] { return frm_Settings->cb_SkipBlank->text(); }, "Tfrm_Settings", "Skip blank pages (ADF)"},
@@ -174,13 +178,21 @@ TEST_F(LanguageSwitchTest, TheMergeCheckBoxReadsAsEachLanguageHasIt)
         const char* language;
         const char* text;
     };
+    // Written with each language's own letters: without its diacritics a
+    // German, Hungarian or Latvian reader sees a misspelling.
     const Case cases[] = {
-        {"English", "Remove originals after saving"}, {"Russian", "Удалить исходные файлы"},
-        {"German", "Quelldateien loeschen"},          {"Italian", "Eliminare i file di origine"},
-        {"Spanish", "Eliminar archivos de origen"},   {"French", "Supprimer les fichiers source"},
-        {"Portuguese", "Excluir arquivos de origem"}, {"Armenian", "Remove originals after saving"},
-        {"Hungarian", "Torlese forrasfajlok"},        {"Latvian", "Izdzest avota failus"},
-        {"Polish", "Remove originals after saving"},
+        {"English", "Remove originals after saving"},
+        {"Russian", "Удалить исходные файлы"},
+        {"German", "Originale nach dem Speichern löschen"},
+        {"Italian", "Eliminare i file di origine"},
+        {"Spanish", "Eliminar archivos de origen"},
+        {"French", "Supprimer les fichiers source"},
+        {"Portuguese", "Excluir arquivos de origem"},
+        {"Armenian", "Պահպանելուց հետո ջնջել բնօրինակները"},
+        {"Hungarian", "Eredeti fájlok törlése mentés után"},
+        {"Latvian", "Pēc saglabāšanas izdzēst oriģinālus"},
+        {"Slovenian", "Po shranjevanju odstrani izvirnike"},
+        {"Polish", "Usuń oryginały po zapisaniu"},
     };
     for (const Case& c : cases) {
         SwitchLanguage(QString::fromUtf8(c.language));

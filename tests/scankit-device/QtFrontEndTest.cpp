@@ -14,6 +14,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 
 #include <functional>
 
@@ -66,6 +67,16 @@ class KitQtFrontEnd : public KitFixture {
     SetFrontEnd(nullptr);
   }
 
+  // Each box shown as "title|text", closed at once.
+  void AnswerMessageBoxes(QStringList& shown) {
+    onTick = [&shown] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        shown << box->windowTitle() + "|" + box->text();
+        box->accept();
+      }
+    };
+  }
+
   QTimer watcher;
   int ticks = 0;
   std::function<void()> onTick;
@@ -73,17 +84,40 @@ class KitQtFrontEnd : public KitFixture {
 
 TEST_F(KitQtFrontEnd, ReportShowsOneMessageBoxUnderTheHeading) {
   QStringList shown;
-  onTick = [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      shown << box->windowTitle() + "|" + box->text();
-      box->accept();
-    }
-  };
+  AnswerMessageBoxes(shown);
   EXPECT_FALSE(OpenSource("No such scanner"));
   ReportLastError("Unable to scan.");
   ReportLastError("Unable to scan.");
   ASSERT_EQ(shown.size(), 1);
   EXPECT_TRUE(shown[0].startsWith("Unable to scan.|No scanner named")) << shown[0].toStdString();
+}
+
+// Stands in for a language's file: German for the kit's texts of one report.
+class GermanKitTexts : public QTranslator {
+ public:
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (QLatin1String(context) != QLatin1String("ScanKit")) return {};
+    if (QLatin1String(source) == QLatin1String("The scanner \"%1\" could not be opened: %2"))
+      return QString::fromUtf8("Der Scanner „%1“ konnte nicht geöffnet werden: %2");
+    if (QLatin1String(source) == QLatin1String("No scanner named \"%1\" was found."))
+      return QString::fromUtf8("Es wurde kein Scanner namens „%1“ gefunden.");
+    return {};
+  }
+  bool isEmpty() const override { return false; }
+};
+
+TEST_F(KitQtFrontEnd, ReportsReadInTheInterfaceLanguageWithTheirValuesAsGiven) {
+  GermanKitTexts german;
+  QCoreApplication::installTranslator(&german);
+  QStringList shown;
+  AnswerMessageBoxes(shown);
+  EXPECT_FALSE(OpenSource("Scanner %2"));
+  // The kit's own record stays English, for the log.
+  EXPECT_EQ(LastErrorText(), "No scanner named \"Scanner %2\" was found.");
+  ReportLastError("Scannen nicht möglich.");
+  QCoreApplication::removeTranslator(&german);
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_EQ(shown[0], QString::fromUtf8("Scannen nicht möglich.|Es wurde kein Scanner namens „Scanner %2“ gefunden."));
 }
 
 TEST_F(KitQtFrontEnd, WaitKeepsTheWindowAliveBlocksInputAndCancelStopsThePage) {

@@ -37,6 +37,25 @@ std::unique_ptr<QProgressDialog> MakeProgress(QWidget* parent, PageInProgress& p
   return progress;
 }
 
+// A value of a kit text is often a kit text itself, such as why a page failed.
+QString TranslatedValue(const std::string& value) {
+  return QCoreApplication::translate("ScanKit", value.c_str());
+}
+
+// Values go in in one pass, so a scanner named "%2" stays as it is named.
+QString Translated(const KitText& text) {
+  const QString form = QCoreApplication::translate("ScanKit", text.form.c_str());
+  const std::vector<std::string>& v = text.values;
+  switch (v.size()) {
+    case 0:
+      return form;
+    case 1:
+      return form.arg(TranslatedValue(v[0]));
+    default:
+      return form.arg(TranslatedValue(v[0]), TranslatedValue(v[1]));
+  }
+}
+
 class QtFrontEnd final : public FrontEnd {
  public:
   void WaitForPage(void* window, PageInProgress& page, bool showProgress,
@@ -66,9 +85,8 @@ class QtFrontEnd final : public FrontEnd {
     return dialog.exec() == QDialog::Accepted;
   }
 
-  void ShowError(const std::string& heading, const std::string& text) override {
-    QMessageBox::warning(QApplication::activeWindow(), QString::fromStdString(heading),
-                         QString::fromStdString(text));
+  void ShowError(const std::string& heading, const KitText& text) override {
+    QMessageBox::warning(QApplication::activeWindow(), QString::fromStdString(heading), Translated(text));
   }
 };
 
