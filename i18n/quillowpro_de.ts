@@ -222,7 +222,7 @@ Die gescannte Seite bleibt in %3 erhalten.</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation>Voreinstellungen</translation>
+        <translation>Standardwerte wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -264,7 +264,7 @@ Die gescannte Seite bleibt in %3 erhalten.</translation>
     </message>
     <message>
         <source>Despeckling and deskewing images</source>
-        <translation>Bilder werden entstört und begradigt</translation>
+        <translation>Flecken werden entfernt, Bilder begradigt</translation>
     </message>
     <message>
         <source>Layout analysis</source>
@@ -445,7 +445,7 @@ Es ist im Paket %2 enthalten.</translation>
     <name>Tfrm_FileName</name>
     <message>
         <source>File exists</source>
-        <translation>Datei vorhanden</translation>
+        <translation>Datei existiert bereits</translation>
     </message>
     <message>
         <source>The scanned image has a name which coincides with one of files in the destination folder</source>
@@ -524,7 +524,7 @@ Es ist im Paket %2 enthalten.</translation>
     </message>
     <message>
         <source>Copy to printer</source>
-        <translation>Auf Drucker kopieren</translation>
+        <translation>Kopie drucken</translation>
     </message>
     <message>
         <source>Print Set&amp;up...</source>
@@ -648,11 +648,11 @@ Es ist im Paket %2 enthalten.</translation>
     </message>
     <message>
         <source>Save to multipage PDF</source>
-        <translation>Als mehrseitige PDF speichern</translation>
+        <translation>Als mehrseitige PDF-Datei speichern</translation>
     </message>
     <message>
         <source>Save to multipage TIFF</source>
-        <translation>Als mehrseitige TIFF speichern</translation>
+        <translation>Als mehrseitige TIFF-Datei speichern</translation>
     </message>
     <message>
         <source>Source</source>
@@ -660,7 +660,7 @@ Es ist im Paket %2 enthalten.</translation>
     </message>
     <message>
         <source>Autofeeder</source>
-        <translation>Einzug</translation>
+        <translation>Vorlageneinzug (ADF)</translation>
     </message>
     <message>
         <source>Duplex</source>
@@ -692,7 +692,7 @@ Es ist im Paket %2 enthalten.</translation>
     </message>
     <message>
         <source>Threshold:</source>
-        <translation>Schwelle:</translation>
+        <translation>Schwellenwert:</translation>
     </message>
     <message>
         <source>File settings</source>
@@ -736,7 +736,7 @@ Die Einstellungsdatei wurde in ihrem vorherigen Zustand gesichert als:
     </message>
     <message>
         <source>There are no documents loaded in the feeder</source>
-        <translation>Im Einzug liegen keine Dokumente</translation>
+        <translation>Im Vorlageneinzug liegen keine Dokumente</translation>
     </message>
     <message>
         <source>Cannot load the sample page %1</source>
@@ -748,7 +748,7 @@ Die Einstellungsdatei wurde in ihrem vorherigen Zustand gesichert als:
     </message>
     <message>
         <source>Open containing folder</source>
-        <translation>Übergeordneten Ordner öffnen</translation>
+        <translation>Speicherort öffnen</translation>
     </message>
     <message>
         <source>Copy path</source>
@@ -1320,7 +1320,7 @@ Möchten Sie zuschneiden?</translation>
     </message>
     <message>
         <source>&amp;Despeckle</source>
-        <translation>&amp;Entflecken</translation>
+        <translation>&amp;Flecken entfernen</translation>
     </message>
     <message>
         <source>Fix skew and remove noise from all images</source>
@@ -1424,7 +1424,7 @@ Möchten Sie zuschneiden?</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>&amp;Alles auswählen</translation>
+        <translation>Alles aus&amp;wählen</translation>
     </message>
     <message>
         <source>Select the whole text</source>
@@ -1448,7 +1448,7 @@ Möchten Sie zuschneiden?</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation>&amp;Sprache</translation>
+        <translation>Sp&amp;rache</translation>
     </message>
     <message>
         <source>Rich text format (RTF)</source>
@@ -1533,7 +1533,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Skip blank pages (ADF)</source>
-        <translation>Leere Seiten überspringen (Einzug)</translation>
+        <translation>Leere Seiten überspringen (ADF)</translation>
     </message>
     <message>
         <source>Preview resolution:</source>
@@ -1585,7 +1585,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Do not check ADF status</source>
-        <translation>Einzugsstatus nicht prüfen</translation>
+        <translation>Status des Vorlageneinzugs nicht prüfen</translation>
     </message>
     <message>
         <source>Forcing a scan area size</source>

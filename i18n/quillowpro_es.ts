@@ -143,7 +143,7 @@ La página escaneada se conserva en %3.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Borrar</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -186,7 +186,7 @@ La página escaneada se conserva en %3.</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Interrumpir</translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -218,7 +218,7 @@ La página escaneada se conserva en %3.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Reinicializar</translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
@@ -249,7 +249,7 @@ La página escaneada se conserva en %3.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Borrar</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -560,7 +560,7 @@ Se incluye en el paquete %2.</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation>Agregar archivo</translation>
+        <translation>Añadir archivo</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -644,15 +644,15 @@ Se incluye en el paquete %2.</translation>
     </message>
     <message>
         <source>Save to multipage</source>
-        <translation>Guardar en multipágina</translation>
+        <translation>Guardar como multipágina</translation>
     </message>
     <message>
         <source>Save to multipage PDF</source>
-        <translation>Guardar en PDF multipágina</translation>
+        <translation>Guardar como PDF multipágina</translation>
     </message>
     <message>
         <source>Save to multipage TIFF</source>
-        <translation>Guardar en TIFF multipágina</translation>
+        <translation>Guardar como TIFF multipágina</translation>
     </message>
     <message>
         <source>Source</source>
@@ -660,7 +660,7 @@ Se incluye en el paquete %2.</translation>
     </message>
     <message>
         <source>Autofeeder</source>
-        <translation>Alimentador</translation>
+        <translation>Alimentador automático</translation>
     </message>
     <message>
         <source>Duplex</source>
@@ -977,7 +977,7 @@ Would you like to create it?</source>
     </message>
     <message>
         <source>Uploading</source>
-        <translation>Subida</translation>
+        <translation>Subiendo…</translation>
     </message>
     <message>
         <source>Upload complete</source>
@@ -1001,7 +1001,7 @@ Posibles causas de este error:
     </message>
     <message>
         <source>Next sequence number:</source>
-        <translation>Número de secuencia:</translation>
+        <translation>Siguiente número:</translation>
     </message>
     <message>
         <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
@@ -1320,7 +1320,7 @@ Do you want to crop?</source>
     </message>
     <message>
         <source>&amp;Despeckle</source>
-        <translation>&amp;Limpiar motas</translation>
+        <translation>&amp;Eliminar manchas</translation>
     </message>
     <message>
         <source>Fix skew and remove noise from all images</source>
@@ -1424,7 +1424,7 @@ Do you want to crop?</source>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Seleccionar &amp;todo</translation>
+        <translation>Seleccionar t&amp;odo</translation>
     </message>
     <message>
         <source>Select the whole text</source>

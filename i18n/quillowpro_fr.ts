@@ -206,7 +206,7 @@ La page numérisée est conservée dans %3.</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation>Ne pas tenir compte</translation>
+        <translation>Ne pas enregistrer</translation>
     </message>
     <message>
         <source>Help</source>
@@ -305,7 +305,7 @@ La page numérisée est conservée dans %3.</translation>
     <message>
         <source>The recognition model for %1 is not installed.
 It comes with the package %2.</source>
-        <translation>Le modèle de reconnaissance pour %1 n’est pas installé.
+        <translation>Le modèle de reconnaissance pour %1 n&apos;est pas installé.
 Il est fourni par le paquet %2.</translation>
     </message>
 </context>
@@ -524,7 +524,7 @@ Il est fourni par le paquet %2.</translation>
     </message>
     <message>
         <source>Copy to printer</source>
-        <translation>Copier vers l&apos;imprimante</translation>
+        <translation>Imprimer une copie</translation>
     </message>
     <message>
         <source>Print Set&amp;up...</source>
@@ -660,7 +660,7 @@ Il est fourni par le paquet %2.</translation>
     </message>
     <message>
         <source>Autofeeder</source>
-        <translation>Chargeur</translation>
+        <translation>Chargeur automatique</translation>
     </message>
     <message>
         <source>Duplex</source>
@@ -680,7 +680,7 @@ Il est fourni par le paquet %2.</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation>Format :</translation>
+        <translation>Taille :</translation>
     </message>
     <message>
         <source>Brightness:</source>
@@ -748,7 +748,7 @@ Le fichier de paramètres d&apos;origine a été conservé sous le nom :
     </message>
     <message>
         <source>Open containing folder</source>
-        <translation>Ouvrir le dossier parent</translation>
+        <translation>Ouvrir l&apos;emplacement du fichier</translation>
     </message>
     <message>
         <source>Copy path</source>
@@ -1001,7 +1001,7 @@ Causes possibles de cette erreur :
     </message>
     <message>
         <source>Next sequence number:</source>
-        <translation>N° de séquence :</translation>
+        <translation>Prochain numéro :</translation>
     </message>
     <message>
         <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
@@ -1320,7 +1320,7 @@ Voulez-vous rogner ?</translation>
     </message>
     <message>
         <source>&amp;Despeckle</source>
-        <translation>&amp;Nettoyer</translation>
+        <translation>&amp;Supprimer les taches</translation>
     </message>
     <message>
         <source>Fix skew and remove noise from all images</source>
@@ -1400,7 +1400,7 @@ Voulez-vous rogner ?</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>&amp;Couper</translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>Cut the selection to the clipboard</source>

@@ -383,7 +383,7 @@ A(z) %2 csomag tartalmazza.</translation>
     </message>
     <message>
         <source>Version </source>
-        <translation>Verzió: </translation>
+        <translation>Verzió </translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -1215,7 +1215,7 @@ Felülírja?</translation>
     </message>
     <message>
         <source>Crop all</source>
-        <translation>Mind levágása</translation>
+        <translation>Összes levágása</translation>
     </message>
     <message>
         <source>Left</source>
@@ -1319,7 +1319,7 @@ Levágja a képet?</translation>
     </message>
     <message>
         <source>&amp;Despeckle</source>
-        <translation>&amp;Foltok eltávolítása</translation>
+        <translation>Foltok el&amp;távolítása</translation>
     </message>
     <message>
         <source>Fix skew and remove noise from all images</source>
@@ -1584,7 +1584,7 @@ Lecseréli?</translation>
     </message>
     <message>
         <source>Do not check ADF status</source>
-        <translation>A lapadagoló állapotának kihagyása</translation>
+        <translation>Ne ellenőrizze a lapadagoló állapotát</translation>
     </message>
     <message>
         <source>Forcing a scan area size</source>

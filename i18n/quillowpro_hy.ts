@@ -800,7 +800,7 @@ The settings file as it was is kept as:
     </message>
     <message>
         <source>Gray</source>
-        <translation>Մոխրագույն</translation>
+        <translation>Մոխրագույնի երանգներ</translation>
     </message>
     <message>
         <source>Color</source>
@@ -969,7 +969,7 @@ Would you like to create it?</source>
     </message>
     <message>
         <source>%1 could not be uploaded to %2: %3</source>
-        <translation>%1-ը հնարավոր չեղավ վերբեռնել %2՝ %3</translation>
+        <translation>%1-ը հնարավոր չեղավ վերբեռնել %2-ում՝ %3</translation>
     </message>
     <message>
         <source>The pages after it were not sent.</source>
@@ -1208,15 +1208,15 @@ Overwrite?</source>
     </message>
     <message>
         <source>Crop</source>
-        <translation>Կտրել</translation>
+        <translation>Եզրահատել</translation>
     </message>
     <message>
         <source>Crop to selection</source>
-        <translation>Կտրել ըստ ընտրվածի</translation>
+        <translation>Եզրահատել ըստ ընտրվածի</translation>
     </message>
     <message>
         <source>Crop all</source>
-        <translation>Կտրել բոլորը</translation>
+        <translation>Եզրահատել բոլորը</translation>
     </message>
     <message>
         <source>Left</source>
@@ -1252,29 +1252,29 @@ Overwrite?</source>
     </message>
     <message>
         <source>The page was not cropped and is unchanged: %1</source>
-        <translation>Էջը չի կտրվել և մնացել է անփոփոխ՝ %1</translation>
+        <translation>Էջը չի եզրահատվել և մնացել է անփոփոխ՝ %1</translation>
     </message>
     <message>
         <source>Crop all images</source>
-        <translation>Կտրել բոլոր պատկերները</translation>
+        <translation>Եզրահատել բոլոր պատկերները</translation>
     </message>
     <message>
         <source>This operation cannot be undone. 
 Would you like to crop all images?</source>
         <translation>Այս գործողությունը հնարավոր չէ հետարկել։
-Կտրե՞լ բոլոր պատկերները։</translation>
+Եզրահատե՞լ բոլոր պատկերները։</translation>
     </message>
     <message>
         <source>These pages were not cropped and are unchanged:
 %1</source>
-        <translation>Այս էջերը չեն կտրվել և մնացել են անփոփոխ՝
+        <translation>Այս էջերը չեն եզրահատվել և մնացել են անփոփոխ՝
 %1</translation>
     </message>
     <message>
         <source>The selection was modified.
 Do you want to crop?</source>
         <translation>Ընտրված տիրույթը փոխվել է։
-Կտրե՞լ։</translation>
+Եզրահատե՞լ։</translation>
     </message>
     <message>
         <source>The page was not turned and is unchanged: %1</source>
@@ -1605,7 +1605,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>dpi (%1 to %2)</source>
-        <translation>dpi (%1-ից %2)</translation>
+        <translation>dpi (%1-ից մինչև %2)</translation>
     </message>
 </context>
 </TS>

@@ -516,7 +516,7 @@ It comes with the package %2.</source>
     </message>
     <message>
         <source>Scan</source>
-        <translation>Scansione</translation>
+        <translation>Acquisisci</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -524,7 +524,7 @@ It comes with the package %2.</source>
     </message>
     <message>
         <source>Copy to printer</source>
-        <translation>Copia su stampante</translation>
+        <translation>Stampa una copia</translation>
     </message>
     <message>
         <source>Print Set&amp;up...</source>
@@ -660,7 +660,7 @@ It comes with the package %2.</source>
     </message>
     <message>
         <source>Autofeeder</source>
-        <translation>Alimentatore</translation>
+        <translation>Alimentatore ADF</translation>
     </message>
     <message>
         <source>Duplex</source>
@@ -680,7 +680,7 @@ It comes with the package %2.</source>
     </message>
     <message>
         <source>Size:</source>
-        <translation>Formato:</translation>
+        <translation>Dimensioni:</translation>
     </message>
     <message>
         <source>Brightness:</source>
@@ -804,7 +804,7 @@ Il file delle impostazioni originale è stato conservato come:
     </message>
     <message>
         <source>Color</source>
-        <translation>Colori</translation>
+        <translation>A colori</translation>
     </message>
     <message>
         <source>PDF Error</source>
@@ -997,7 +997,7 @@ Possibili cause dell&apos;errore:
     </message>
     <message>
         <source>S&amp;can</source>
-        <translation>&amp;Scansione</translation>
+        <translation>A&amp;cquisisci</translation>
     </message>
     <message>
         <source>Next sequence number:</source>
@@ -1304,7 +1304,7 @@ Ritagliare?</translation>
     <name>Tfrm_Recognize</name>
     <message>
         <source>Recognize</source>
-        <translation>Riconosci</translation>
+        <translation>Riconoscimento testo</translation>
     </message>
     <message>
         <source>Unable to create a folder in %1</source>
@@ -1320,7 +1320,7 @@ Ritagliare?</translation>
     </message>
     <message>
         <source>&amp;Despeckle</source>
-        <translation>Rimuovi &amp;puntini</translation>
+        <translation>Rimuovi &amp;macchie</translation>
     </message>
     <message>
         <source>Fix skew and remove noise from all images</source>
@@ -1424,7 +1424,7 @@ Ritagliare?</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Seleziona &amp;tutto</translation>
+        <translation>Seleziona t&amp;utto</translation>
     </message>
     <message>
         <source>Select the whole text</source>

@@ -127,7 +127,7 @@ Skenētā lappuse ir saglabāta šeit: %3.</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Atatsaukt</translation>
+        <translation>Atcelt atsaukšan&amp;u</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
@@ -147,7 +147,7 @@ Skenētā lappuse ir saglabāta šeit: %3.</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation>Izvēlēties visu</translation>
+        <translation>Atlasīt visu</translation>
     </message>
 </context>
 <context>
@@ -214,11 +214,11 @@ Skenētā lappuse ir saglabāta šeit: %3.</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation>Pielietot</translation>
+        <translation>Lietot</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Atstatīt</translation>
+        <translation>Atiestatīt</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
@@ -233,7 +233,7 @@ Skenētā lappuse ir saglabāta šeit: %3.</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Atatsaukt</translation>
+        <translation>Atcelt atsaukšan&amp;u</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
@@ -253,7 +253,7 @@ Skenētā lappuse ir saglabāta šeit: %3.</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation>Izvēlēties visu</translation>
+        <translation>Atlasīt visu</translation>
     </message>
 </context>
 <context>
@@ -544,7 +544,7 @@ Tas ir iekļauts pakotnē %2.</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation>Preferences...</translation>
+        <translation>Opcijas...</translation>
     </message>
     <message>
         <source>On-line help</source>
@@ -616,7 +616,7 @@ Tas ir iekļauts pakotnē %2.</translation>
     </message>
     <message>
         <source>Save to Google Drive</source>
-        <translation>Saglabāt Google Drive</translation>
+        <translation>Saglabāt pakalpojumā Google Drive</translation>
     </message>
     <message>
         <source>Save to Dropbox</source>
@@ -800,7 +800,7 @@ Sākotnējais iestatījumu fails ir saglabāts kā:
     </message>
     <message>
         <source>Gray</source>
-        <translation>Pelēktoņu</translation>
+        <translation>Pelēktoņi</translation>
     </message>
     <message>
         <source>Color</source>
@@ -1329,7 +1329,7 @@ Vai vēlaties apgriezt?</translation>
     </message>
     <message>
         <source>&amp;Analyze Layout</source>
-        <translation>&amp;Analizēt izkārtojumu</translation>
+        <translation>Analizēt &amp;izkārtojumu</translation>
     </message>
     <message>
         <source>Analyze layout of all documents</source>
@@ -1337,7 +1337,7 @@ Vai vēlaties apgriezt?</translation>
     </message>
     <message>
         <source>&amp;Recognize</source>
-        <translation>&amp;Atpazīt</translation>
+        <translation>At&amp;pazīt</translation>
     </message>
     <message>
         <source>Run recognition process</source>
@@ -1401,7 +1401,7 @@ Vai vēlaties apgriezt?</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>&amp;Izgriezt</translation>
+        <translation>Izgriez&amp;t</translation>
     </message>
     <message>
         <source>Cut the selection to the clipboard</source>

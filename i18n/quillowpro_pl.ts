@@ -131,11 +131,11 @@ Zeskanowana strona jest przechowywana w %3.</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>W&amp;ytnij</translation>
+        <translation>Wy&amp;tnij</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>S&amp;kopiuj</translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -158,11 +158,11 @@ Zeskanowana strona jest przechowywana w %3.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Zachowaj</translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation>Zachowaj wszystko</translation>
+        <translation>Zapisz wszystko</translation>
     </message>
     <message>
         <source>Open</source>
@@ -237,11 +237,11 @@ Zeskanowana strona jest przechowywana w %3.</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>W&amp;ytnij</translation>
+        <translation>Wy&amp;tnij</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>S&amp;kopiuj</translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -480,7 +480,7 @@ Znajduje się w pakiecie %2.</translation>
     <name>Tfrm_Main</name>
     <message>
         <source>Ready</source>
-        <translation>Gotowe</translation>
+        <translation>Gotowy</translation>
     </message>
     <message>
         <source>Find a driver</source>
@@ -496,7 +496,7 @@ Znajduje się w pakiecie %2.</translation>
     </message>
     <message>
         <source>&amp;Presets</source>
-        <translation>Ustawienia &amp;wstępne</translation>
+        <translation>P&amp;rofile</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
@@ -524,7 +524,7 @@ Znajduje się w pakiecie %2.</translation>
     </message>
     <message>
         <source>Copy to printer</source>
-        <translation>Kopiuj na drukarkę</translation>
+        <translation>Drukuj kopię</translation>
     </message>
     <message>
         <source>Print Set&amp;up...</source>
@@ -536,11 +536,11 @@ Znajduje się w pakiecie %2.</translation>
     </message>
     <message>
         <source>Save settings as preset...</source>
-        <translation>Zapisz ustawienia jako ustawienie wstępne...</translation>
+        <translation>Zapisz ustawienia jako profil...</translation>
     </message>
     <message>
         <source>Manage presets...</source>
-        <translation>Zarządzaj ustawieniami wstępnymi...</translation>
+        <translation>Zarządzaj profilami...</translation>
     </message>
     <message>
         <source>Preferences...</source>
@@ -660,7 +660,7 @@ Znajduje się w pakiecie %2.</translation>
     </message>
     <message>
         <source>Autofeeder</source>
-        <translation>Podajnik</translation>
+        <translation>Podajnik ADF</translation>
     </message>
     <message>
         <source>Duplex</source>
@@ -712,7 +712,7 @@ Znajduje się w pakiecie %2.</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation>Cel:</translation>
+        <translation>Folder docelowy:</translation>
     </message>
     <message>
         <source>Some of your settings could not be read, so they are back at their defaults.
@@ -748,7 +748,7 @@ Poprzedni plik ustawień zachowano jako:
     </message>
     <message>
         <source>Open containing folder</source>
-        <translation>Otwórz folder zawierający</translation>
+        <translation>Otwórz folder z plikiem</translation>
     </message>
     <message>
         <source>Copy path</source>
@@ -890,11 +890,11 @@ Czy chcesz zapisać wszystkie strony do pliku PDF?</translation>
     </message>
     <message>
         <source>Preset name</source>
-        <translation>Nazwa ustawienia wstępnego</translation>
+        <translation>Nazwa profilu</translation>
     </message>
     <message>
         <source>Type a name for this preset</source>
-        <translation>Wpisz nazwę tego ustawienia wstępnego</translation>
+        <translation>Wpisz nazwę tego profilu</translation>
     </message>
     <message>
         <source>Image preview ...</source>
@@ -1154,7 +1154,7 @@ Czy zastąpić?</translation>
     <name>Tfrm_Presets</name>
     <message>
         <source>Manage Presets</source>
-        <translation>Zarządzanie ustawieniami wstępnymi</translation>
+        <translation>Zarządzanie profilami</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1170,19 +1170,19 @@ Czy zastąpić?</translation>
     </message>
     <message>
         <source>Delete preset</source>
-        <translation>Usuń ustawienie wstępne</translation>
+        <translation>Usuń profil</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this preset?</source>
-        <translation>Czy na pewno chcesz usunąć to ustawienie wstępne?</translation>
+        <translation>Czy na pewno chcesz usunąć ten profil?</translation>
     </message>
     <message>
         <source>Rename preset</source>
-        <translation>Zmień nazwę ustawienia wstępnego</translation>
+        <translation>Zmień nazwę profilu</translation>
     </message>
     <message>
         <source>Type a new name for this preset</source>
-        <translation>Wpisz nową nazwę tego ustawienia wstępnego</translation>
+        <translation>Wpisz nową nazwę tego profilu</translation>
     </message>
 </context>
 <context>
@@ -1425,7 +1425,7 @@ Czy chcesz przyciąć?</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Zaznacz &amp;wszystko</translation>
+        <translation>Zaznacz w&amp;szystko</translation>
     </message>
     <message>
         <source>Select the whole text</source>

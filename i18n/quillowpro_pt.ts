@@ -20,7 +20,7 @@
     <name>DocumentWriters</name>
     <message>
         <source>Can&apos;t save %1: %2</source>
-        <translation>Não foi possível guardar %1: %2</translation>
+        <translation>Não foi possível salvar %1: %2</translation>
     </message>
 </context>
 <context>
@@ -83,7 +83,7 @@ Deseja visitar o site para baixar a nova versão?</translation>
     <name>PageRewriteText</name>
     <message>
         <source>Can&apos;t load image. File does not exist</source>
-        <translation>Não foi possível carregar a imagem. O ficheiro não existe</translation>
+        <translation>Não foi possível carregar a imagem. O arquivo não existe</translation>
     </message>
     <message>
         <source>%1 cannot be written</source>
@@ -186,7 +186,7 @@ A página digitalizada foi mantida em %3.</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -218,7 +218,7 @@ A página digitalizada foi mantida em %3.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Restaurar</translation>
+        <translation>Redefinir</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
@@ -260,7 +260,7 @@ A página digitalizada foi mantida em %3.</translation>
     <name>RecognitionBatch</name>
     <message>
         <source>Preparing images</source>
-        <translation>A preparar imagens</translation>
+        <translation>Preparando imagens</translation>
     </message>
     <message>
         <source>Despeckling and deskewing images</source>
@@ -292,7 +292,7 @@ A página digitalizada foi mantida em %3.</translation>
     </message>
     <message>
         <source>Can&apos;t load image. File does not exist</source>
-        <translation>Não foi possível carregar a imagem. O ficheiro não existe</translation>
+        <translation>Não foi possível carregar a imagem. O arquivo não existe</translation>
     </message>
     <message>
         <source>Can&apos;t write %1</source>
@@ -718,8 +718,8 @@ Ele é fornecido pelo pacote %2.</translation>
         <source>Some of your settings could not be read, so they are back at their defaults.
 The settings file as it was is kept as:
 %1</source>
-        <translation>Não foi possível ler algumas das suas definições, pelo que foram repostos os valores predefinidos.
-O ficheiro de definições original foi guardado como:
+        <translation>Não foi possível ler algumas das suas configurações, por isso elas voltaram aos valores padrão.
+O arquivo de configurações original foi mantido como:
 %1</translation>
     </message>
     <message>
@@ -941,11 +941,11 @@ Deseja criá-la?</translation>
     </message>
     <message>
         <source>The web service&apos;s answer cannot be received: port %1 on this computer is used by another program.</source>
-        <translation>Não é possível receber a resposta do serviço web: a porta %1 deste computador está a ser usada por outro programa.</translation>
+        <translation>Não é possível receber a resposta do serviço web: a porta %1 deste computador está sendo usada por outro programa.</translation>
     </message>
     <message>
         <source>Provide app key and secret key</source>
-        <translation>Indique a chave da aplicação e a chave secreta</translation>
+        <translation>Informe a chave do aplicativo e a chave secreta</translation>
     </message>
     <message>
         <source>Pages uploaded: %1</source>
@@ -957,15 +957,15 @@ Deseja criá-la?</translation>
     </message>
     <message>
         <source>%1 no longer accepts the stored sign-in, so it was removed. Choose the command again to sign in.</source>
-        <translation>%1 já não aceita o início de sessão guardado, pelo que foi removido. Escolha novamente o comando para iniciar sessão.</translation>
+        <translation>%1 não aceita mais o login salvo, por isso ele foi removido. Escolha o comando novamente para fazer login.</translation>
     </message>
     <message>
         <source>The secure connection to %1 was refused: its certificate is not trusted (%2).</source>
-        <translation>A ligação segura a %1 foi recusada: o seu certificado não é fidedigno (%2).</translation>
+        <translation>A conexão segura com %1 foi recusada: o certificado não é confiável (%2).</translation>
     </message>
     <message>
         <source>%1 refused the sign-in: %2</source>
-        <translation>%1 recusou o início de sessão: %2</translation>
+        <translation>%1 recusou o login: %2</translation>
     </message>
     <message>
         <source>%1 could not be uploaded to %2: %3</source>
@@ -977,7 +977,7 @@ Deseja criá-la?</translation>
     </message>
     <message>
         <source>Uploading</source>
-        <translation>Envio</translation>
+        <translation>Enviando</translation>
     </message>
     <message>
         <source>Upload complete</source>
@@ -1005,7 +1005,7 @@ Possíveis causas deste erro:
     </message>
     <message>
         <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
-        <translation>Para partilhar com %1, indique nas definições a chave e a chave secreta da aplicação.</translation>
+        <translation>Para compartilhar com %1, informe nas configurações a chave e a chave secreta do aplicativo.</translation>
     </message>
     <message>
         <source>Orientation: landscape</source>
@@ -1424,7 +1424,7 @@ Deseja recortar?</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Selecionar &amp;tudo</translation>
+        <translation>Selecionar t&amp;udo</translation>
     </message>
     <message>
         <source>Select the whole text</source>

@@ -154,7 +154,7 @@ The scanned page is kept in %3.</source>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Save</source>
@@ -206,7 +206,7 @@ The scanned page is kept in %3.</source>
     </message>
     <message>
         <source>Discard</source>
-        <translation>Отклонить</translation>
+        <translation>Не сохранять</translation>
     </message>
     <message>
         <source>Help</source>
@@ -616,7 +616,7 @@ It comes with the package %2.</source>
     </message>
     <message>
         <source>Save to Google Drive</source>
-        <translation>Сохранить в Google Диск</translation>
+        <translation>Сохранить на Google Диск</translation>
     </message>
     <message>
         <source>Save to Dropbox</source>
@@ -1002,7 +1002,7 @@ Find below possible reasons for this error:
     </message>
     <message>
         <source>Next sequence number:</source>
-        <translation>Порядковый номер:</translation>
+        <translation>Следующий номер:</translation>
     </message>
     <message>
         <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
@@ -1111,7 +1111,7 @@ Find below possible reasons for this error:
     </message>
     <message>
         <source>Make PDF searchable</source>
-        <translation>PDF с возможностью поиска</translation>
+        <translation>PDF с поиском по тексту</translation>
     </message>
     <message>
         <source>Compression</source>
@@ -1321,7 +1321,7 @@ Do you want to crop?</source>
     </message>
     <message>
         <source>&amp;Despeckle</source>
-        <translation>&amp;Очистить</translation>
+        <translation>&amp;Удалить шум</translation>
     </message>
     <message>
         <source>Fix skew and remove noise from all images</source>
@@ -1401,7 +1401,7 @@ Do you want to crop?</source>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>&amp;Вырезать</translation>
+        <translation>Вы&amp;резать</translation>
     </message>
     <message>
         <source>Cut the selection to the clipboard</source>
@@ -1417,7 +1417,7 @@ Do you want to crop?</source>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>&amp;Вставить</translation>
+        <translation>Вст&amp;авить</translation>
     </message>
     <message>
         <source>Insert the clipboard&apos;s text</source>
@@ -1510,7 +1510,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Units:</source>
-        <translation>Единицы:</translation>
+        <translation>Единицы измерения:</translation>
     </message>
     <message>
         <source>(in) inch</source>

@@ -1003,7 +1003,7 @@ Možni vzroki za to napako:
     </message>
     <message>
         <source>Next sequence number:</source>
-        <translation>Zaporedna številka:</translation>
+        <translation>Naslednja številka:</translation>
     </message>
     <message>
         <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
@@ -1402,7 +1402,7 @@ Ali želite obrezati?</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>&amp;Izreži</translation>
+        <translation>I&amp;zreži</translation>
     </message>
     <message>
         <source>Cut the selection to the clipboard</source>
@@ -1559,11 +1559,11 @@ Ali jo želite zamenjati?</translation>
     </message>
     <message>
         <source>CCITT Group 3 fax encoding</source>
-        <translation>Faks kodiranje CCITT skupine 3</translation>
+        <translation>Kodiranje faksa CCITT skupine 3</translation>
     </message>
     <message>
         <source>CCITT Group 4 fax encoding</source>
-        <translation>Faks kodiranje CCITT skupine 4</translation>
+        <translation>Kodiranje faksa CCITT skupine 4</translation>
     </message>
     <message>
         <source>LZW</source>
