@@ -120,6 +120,171 @@ A beolvasott oldal itt marad: %3.</translation>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Meghajtó</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Mappa</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Keresés itt:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Fájl &amp;neve:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Fájlok típusa:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Megnyitás</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Menté&amp;s</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Kiválasztás</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Vissza</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Előre</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Szülőkönyvtár</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Új mappa létrehozása</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Listanézet</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Részletes nézet</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Ugrás vissza</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Ugrás előre</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Ugrás a szülőkönyvtárba</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Egy új mappa létrehozása</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Váltás listanézet módra</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Váltás részletes nézet módra</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Oldalsáv</translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation>Helyek és könyvjelzők listája</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fájlok</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Könyvtár:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Könyvtárak</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Minden fájl (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Át&amp;nevezés</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Törlés</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>&amp;Rejtett fájlok megjelenítése</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>Ú&amp;j mappa</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Új mappa</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>Biztosan törölni szeretné: „%1”?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 már létezik.
+Szeretné lecserélni?</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Méret</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Módosítás dátuma</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Számítógép</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation>Típus</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -148,6 +313,17 @@ A beolvasott oldal itt marad: %3.</translation>
     <message>
         <source>Select All</source>
         <translation>Összes kijelölése</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Részletek megjelenítése…</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Részletek elrejtése…</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,171 @@ The scanned page is kept in %3.</source>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Սկավառակ</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Թղթապանակ</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Փնտրել:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Ֆայլի &amp;անուն:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Ֆայլի տեսակ:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Բացել</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Պահպանել</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Ընտրել</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Հետ</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Առաջ</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Վերադաս թղթապանակ</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Ստեղծել նոր թղթապանակ</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Ցուցակ</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Մանրամասն</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Հետ գնալ</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Առաջ գնալ</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Անցնել վերադաս թղթապանակ</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Ստեղծել նոր թղթապանակ</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Անցնել ցուցակի տեսքի</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Անցնել մանրամասն տեսքի</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Կողագոտի</translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation>Վայրերի և էջանիշերի ցուցակ</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Ֆայլեր</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Թղթապանակ:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Թղթապանակներ</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Բոլոր ֆայլերը (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Վերանվանել</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Ջնջել</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Ցույց տալ &amp;թաքնված ֆայլերը</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Նոր թղթապանակ</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Նոր թղթապանակ</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>Իսկապե՞ս ջնջել «%1»-ը։</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1-ն արդեն գոյություն ունի։
+Փոխարինե՞լ այն։</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Անուն</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Չափս</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Փոփոխման ամսաթիվ</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Համակարգիչ</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation>Տեսակ</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -148,6 +313,17 @@ The scanned page is kept in %3.</source>
     <message>
         <source>Select All</source>
         <translation>Ընտրել բոլորը</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Ցույց տալ մանրամասները...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Թաքցնել մանրամասները...</translation>
     </message>
 </context>
 <context>

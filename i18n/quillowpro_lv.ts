@@ -120,6 +120,171 @@ Skenētā lappuse ir saglabāta šeit: %3.</translation>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Disks</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Mape</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Meklēt:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Faila &amp;nosaukums:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Faili ar tipu:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Atvērt</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Saglabāt</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Izvēlēties</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atpakaļ</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Uz priekšu</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Augšējā mape</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Izveidot jaunu mapi</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Saraksta skats</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Detalizēts skats</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Iet atpakaļ</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Iet uz priekšu</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Iet uz augšējo mapi</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Izveidot jaunu mapi</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Pāriet uz saraksta skatu</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Pāriet uz detalizētu skatu</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Sānjosla</translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation>Vietu un grāmatzīmju saraksts</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Faili</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Mape:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Mapes</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Visi faili (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Pā&amp;rdēvēt</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Dzēst</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Rādīt &amp;slēptos failus</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>Jau&amp;na mape</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Jauna mape</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>Vai tiešām vēlaties dzēst “%1”?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 jau eksistē.
+Vai vēlaties to aizvietot?</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nosaukums</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Izmērs</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Izmaiņu datums</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Dators</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation>Tips</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -148,6 +313,17 @@ Skenētā lappuse ir saglabāta šeit: %3.</translation>
     <message>
         <source>Select All</source>
         <translation>Atlasīt visu</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Rādīt sīkāku informāciju...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Slēpt sīkāku informāciju...</translation>
     </message>
 </context>
 <context>

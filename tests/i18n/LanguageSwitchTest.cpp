@@ -20,6 +20,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -30,6 +32,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
 #include <QToolButton>
@@ -149,6 +152,53 @@ TEST_F(LanguageSwitchTest, EveryOpenWindowFollowsEachLanguageAndEnglishComesBack
     EXPECT_EQ(frm_Main->sb_Panel3->text(), QStringLiteral("1 file"));
     EXPECT_EQ(frm_Main->Action_About->text(), QStringLiteral("About..."));
     EXPECT_EQ(windows.MessageBox()->button(QMessageBox::No)->text(), QStringLiteral("&No"));
+}
+
+// The texts a user reads in Qt's own file dialog and in a message box with
+// details: captions, tool tips and column titles.
+QStringList QtDialogTexts()
+{
+    QStringList texts;
+    QFileDialog files(frm_Main, QString(), QString(), QStringLiteral("Images (*.png)"));
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    files.show();
+    for (const QLabel* label : files.findChildren<QLabel*>())
+        texts << label->text();
+    for (const QAbstractButton* button : files.findChildren<QAbstractButton*>())
+        texts << button->text() << button->toolTip();
+    for (const QHeaderView* header : files.findChildren<QHeaderView*>())
+        for (int i = 0; i < header->count(); ++i)
+            texts << header->model()->headerData(i, header->orientation()).toString();
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillow Pro"), QStringLiteral("?"), QMessageBox::Ok, frm_Main);
+    box.setDetailedText(QStringLiteral("details"));
+    box.show();
+    for (const QAbstractButton* button : box.findChildren<QAbstractButton*>())
+        texts << button->text();
+    // Only words: names of places and single letters read alike everywhere.
+    texts.removeIf([](const QString& text) { return text.count(QRegularExpression(QStringLiteral("[A-Za-z]{3,}"))) == 0; });
+    return texts;
+}
+
+TEST_F(LanguageSwitchTest, QtsOwnDialogsReadInEveryLanguage)
+{
+    SwitchLanguage(QStringLiteral("English"));
+    const QStringList english = QtDialogTexts();
+    ASSERT_TRUE(english.contains(QStringLiteral("Look in:")));
+    ASSERT_TRUE(english.contains(QStringLiteral("Show Details...")));
+    for (const QString& language : LanguageNames().mid(1)) {
+        SCOPED_TRACE(language.toStdString());
+        SwitchLanguage(language);
+        // Words that are the same in the language.
+        const QStringList alike = language == QLatin1String("German")   ? QStringList{"Name"}
+                                  : language == QLatin1String("French") ? QStringList{"Type"}
+                                                                         : QStringList{};
+        QStringList untranslated;
+        for (const QString& text : QtDialogTexts())
+            if (english.contains(text) && !alike.contains(text))
+                untranslated << text;
+        EXPECT_EQ(untranslated, QStringList());
+    }
 }
 
 TEST_F(LanguageSwitchTest, CountedPagesReadAsEachLanguageCountsThem)
