@@ -539,6 +539,12 @@ A(z) %2 csomag tartalmazza.</translation>
         <source>The scanner &quot;%1&quot; could not be opened: %2</source>
         <translation>A(z) „%1” szkenner nem nyitható meg: %2</translation>
     </message>
+    <message>
+        <source>en</source>
+        <comment>gettext language code</comment>
+        <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
+        <translation>hu</translation>
+    </message>
 </context>
 <context>
     <name>ScanProgressDialog</name>

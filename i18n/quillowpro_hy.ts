@@ -539,6 +539,12 @@ It comes with the package %2.</source>
         <source>The scanner &quot;%1&quot; could not be opened: %2</source>
         <translation>Չհաջողվեց բացել «%1» սկաները՝ %2</translation>
     </message>
+    <message>
+        <source>en</source>
+        <comment>gettext language code</comment>
+        <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
+        <translation>hy</translation>
+    </message>
 </context>
 <context>
     <name>ScanProgressDialog</name>

@@ -1,5 +1,6 @@
 #include "HelperSane.h"
 #include "KitFixture.h"
+#include "qt/DeviceOptionsDialog.h"
 #include "scankit/Acquisition.h"
 #include "scankit/FrontEnd.h"
 #include "scankit/Images.h"
@@ -9,6 +10,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProgressDialog>
@@ -97,6 +101,7 @@ class GermanKitTexts : public QTranslator {
  public:
   QString translate(const char* context, const char* source, const char*, int) const override {
     if (QLatin1String(context) != QLatin1String("ScanKit")) return {};
+    if (QLatin1String(source) == QLatin1String("en")) return "de";  // the gettext catalogue's language
     if (QLatin1String(source) == QLatin1String("The scanner \"%1\" could not be opened: %2"))
       return QString::fromUtf8("Der Scanner „%1“ konnte nicht geöffnet werden: %2");
     if (QLatin1String(source) == QLatin1String("No scanner named \"%1\" was found."))
@@ -118,6 +123,30 @@ TEST_F(KitQtFrontEnd, ReportsReadInTheInterfaceLanguageWithTheirValuesAsGiven) {
   QCoreApplication::removeTranslator(&german);
   ASSERT_EQ(shown.size(), 1);
   EXPECT_EQ(shown[0], QString::fromUtf8("Scannen nicht möglich.|Es wurde kein Scanner namens „Scanner %2“ gefunden."));
+}
+
+TEST_F(KitQtFrontEnd, TheDeviceDialogShowsSanesTextsInTheInterfaceLanguage) {
+  GermanKitTexts german;
+  QCoreApplication::installTranslator(&german);
+  Open(kTestFlatbed);
+  {
+    DeviceOptionsDialog dialog("Quillow Pro");
+    auto* mode = dialog.findChild<QComboBox*>("mode");
+    ASSERT_NE(mode, nullptr);
+    auto* form = qobject_cast<QFormLayout*>(mode->parentWidget()->layout());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(qobject_cast<QLabel*>(form->labelForField(mode))->text(), QString("Scanmodus"));
+    EXPECT_EQ(qobject_cast<QGroupBox*>(mode->parentWidget())->title(), QString("Scanmodus"));
+    EXPECT_EQ(mode->currentText(), QString("Graustufen"));
+    // The device is told its own word for the choice.
+    mode->setCurrentText("Farbe");
+    dialog.accept();
+  }
+  QCoreApplication::removeTranslator(&german);
+  std::string chosen;
+  for (const DeviceOption& option : ListDeviceOptions())
+    if (option.name == "mode") chosen = option.value;
+  EXPECT_EQ(chosen, "Color");
 }
 
 TEST_F(KitQtFrontEnd, WaitKeepsTheWindowAliveBlocksInputAndCancelStopsThePage) {

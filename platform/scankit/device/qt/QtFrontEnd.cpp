@@ -2,6 +2,7 @@
 
 #include "DeviceOptionsDialog.h"
 #include "InputBlocker.h"
+#include "SaneCatalogue.h"
 #include "scankit/FrontEnd.h"
 
 #include <QApplication>
@@ -37,9 +38,11 @@ std::unique_ptr<QProgressDialog> MakeProgress(QWidget* parent, PageInProgress& p
   return progress;
 }
 
-// A value of a kit text is often a kit text itself, such as why a page failed.
+// A value of a kit text is often a kit text itself, such as why a page
+// failed, or SANE's word for what went wrong.
 QString TranslatedValue(const std::string& value) {
-  return QCoreApplication::translate("ScanKit", value.c_str());
+  const QString kit = QCoreApplication::translate("ScanKit", value.c_str());
+  return kit != QString::fromStdString(value) ? kit : InterfaceSaneCatalogue().Translate(value);
 }
 
 // Values go in in one pass, so a scanner named "%2" stays as it is named.
