@@ -533,6 +533,9 @@ void Tfrm_Main::RetranslateUi()
     Action_DropDown->setText(tr("Save to multipage"));
     Action_PDF->setText(tr("Save to multipage PDF"));
     Action_Tiff->setText(tr("Save to multipage TIFF"));
+    // The merge button repeats the merge chosen last under a caption that fits the panel.
+    Action_PDF->setIconText(tr("Multipage PDF"));
+    Action_Tiff->setIconText(tr("Multipage TIFF"));
 
     gb_Source->setTitle(tr("Source"));
     cb_ADF->setText(tr("Autofeeder"));

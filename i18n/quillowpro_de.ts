@@ -1255,6 +1255,14 @@ Mögliche Ursachen für diesen Fehler:
         <source>%1 x %2 in</source>
         <translation>%1 x %2 Zoll</translation>
     </message>
+    <message>
+        <source>Multipage PDF</source>
+        <translation>Mehrseitiges PDF</translation>
+    </message>
+    <message>
+        <source>Multipage TIFF</source>
+        <translation>Mehrseitiges TIFF</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

@@ -1255,6 +1255,14 @@ Find below possible reasons for this error:
         <source>%1 x %2 in</source>
         <translation>%1 x %2 in</translation>
     </message>
+    <message>
+        <source>Multipage PDF</source>
+        <translation>Multipage PDF</translation>
+    </message>
+    <message>
+        <source>Multipage TIFF</source>
+        <translation>Multipage TIFF</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

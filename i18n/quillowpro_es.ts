@@ -1255,6 +1255,14 @@ Posibles causas de este error:
         <source>%1 x %2 in</source>
         <translation>%1 x %2 pulg.</translation>
     </message>
+    <message>
+        <source>Multipage PDF</source>
+        <translation>PDF multipágina</translation>
+    </message>
+    <message>
+        <source>Multipage TIFF</source>
+        <translation>TIFF multipágina</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

@@ -1255,6 +1255,14 @@ Causes possibles de cette erreur :
         <source>%1 x %2 in</source>
         <translation>%1 x %2 po</translation>
     </message>
+    <message>
+        <source>Multipage PDF</source>
+        <translation>PDF multipage</translation>
+    </message>
+    <message>
+        <source>Multipage TIFF</source>
+        <translation>TIFF multipage</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

@@ -1254,6 +1254,14 @@ A hiba lehetséges okai:
         <source>%1 x %2 in</source>
         <translation>%1 x %2 hüv.</translation>
     </message>
+    <message>
+        <source>Multipage PDF</source>
+        <translation>Többoldalas PDF</translation>
+    </message>
+    <message>
+        <source>Multipage TIFF</source>
+        <translation>Többoldalas TIFF</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

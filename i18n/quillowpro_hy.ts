@@ -1255,6 +1255,14 @@ Find below possible reasons for this error:
         <source>%1 x %2 in</source>
         <translation>%1 x %2 դյմ</translation>
     </message>
+    <message>
+        <source>Multipage PDF</source>
+        <translation>Բազմաէջ PDF</translation>
+    </message>
+    <message>
+        <source>Multipage TIFF</source>
+        <translation>Բազմաէջ TIFF</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

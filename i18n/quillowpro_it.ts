@@ -1255,6 +1255,14 @@ Possibili cause dell&apos;errore:
         <source>%1 x %2 in</source>
         <translation>%1 x %2 poll.</translation>
     </message>
+    <message>
+        <source>Multipage PDF</source>
+        <translation>PDF multipagina</translation>
+    </message>
+    <message>
+        <source>Multipage TIFF</source>
+        <translation>TIFF multipagina</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

@@ -1256,6 +1256,14 @@ Iespējamie kļūdas cēloņi:
         <source>%1 x %2 in</source>
         <translation>%1 x %2 coll.</translation>
     </message>
+    <message>
+        <source>Multipage PDF</source>
+        <translation>Daudzlapu PDF</translation>
+    </message>
+    <message>
+        <source>Multipage TIFF</source>
+        <translation>Daudzlapu TIFF</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

@@ -1256,6 +1256,14 @@ Możliwe przyczyny tego błędu:
         <source>%1 x %2 in</source>
         <translation>%1 x %2 cala</translation>
     </message>
+    <message>
+        <source>Multipage PDF</source>
+        <translation>Wielostronicowy PDF</translation>
+    </message>
+    <message>
+        <source>Multipage TIFF</source>
+        <translation>Wielostronicowy TIFF</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

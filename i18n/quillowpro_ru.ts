@@ -1256,6 +1256,14 @@ Find below possible reasons for this error:
         <source>%1 x %2 in</source>
         <translation>%1 x %2 дюйм.</translation>
     </message>
+    <message>
+        <source>Multipage PDF</source>
+        <translation>Многостраничный PDF</translation>
+    </message>
+    <message>
+        <source>Multipage TIFF</source>
+        <translation>Многостраничный TIFF</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

@@ -1257,6 +1257,14 @@ Možni vzroki za to napako:
         <source>%1 x %2 in</source>
         <translation>%1 x %2 pal.</translation>
     </message>
+    <message>
+        <source>Multipage PDF</source>
+        <translation>Večstranski PDF</translation>
+    </message>
+    <message>
+        <source>Multipage TIFF</source>
+        <translation>Večstranski TIFF</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

@@ -210,8 +210,11 @@ TEST_F(TextFitTest, QtsDialogsMessageBoxesAndTheRecognitionWindowFitInEveryLangu
 // a button with its picture, in every language: none hides behind an overflow arrow.
 TEST_F(TextFitTest, EveryToolBarCommandShowsWithItsPictureInEveryLanguage)
 {
+    // The merge button shows the merge chosen last, or the menu's own caption.
+    for (QAction* merge : {frm_Main->Action_DropDown, frm_Main->Action_PDF, frm_Main->Action_Tiff})
     for (const QString& language : LanguageNames()) {
-        SCOPED_TRACE(language.toStdString());
+        SCOPED_TRACE(language.toStdString() + " " + merge->objectName().toStdString());
+        frm_Main->SetDropDownAction(merge);
         SwitchLanguage(language);
         QTest::qWait(10);
         for (const char* name : {"ToolBar_Main", "tb_Preview", "ActionToolBar1", "ActionToolBar2"}) {
