@@ -978,7 +978,7 @@ The settings file as it was is kept as:
     </message>
     <message>
         <source>Black &amp; White</source>
-        <translation>Черно-белый</translation>
+        <translation>Чёрно-белый</translation>
     </message>
     <message>
         <source>Gray</source>
