@@ -2,7 +2,12 @@
 
 #include "core/Languages.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
 
 #include <exception>
 #include <utility>
@@ -13,6 +18,25 @@ QuillowApplication::ExceptionDisplay& CurrentDisplay()
 {
     static QuillowApplication::ExceptionDisplay display;
     return display;
+}
+
+// A message box is as wide as its text, and the window manager cuts a longer
+// title: the box is widened to its title, set in a bold title-bar font, with
+// room for the window manager's icon and buttons.
+void WidenToTitle(QMessageBox* box)
+{
+    QFont font = box->font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    int width = metrics.horizontalAdvance(box->windowTitle()) + 8 * metrics.height();
+    if (const QScreen* screen = box->screen())
+        width = std::min(width, screen->availableGeometry().width());
+    if (box->width() >= width)
+        return;
+    // The box sets its own size again from its layout: the text makes the room.
+    if (auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        text->setMinimumWidth(text->width() + width - box->width());
+    box->setFixedWidth(width);
 }
 
 }  // namespace
@@ -31,7 +55,12 @@ QuillowApplication::QuillowApplication(int& argc, char** argv) : QApplication(ar
 bool QuillowApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
-        return QApplication::notify(receiver, event);
+        const bool handled = QApplication::notify(receiver, event);
+        // After the box has set its own size on showing.
+        if (event->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QMessageBox*>(receiver))
+                WidenToTitle(box);
+        return handled;
     } catch (const std::exception& error) {
         ShowException(QString::fromLocal8Bit(error.what()));
     } catch (...) {

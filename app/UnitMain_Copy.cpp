@@ -106,5 +106,5 @@ void Tfrm_Main::CopyToPrinter()
         scankit::CloseSource();
     }
     if (scankit::LastErrorCode() != 0)
-        scankit::ReportLastError("Unable to scan.");
+        scankit::ReportLastError(tr("Unable to scan.").toStdString());
 }

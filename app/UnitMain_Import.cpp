@@ -37,7 +37,7 @@ void Tfrm_Main::ImportImageFiles(const QStringList& files)
     if (files.isEmpty() || !DestinationReady())
         return;
     const quillow::ImportSettings settings{quillow::ScanDestinationFolder(edt_Destination->text()), UseSelExt,
-                                           cmb_Format->currentText(), {JPEGCompression, TIFFCompression}};
+                                           cmb_Format->currentData().toString(), {JPEGCompression, TIFFCompression}};
     QStringList problems;
     {
         PageProgress progress(this, tr("Importing image files ..."), int(files.size()));

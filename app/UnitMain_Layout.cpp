@@ -54,16 +54,20 @@ QLineEdit* NewNumberEdit(const char* name, const QString& text)
     return edit;
 }
 
-// The design-time items of the size box; these texts are never translated.
+// The items of the size box after "Custom": paper names, the same in every language.
 const char* const kSizeItems[] = {
-    "Custom", "A4 ", "B5 Letter, JIS B5 ", "US Letter ", "US Legal ", "A5 ", "B4, ISO B4 ",
+    "A4 ", "B5 Letter, JIS B5 ", "US Letter ", "US Legal ", "A5 ", "B4, ISO B4 ",
     "B6, ISO B6 ", "US Ledger ", "US Executive ", "A3 ", "B3, ISO B3 ", "A6 ", "C4 ", "C5",
     "C6", "A2", "A1", "A0"};
 
+// Shown translated; the English text stays the item's data, which names the format.
 const char* const kFormatItems[] = {
-    "BMP (Windows Bitmap)", "JPG (JPEG)", "TIFF (Tag Image File Format)",
-    "JP2 (JPEG-2000 File Format)", "PNG (Portable Network Graphics)",
-    "PDF (Portable Document Format)", "TEXT (Recognize Text From Images)"};
+    QT_TRANSLATE_NOOP("Tfrm_Main", "BMP (Windows Bitmap)"), QT_TRANSLATE_NOOP("Tfrm_Main", "JPG (JPEG)"),
+    QT_TRANSLATE_NOOP("Tfrm_Main", "TIFF (Tag Image File Format)"),
+    QT_TRANSLATE_NOOP("Tfrm_Main", "JP2 (JPEG-2000 File Format)"),
+    QT_TRANSLATE_NOOP("Tfrm_Main", "PNG (Portable Network Graphics)"),
+    QT_TRANSLATE_NOOP("Tfrm_Main", "PDF (Portable Document Format)"),
+    QT_TRANSLATE_NOOP("Tfrm_Main", "TEXT (Recognize Text From Images)")};
 
 const char* const kResolutionItems[] = {"75", "100", "150", "200", "300", "400", "600", "800", "1200", "2400"};
 
@@ -245,6 +249,7 @@ QWidget* Tfrm_Main::CreateLeftPanel()
     params->addWidget(cmb_Resolution, 1, 1, 1, 2);
     cb_Size = Named(new QCheckBox, "cb_Size");
     cmb_Size = Named(new QComboBox, "cmb_Size");
+    cmb_Size->addItem(QString());  // "Custom", in the interface language
     for (const char* item : kSizeItems)
         cmb_Size->addItem(QString::fromLatin1(item));
     cmb_Size->setCurrentIndex(-1);
@@ -301,7 +306,7 @@ QWidget* Tfrm_Main::CreateLeftPanel()
     lbl_Format = Named(new QLabel, "lbl_Format");
     cmb_Format = Named(new QComboBox, "cmb_Format");
     for (const char* item : kFormatItems)
-        cmb_Format->addItem(QString::fromLatin1(item));
+        cmb_Format->addItem(QString(), QString::fromLatin1(item));
     cmb_Format->setCurrentIndex(1);
     SpeedButton1 = Named(new QToolButton, "SpeedButton1");
     SpeedButton1->setText(QStringLiteral("..."));
@@ -528,6 +533,9 @@ void Tfrm_Main::RetranslateUi()
     Action_DropDown->setText(tr("Save to multipage"));
     Action_PDF->setText(tr("Save to multipage PDF"));
     Action_Tiff->setText(tr("Save to multipage TIFF"));
+    // The merge button repeats the merge chosen last under a caption that fits the panel.
+    Action_PDF->setIconText(tr("Multipage PDF"));
+    Action_Tiff->setIconText(tr("Multipage TIFF"));
 
     gb_Source->setTitle(tr("Source"));
     cb_ADF->setText(tr("Autofeeder"));
@@ -539,6 +547,7 @@ void Tfrm_Main::RetranslateUi()
     cmb_Mode->setItemText(2, tr("Color"));
     lbl_Resolution->setText(tr("Resolution:"));
     cb_Size->setText(tr("Size:"));
+    cmb_Size->setItemText(0, tr("Custom"));
     ShowOrientation(sbtn_Orientation->isChecked());
     Label11->setText(tr("Brightness:"));
     Label12->setText(tr("Contrast:"));
@@ -547,11 +556,14 @@ void Tfrm_Main::RetranslateUi()
     lbl_Template->setText(tr("File name:"));
     lbl_Sequence->setText(tr("Next sequence number:"));
     lbl_Format->setText(tr("Format:"));
+    for (int i = 0; i < cmb_Format->count(); ++i)
+        cmb_Format->setItemText(i, tr(kFormatItems[i]));
     SpeedButton1->setToolTip(tr("File format settings"));
     lbl_Destination->setText(tr("Destination:"));
     edt_DestinationButton->setToolTip(tr("Select destination folder..."));
     ToolButtonPreview->setText(tr("Preview"));
     ToolButtonScan->setText(tr("Scan"));
+    SetUnits(Units);  // the rulers' and the status bar's unit names
     ShowPageCount();
     for (int row = 0; row < lv_Images->count(); ++row)
         ShowPageHint(lv_Images->item(row));

@@ -27,7 +27,7 @@ QString Tfrm_Main::MakeOutputFileName(bool working)
     }
     quillow::NamingState state{sequence, quillow::FileExistsChoice(FileExistsChoice)};
     const FinalFileName name = quillow::MakeFinalFileName(
-        {fileNameTemplate, edt_Destination->text(), cmb_Format->currentText(), now}, state,
+        {fileNameTemplate, edt_Destination->text(), cmb_Format->currentData().toString(), now}, state,
         [](quillow::FileExistsChoice& choice) { return frm_FileName->Ask(choice); });
     JvSpinEdit1->setValue(state.sequence);
     FileExistsChoice = int(state.fileExistsChoice);

@@ -50,7 +50,7 @@ void Tfrm_Main::ConnectPresetHandlers()
 void Tfrm_Main::Action_SaveAsPresetExecute()
 {
     const std::optional<QString> name = InputBox(this, QStringLiteral("PresetNameBox"), tr("Preset name"),
-                                                 tr("Type a name for this preset"), QStringLiteral("New Preset"));
+                                                 tr("Type a name for this preset"), tr("New Preset"));
     if (!name)
         return;
     quillow::PresetValues v;

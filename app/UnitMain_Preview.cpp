@@ -122,7 +122,7 @@ void Tfrm_Main::ToolButtonPreviewClick()
     }
     // A failed open or acquisition; a cancel leaves no error.
     if (scankit::LastErrorCode() != 0)
-        scankit::ReportLastError("Unable to scan.");
+        scankit::ReportLastError(tr("Unable to scan.").toStdString());
 }
 
 void Tfrm_Main::SetFullPageRegion()

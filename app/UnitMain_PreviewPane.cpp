@@ -54,8 +54,6 @@ void SetUpRuler(TVXGraphicRuler* ruler)
     ruler->SetScaleFactor(1);
     ruler->SetMinPixelsPerBigStep(25);
     ruler->SetIdentEnd(0);
-    ruler->SetMeasure(rmInch);
-    ruler->SetMeasureText(QStringLiteral("in"));
     ruler->SetColor(QColor(222, 222, 255));
     ruler->SetColorTo(Qt::white);
     ruler->Track.Pen = QPen(Qt::black, 1, Qt::DotLine);
@@ -211,7 +209,7 @@ void Tfrm_Main::SetUnits(int units)
     const bool millimetres = units == quillow::UnitsMillimetres;
     for (TVXGraphicRuler* ruler : {VXGraphicRuler1, VXGraphicRuler2}) {
         ruler->SetMeasure(millimetres ? rmMm : rmInch);
-        ruler->SetMeasureText(millimetres ? QStringLiteral("mm") : QStringLiteral("in"));
+        ruler->SetMeasureText(millimetres ? tr("mm", "millimetres") : tr("in", "inches"));
     }
     // A shown area size follows the new unit at once, not at the frame's next move.
     if (!sb_Panel2->text().isEmpty())

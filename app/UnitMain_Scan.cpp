@@ -132,7 +132,7 @@ void Tfrm_Main::ScanPages()
         break;
     }
     if (scankit::LastErrorCode() != 0) {
-        scankit::ReportLastError("Unable to scan.");
+        scankit::ReportLastError(tr("Unable to scan.").toStdString());
         errorReported = true;
     }
 }

@@ -33,6 +33,33 @@ Warten Sie, bis das Programm wieder reagiert, oder beenden Sie es und starten Si
     </message>
 </context>
 <context>
+    <name>ImageImportText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, page %2: %3</source>
+        <translation>%1, Seite %2: %3</translation>
+    </message>
+    <message>
+        <source>the file name template gives no name for the working copy</source>
+        <translation>die Dateinamenvorlage ergibt keinen Namen für die Arbeitskopie</translation>
+    </message>
+    <message>
+        <source>no file can be created in %1</source>
+        <translation>in %1 kann keine Datei erstellt werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read as an image</source>
+        <translation>%1: Die Datei kann nicht als Bild gelesen werden</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionPrompt</name>
     <message>
         <source>Checking Quillow Pro updates</source>
@@ -50,6 +77,211 @@ Möchten Sie die Website besuchen, um die neue Version herunterzuladen?</transla
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>PageRewriteText</name>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Bild kann nicht geladen werden. Die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced</source>
+        <translation>%1 kann nicht ersetzt werden</translation>
+    </message>
+</context>
+<context>
+    <name>PageSavingText</name>
+    <message>
+        <source>the file cannot be created</source>
+        <translation>die Datei kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>the JPEG-2000 encoder failed</source>
+        <translation>der JPEG-2000-Encoder ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>the file is missing after writing</source>
+        <translation>die Datei fehlt nach dem Schreiben</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as %1: %2.
+The scanned page is kept in %3.</source>
+        <translation>Die Seite konnte nicht als %1 gespeichert werden: %2.
+Die gescannte Seite bleibt in %3 erhalten.</translation>
+    </message>
+    <message>
+        <source>The scanned page could not be written to %1: %2.</source>
+        <translation>Die gescannte Seite konnte nicht nach %1 geschrieben werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Suchen in:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Datei&amp;name:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Dateien des Typs:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>S&amp;peichern</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Auswählen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Übergeordneter Ordner</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Neuen Ordner erstellen</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Zum übergeordneten Ordner wechseln</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Neuen Ordner erstellen</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Zur Listenansicht wechseln</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Zur Detailansicht wechseln</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Seitenleiste</translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation>Liste der Orte und Lesezeichen</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>&amp;Versteckte Dateien anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>Möchten Sie „%1“ wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Die Datei %1 existiert bereits.
+Soll sie überschrieben werden?</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation>Typ</translation>
     </message>
 </context>
 <context>
@@ -81,6 +313,17 @@ Möchten Sie die Website besuchen, um die neue Version herunterzuladen?</transla
     <message>
         <source>Select All</source>
         <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Details einblenden...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Details ausblenden...</translation>
     </message>
 </context>
 <context>
@@ -155,7 +398,7 @@ Möchten Sie die Website besuchen, um die neue Version herunterzuladen?</transla
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation>Voreinstellungen</translation>
+        <translation>Standardwerte wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -197,7 +440,7 @@ Möchten Sie die Website besuchen, um die neue Version herunterzuladen?</transla
     </message>
     <message>
         <source>Despeckling and deskewing images</source>
-        <translation>Bilder werden entstört und begradigt</translation>
+        <translation>Flecken werden entfernt, Bilder begradigt</translation>
     </message>
     <message>
         <source>Layout analysis</source>
@@ -240,6 +483,67 @@ Möchten Sie die Website besuchen, um die neue Version herunterzuladen?</transla
 It comes with the package %2.</source>
         <translation>Das Erkennungsmodell für %1 ist nicht installiert.
 Es ist im Paket %2 enthalten.</translation>
+    </message>
+</context>
+<context>
+    <name>ScanKit</name>
+    <message>
+        <source>No scanner is open.</source>
+        <translation>Es ist kein Scanner geöffnet.</translation>
+    </message>
+    <message>
+        <source>The scanner is not responding.</source>
+        <translation>Der Scanner reagiert nicht.</translation>
+    </message>
+    <message>
+        <source>The scanner stopped: %1</source>
+        <translation>Der Scanner hat angehalten: %1</translation>
+    </message>
+    <message>
+        <source>The scanner sent a kind of frame the kit cannot read.</source>
+        <translation>Der Scanner hat eine Bildart gesendet, die nicht gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>The scanner sent a frame with an impossible line length.</source>
+        <translation>Der Scanner hat ein Bild mit unmöglicher Zeilenlänge gesendet.</translation>
+    </message>
+    <message>
+        <source>The scanner sent frames that do not belong to one page.</source>
+        <translation>Der Scanner hat Bilder gesendet, die nicht zu einer Seite gehören.</translation>
+    </message>
+    <message>
+        <source>The scanner sent no image.</source>
+        <translation>Der Scanner hat kein Bild gesendet.</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s page could not be held as an image.</source>
+        <translation>Die gescannte Seite konnte nicht als Bild angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The scanner mixed whole and per-channel frames.</source>
+        <translation>Der Scanner hat vollständige Bilder und Einzelkanalbilder gemischt.</translation>
+    </message>
+    <message>
+        <source>The scanner sent too few colour frames.</source>
+        <translation>Der Scanner hat zu wenige Farbauszüge gesendet.</translation>
+    </message>
+    <message>
+        <source>The scanner library could not be started.</source>
+        <translation>Die Scanner-Bibliothek konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>No scanner named &quot;%1&quot; was found.</source>
+        <translation>Es wurde kein Scanner namens „%1“ gefunden.</translation>
+    </message>
+    <message>
+        <source>The scanner &quot;%1&quot; could not be opened: %2</source>
+        <translation>Der Scanner „%1“ konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>gettext language code</comment>
+        <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
+        <translation>de</translation>
     </message>
 </context>
 <context>
@@ -323,7 +627,7 @@ Es ist im Paket %2 enthalten.</translation>
     <name>Tfrm_FileName</name>
     <message>
         <source>File exists</source>
-        <translation>Datei vorhanden</translation>
+        <translation>Datei existiert bereits</translation>
     </message>
     <message>
         <source>The scanned image has a name which coincides with one of files in the destination folder</source>
@@ -402,7 +706,7 @@ Es ist im Paket %2 enthalten.</translation>
     </message>
     <message>
         <source>Copy to printer</source>
-        <translation>Auf Drucker kopieren</translation>
+        <translation>Kopie drucken</translation>
     </message>
     <message>
         <source>Print Set&amp;up...</source>
@@ -526,11 +830,11 @@ Es ist im Paket %2 enthalten.</translation>
     </message>
     <message>
         <source>Save to multipage PDF</source>
-        <translation>Als mehrseitige PDF speichern</translation>
+        <translation>Als mehrseitige PDF-Datei speichern</translation>
     </message>
     <message>
         <source>Save to multipage TIFF</source>
-        <translation>Als mehrseitige TIFF speichern</translation>
+        <translation>Als mehrseitige TIFF-Datei speichern</translation>
     </message>
     <message>
         <source>Source</source>
@@ -538,7 +842,7 @@ Es ist im Paket %2 enthalten.</translation>
     </message>
     <message>
         <source>Autofeeder</source>
-        <translation>Einzug</translation>
+        <translation>Vorlageneinzug (ADF)</translation>
     </message>
     <message>
         <source>Duplex</source>
@@ -570,7 +874,7 @@ Es ist im Paket %2 enthalten.</translation>
     </message>
     <message>
         <source>Threshold:</source>
-        <translation>Schwelle:</translation>
+        <translation>Schwellenwert:</translation>
     </message>
     <message>
         <source>File settings</source>
@@ -614,7 +918,7 @@ Die Einstellungsdatei wurde in ihrem vorherigen Zustand gesichert als:
     </message>
     <message>
         <source>There are no documents loaded in the feeder</source>
-        <translation>Im Einzug liegen keine Dokumente</translation>
+        <translation>Im Vorlageneinzug liegen keine Dokumente</translation>
     </message>
     <message>
         <source>Cannot load the sample page %1</source>
@@ -626,7 +930,7 @@ Die Einstellungsdatei wurde in ihrem vorherigen Zustand gesichert als:
     </message>
     <message>
         <source>Open containing folder</source>
-        <translation>Übergeordneten Ordner öffnen</translation>
+        <translation>Speicherort öffnen</translation>
     </message>
     <message>
         <source>Copy path</source>
@@ -704,7 +1008,7 @@ Möchten Sie alle Seiten als PDF speichern?</translation>
     </message>
     <message>
         <source>Remove originals after saving</source>
-        <translation>Quelldateien loeschen</translation>
+        <translation>Originale nach dem Speichern löschen</translation>
     </message>
     <message>
         <source>Unable to create %1 Error:%2</source>
@@ -896,6 +1200,72 @@ Mögliche Ursachen für diesen Fehler:
     <message>
         <source>Orientation: portrait</source>
         <translation>Ausrichtung: Hochformat</translation>
+    </message>
+    <message>
+        <source>Unable to scan.</source>
+        <translation>Scannen nicht möglich.</translation>
+    </message>
+    <message>
+        <source>BMP (Windows Bitmap)</source>
+        <translation>BMP (Windows-Bitmap)</translation>
+    </message>
+    <message>
+        <source>JPG (JPEG)</source>
+        <translation>JPG (JPEG)</translation>
+    </message>
+    <message>
+        <source>TIFF (Tag Image File Format)</source>
+        <translation>TIFF (Tagged Image File Format)</translation>
+    </message>
+    <message>
+        <source>JP2 (JPEG-2000 File Format)</source>
+        <translation>JP2 (JPEG-2000-Dateiformat)</translation>
+    </message>
+    <message>
+        <source>PNG (Portable Network Graphics)</source>
+        <translation>PNG (Portable Network Graphics)</translation>
+    </message>
+    <message>
+        <source>PDF (Portable Document Format)</source>
+        <translation>PDF (Portable Document Format)</translation>
+    </message>
+    <message>
+        <source>TEXT (Recognize Text From Images)</source>
+        <translation>TEXT (Text in Bildern erkennen)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation>Neue Voreinstellung</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>millimetres</comment>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>inches</comment>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 x %2 in</source>
+        <translation>%1 x %2 Zoll</translation>
+    </message>
+    <message>
+        <source>Multipage PDF</source>
+        <translation>Mehrseitiges PDF</translation>
+    </message>
+    <message>
+        <source>Multipage TIFF</source>
+        <translation>Mehrseitiges TIFF</translation>
     </message>
 </context>
 <context>
@@ -1144,7 +1514,7 @@ Möchten Sie zuschneiden?</translation>
     </message>
     <message>
         <source>&amp;Despeckle</source>
-        <translation>&amp;Entflecken</translation>
+        <translation>&amp;Flecken entfernen</translation>
     </message>
     <message>
         <source>Fix skew and remove noise from all images</source>
@@ -1248,7 +1618,7 @@ Möchten Sie zuschneiden?</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>&amp;Alles auswählen</translation>
+        <translation>Alles aus&amp;wählen</translation>
     </message>
     <message>
         <source>Select the whole text</source>
@@ -1272,7 +1642,7 @@ Möchten Sie zuschneiden?</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation>&amp;Sprache</translation>
+        <translation>Sp&amp;rache</translation>
     </message>
     <message>
         <source>Rich text format (RTF)</source>
@@ -1357,7 +1727,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Skip blank pages (ADF)</source>
-        <translation>Leere Seiten überspringen (Einzug)</translation>
+        <translation>Leere Seiten überspringen (ADF)</translation>
     </message>
     <message>
         <source>Preview resolution:</source>
@@ -1409,7 +1779,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Do not check ADF status</source>
-        <translation>Einzugsstatus nicht prüfen</translation>
+        <translation>Status des Vorlageneinzugs nicht prüfen</translation>
     </message>
     <message>
         <source>Forcing a scan area size</source>

@@ -33,6 +33,33 @@ Wait until it responds, or close it and start Quillow Pro again.</translation>
     </message>
 </context>
 <context>
+    <name>ImageImportText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, page %2: %3</source>
+        <translation>%1, page %2: %3</translation>
+    </message>
+    <message>
+        <source>the file name template gives no name for the working copy</source>
+        <translation>the file name template gives no name for the working copy</translation>
+    </message>
+    <message>
+        <source>no file can be created in %1</source>
+        <translation>no file can be created in %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read as an image</source>
+        <translation>%1: the file cannot be read as an image</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionPrompt</name>
     <message>
         <source>Checking Quillow Pro updates</source>
@@ -50,6 +77,211 @@ Do you want to visit site to download new version?</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PageRewriteText</name>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Can&apos;t load image. File does not exist</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 cannot be written</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced</source>
+        <translation>%1 cannot be replaced</translation>
+    </message>
+</context>
+<context>
+    <name>PageSavingText</name>
+    <message>
+        <source>the file cannot be created</source>
+        <translation>the file cannot be created</translation>
+    </message>
+    <message>
+        <source>the JPEG-2000 encoder failed</source>
+        <translation>the JPEG-2000 encoder failed</translation>
+    </message>
+    <message>
+        <source>the file is missing after writing</source>
+        <translation>the file is missing after writing</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as %1: %2.
+The scanned page is kept in %3.</source>
+        <translation>The page could not be saved as %1: %2.
+The scanned page is kept in %3.</translation>
+    </message>
+    <message>
+        <source>The scanned page could not be written to %1: %2.</source>
+        <translation>The scanned page could not be written to %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Folder</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Look in:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>File &amp;name:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Files of type:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Choose</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Parent Directory</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Create New Folder</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>List View</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Detail View</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Go back</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Go forward</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Go to the parent directory</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Create a New Folder</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Change to list view mode</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Change to detail view mode</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Sidebar</translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation>List of places and bookmarks</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Directory:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Directories</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>All Files (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Rename</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Show &amp;hidden files</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;New Folder</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>New Folder</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>Are you sure you want to delete &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Date Modified</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation>Type</translation>
     </message>
 </context>
 <context>
@@ -81,6 +313,17 @@ Do you want to visit site to download new version?</translation>
     <message>
         <source>Select All</source>
         <translation>Select All</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Show Details...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Hide Details...</translation>
     </message>
 </context>
 <context>
@@ -240,6 +483,67 @@ Do you want to visit site to download new version?</translation>
 It comes with the package %2.</source>
         <translation>The recognition model for %1 is not installed.
 It comes with the package %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ScanKit</name>
+    <message>
+        <source>No scanner is open.</source>
+        <translation>No scanner is open.</translation>
+    </message>
+    <message>
+        <source>The scanner is not responding.</source>
+        <translation>The scanner is not responding.</translation>
+    </message>
+    <message>
+        <source>The scanner stopped: %1</source>
+        <translation>The scanner stopped: %1</translation>
+    </message>
+    <message>
+        <source>The scanner sent a kind of frame the kit cannot read.</source>
+        <translation>The scanner sent a kind of frame the kit cannot read.</translation>
+    </message>
+    <message>
+        <source>The scanner sent a frame with an impossible line length.</source>
+        <translation>The scanner sent a frame with an impossible line length.</translation>
+    </message>
+    <message>
+        <source>The scanner sent frames that do not belong to one page.</source>
+        <translation>The scanner sent frames that do not belong to one page.</translation>
+    </message>
+    <message>
+        <source>The scanner sent no image.</source>
+        <translation>The scanner sent no image.</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s page could not be held as an image.</source>
+        <translation>The scanner&apos;s page could not be held as an image.</translation>
+    </message>
+    <message>
+        <source>The scanner mixed whole and per-channel frames.</source>
+        <translation>The scanner mixed whole and per-channel frames.</translation>
+    </message>
+    <message>
+        <source>The scanner sent too few colour frames.</source>
+        <translation>The scanner sent too few colour frames.</translation>
+    </message>
+    <message>
+        <source>The scanner library could not be started.</source>
+        <translation>The scanner library could not be started.</translation>
+    </message>
+    <message>
+        <source>No scanner named &quot;%1&quot; was found.</source>
+        <translation>No scanner named &quot;%1&quot; was found.</translation>
+    </message>
+    <message>
+        <source>The scanner &quot;%1&quot; could not be opened: %2</source>
+        <translation>The scanner &quot;%1&quot; could not be opened: %2</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>gettext language code</comment>
+        <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
+        <translation>en</translation>
     </message>
 </context>
 <context>
@@ -896,6 +1200,72 @@ Find below possible reasons for this error:
     <message>
         <source>Orientation: portrait</source>
         <translation>Orientation: portrait</translation>
+    </message>
+    <message>
+        <source>Unable to scan.</source>
+        <translation>Unable to scan.</translation>
+    </message>
+    <message>
+        <source>BMP (Windows Bitmap)</source>
+        <translation>BMP (Windows Bitmap)</translation>
+    </message>
+    <message>
+        <source>JPG (JPEG)</source>
+        <translation>JPG (JPEG)</translation>
+    </message>
+    <message>
+        <source>TIFF (Tag Image File Format)</source>
+        <translation>TIFF (Tag Image File Format)</translation>
+    </message>
+    <message>
+        <source>JP2 (JPEG-2000 File Format)</source>
+        <translation>JP2 (JPEG-2000 File Format)</translation>
+    </message>
+    <message>
+        <source>PNG (Portable Network Graphics)</source>
+        <translation>PNG (Portable Network Graphics)</translation>
+    </message>
+    <message>
+        <source>PDF (Portable Document Format)</source>
+        <translation>PDF (Portable Document Format)</translation>
+    </message>
+    <message>
+        <source>TEXT (Recognize Text From Images)</source>
+        <translation>TEXT (Recognize Text From Images)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation>New Preset</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>millimetres</comment>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>inches</comment>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 x %2 in</source>
+        <translation>%1 x %2 in</translation>
+    </message>
+    <message>
+        <source>Multipage PDF</source>
+        <translation>Multipage PDF</translation>
+    </message>
+    <message>
+        <source>Multipage TIFF</source>
+        <translation>Multipage TIFF</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,33 @@ Espere a que responda o ciérrelo y vuelva a iniciar Quillow Pro.</translation>
     </message>
 </context>
 <context>
+    <name>ImageImportText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, page %2: %3</source>
+        <translation>%1, página %2: %3</translation>
+    </message>
+    <message>
+        <source>the file name template gives no name for the working copy</source>
+        <translation>la plantilla de nombre de archivo no da ningún nombre para la copia de trabajo</translation>
+    </message>
+    <message>
+        <source>no file can be created in %1</source>
+        <translation>no se puede crear ningún archivo en %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read as an image</source>
+        <translation>%1: el archivo no se puede leer como imagen</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionPrompt</name>
     <message>
         <source>Checking Quillow Pro updates</source>
@@ -50,6 +77,211 @@ Do you want to visit site to download new version?</source>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PageRewriteText</name>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>No se puede cargar la imagen. El archivo no existe</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>No se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced</source>
+        <translation>No se puede reemplazar %1</translation>
+    </message>
+</context>
+<context>
+    <name>PageSavingText</name>
+    <message>
+        <source>the file cannot be created</source>
+        <translation>no se puede crear el archivo</translation>
+    </message>
+    <message>
+        <source>the JPEG-2000 encoder failed</source>
+        <translation>error del codificador JPEG-2000</translation>
+    </message>
+    <message>
+        <source>the file is missing after writing</source>
+        <translation>el archivo no existe después de escribirlo</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as %1: %2.
+The scanned page is kept in %3.</source>
+        <translation>No se pudo guardar la página como %1: %2.
+La página escaneada se conserva en %3.</translation>
+    </message>
+    <message>
+        <source>The scanned page could not be written to %1: %2.</source>
+        <translation>No se pudo escribir la página escaneada en %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Ver en:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nombre de fichero:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Ficheros de tipo:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Seleccionar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Directorio superior</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Crear nueva carpeta</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Vista de lista</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Vista detallada</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Ir atrás</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Ir hacia delante</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>r al directorio superior</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Crear una nueva carpeta</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Cambiar el modo de vista de la lista</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Cambiar a modo de vista detallada</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Barra lateral</translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation>Lista de lugares y marcadores</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Directorio:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Directorios</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los ficheros (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Cambia&amp;r de nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Mostrar los fic&amp;heros ocultos</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>¿Está seguro de que quiere borrar «%1»?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>El fichero %1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Última modificación</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation>Tipo</translation>
     </message>
 </context>
 <context>
@@ -76,11 +308,22 @@ Do you want to visit site to download new version?</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Borrar</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Select All</source>
         <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Mostrar los detalles...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Ocultar los detalles...</translation>
     </message>
 </context>
 <context>
@@ -119,7 +362,7 @@ Do you want to visit site to download new version?</source>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Interrumpir</translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -151,7 +394,7 @@ Do you want to visit site to download new version?</source>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Reinicializar</translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
@@ -182,7 +425,7 @@ Do you want to visit site to download new version?</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Borrar</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -240,6 +483,67 @@ Do you want to visit site to download new version?</source>
 It comes with the package %2.</source>
         <translation>El modelo de reconocimiento para %1 no está instalado.
 Se incluye en el paquete %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ScanKit</name>
+    <message>
+        <source>No scanner is open.</source>
+        <translation>No hay ningún escáner abierto.</translation>
+    </message>
+    <message>
+        <source>The scanner is not responding.</source>
+        <translation>El escáner no responde.</translation>
+    </message>
+    <message>
+        <source>The scanner stopped: %1</source>
+        <translation>El escáner se ha detenido: %1</translation>
+    </message>
+    <message>
+        <source>The scanner sent a kind of frame the kit cannot read.</source>
+        <translation>El escáner envió un tipo de imagen que no se puede leer.</translation>
+    </message>
+    <message>
+        <source>The scanner sent a frame with an impossible line length.</source>
+        <translation>El escáner envió una imagen con una longitud de línea imposible.</translation>
+    </message>
+    <message>
+        <source>The scanner sent frames that do not belong to one page.</source>
+        <translation>El escáner envió imágenes que no pertenecen a una misma página.</translation>
+    </message>
+    <message>
+        <source>The scanner sent no image.</source>
+        <translation>El escáner no envió ninguna imagen.</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s page could not be held as an image.</source>
+        <translation>No se pudo guardar la página del escáner como imagen.</translation>
+    </message>
+    <message>
+        <source>The scanner mixed whole and per-channel frames.</source>
+        <translation>El escáner mezcló imágenes completas y por canal.</translation>
+    </message>
+    <message>
+        <source>The scanner sent too few colour frames.</source>
+        <translation>El escáner envió muy pocas imágenes de color.</translation>
+    </message>
+    <message>
+        <source>The scanner library could not be started.</source>
+        <translation>No se pudo iniciar la biblioteca del escáner.</translation>
+    </message>
+    <message>
+        <source>No scanner named &quot;%1&quot; was found.</source>
+        <translation>No se encontró ningún escáner llamado «%1».</translation>
+    </message>
+    <message>
+        <source>The scanner &quot;%1&quot; could not be opened: %2</source>
+        <translation>No se pudo abrir el escáner «%1»: %2</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>gettext language code</comment>
+        <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
+        <translation>es</translation>
     </message>
 </context>
 <context>
@@ -438,7 +742,7 @@ Se incluye en el paquete %2.</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation>Agregar archivo</translation>
+        <translation>Añadir archivo</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -522,15 +826,15 @@ Se incluye en el paquete %2.</translation>
     </message>
     <message>
         <source>Save to multipage</source>
-        <translation>Guardar en multipágina</translation>
+        <translation>Guardar como multipágina</translation>
     </message>
     <message>
         <source>Save to multipage PDF</source>
-        <translation>Guardar en PDF multipágina</translation>
+        <translation>Guardar como PDF multipágina</translation>
     </message>
     <message>
         <source>Save to multipage TIFF</source>
-        <translation>Guardar en TIFF multipágina</translation>
+        <translation>Guardar como TIFF multipágina</translation>
     </message>
     <message>
         <source>Source</source>
@@ -538,7 +842,7 @@ Se incluye en el paquete %2.</translation>
     </message>
     <message>
         <source>Autofeeder</source>
-        <translation>Alimentador</translation>
+        <translation>Alimentador automático</translation>
     </message>
     <message>
         <source>Duplex</source>
@@ -859,7 +1163,7 @@ Would you like to create it?</source>
     </message>
     <message>
         <source>Uploading</source>
-        <translation>Subida</translation>
+        <translation>Subiendo…</translation>
     </message>
     <message>
         <source>Upload complete</source>
@@ -883,7 +1187,7 @@ Posibles causas de este error:
     </message>
     <message>
         <source>Next sequence number:</source>
-        <translation>Número de secuencia:</translation>
+        <translation>Siguiente número:</translation>
     </message>
     <message>
         <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
@@ -896,6 +1200,72 @@ Posibles causas de este error:
     <message>
         <source>Orientation: portrait</source>
         <translation>Orientación: vertical</translation>
+    </message>
+    <message>
+        <source>Unable to scan.</source>
+        <translation>No se puede escanear.</translation>
+    </message>
+    <message>
+        <source>BMP (Windows Bitmap)</source>
+        <translation>BMP (mapa de bits de Windows)</translation>
+    </message>
+    <message>
+        <source>JPG (JPEG)</source>
+        <translation>JPG (JPEG)</translation>
+    </message>
+    <message>
+        <source>TIFF (Tag Image File Format)</source>
+        <translation>TIFF (formato de archivo de imagen etiquetado)</translation>
+    </message>
+    <message>
+        <source>JP2 (JPEG-2000 File Format)</source>
+        <translation>JP2 (formato de archivo JPEG-2000)</translation>
+    </message>
+    <message>
+        <source>PNG (Portable Network Graphics)</source>
+        <translation>PNG (Portable Network Graphics)</translation>
+    </message>
+    <message>
+        <source>PDF (Portable Document Format)</source>
+        <translation>PDF (Portable Document Format)</translation>
+    </message>
+    <message>
+        <source>TEXT (Recognize Text From Images)</source>
+        <translation>TEXT (reconocer texto de imágenes)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation>Nuevo preajuste</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>millimetres</comment>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>inches</comment>
+        <translation>pulg.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 x %2 in</source>
+        <translation>%1 x %2 pulg.</translation>
+    </message>
+    <message>
+        <source>Multipage PDF</source>
+        <translation>PDF multipágina</translation>
+    </message>
+    <message>
+        <source>Multipage TIFF</source>
+        <translation>TIFF multipágina</translation>
     </message>
 </context>
 <context>
@@ -1144,7 +1514,7 @@ Do you want to crop?</source>
     </message>
     <message>
         <source>&amp;Despeckle</source>
-        <translation>&amp;Limpiar motas</translation>
+        <translation>&amp;Eliminar manchas</translation>
     </message>
     <message>
         <source>Fix skew and remove noise from all images</source>
@@ -1248,7 +1618,7 @@ Do you want to crop?</source>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Seleccionar &amp;todo</translation>
+        <translation>Seleccionar t&amp;odo</translation>
     </message>
     <message>
         <source>Select the whole text</source>

@@ -33,6 +33,33 @@ Attendez qu&apos;il réponde, ou fermez-le et relancez Quillow Pro.</translation
     </message>
 </context>
 <context>
+    <name>ImageImportText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1, page %2: %3</source>
+        <translation>%1, page %2 : %3</translation>
+    </message>
+    <message>
+        <source>the file name template gives no name for the working copy</source>
+        <translation>le modèle de nom de fichier ne donne aucun nom pour la copie de travail</translation>
+    </message>
+    <message>
+        <source>no file can be created in %1</source>
+        <translation>impossible de créer un fichier dans %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read as an image</source>
+        <translation>%1 : le fichier ne peut pas être lu comme une image</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionPrompt</name>
     <message>
         <source>Checking Quillow Pro updates</source>
@@ -50,6 +77,211 @@ Voulez-vous visiter le site pour télécharger la nouvelle version ?</translatio
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>PageRewriteText</name>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Impossible de charger l&apos;image. Le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>Impossible d&apos;écrire %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced</source>
+        <translation>Impossible de remplacer %1</translation>
+    </message>
+</context>
+<context>
+    <name>PageSavingText</name>
+    <message>
+        <source>the file cannot be created</source>
+        <translation>impossible de créer le fichier</translation>
+    </message>
+    <message>
+        <source>the JPEG-2000 encoder failed</source>
+        <translation>échec de l&apos;encodeur JPEG-2000</translation>
+    </message>
+    <message>
+        <source>the file is missing after writing</source>
+        <translation>le fichier est introuvable après l&apos;écriture</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as %1: %2.
+The scanned page is kept in %3.</source>
+        <translation>Impossible d&apos;enregistrer la page sous %1 : %2.
+La page numérisée est conservée dans %3.</translation>
+    </message>
+    <message>
+        <source>The scanned page could not be written to %1: %2.</source>
+        <translation>Impossible d&apos;écrire la page numérisée dans %1 : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Dossier</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Voir dans :</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nom de fichier :</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Fichiers de type :</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Choisir</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Dossier parent</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Créer un nouveau dossier</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Vue en liste</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Vue détaillée</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Aller à l&apos;élément précédent</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Va à l&apos;élément suivant</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Va au dossier parent</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Crée un nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Affiche la vue sous forme de liste</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Affichage la vue sous forme détaillée</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Barre latérale</translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation>Liste des emplacements et des favoris</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Dossier :</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renommer</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>Suppri&amp;mer</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Afficher les fic&amp;hiers cachés</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>Êtes-vous sûr de vouloir supprimer &quot;%1&quot; ?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Le fichier %1 existe déjà
+Voulez-vous l&apos;écraser ?</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Dernière modification</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation>Type</translation>
     </message>
 </context>
 <context>
@@ -81,6 +313,17 @@ Voulez-vous visiter le site pour télécharger la nouvelle version ?</translatio
     <message>
         <source>Select All</source>
         <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Montrer les détails...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Masquer les détails...</translation>
     </message>
 </context>
 <context>
@@ -139,7 +382,7 @@ Voulez-vous visiter le site pour télécharger la nouvelle version ?</translatio
     </message>
     <message>
         <source>Discard</source>
-        <translation>Ne pas tenir compte</translation>
+        <translation>Ne pas enregistrer</translation>
     </message>
     <message>
         <source>Help</source>
@@ -238,8 +481,69 @@ Voulez-vous visiter le site pour télécharger la nouvelle version ?</translatio
     <message>
         <source>The recognition model for %1 is not installed.
 It comes with the package %2.</source>
-        <translation>Le modèle de reconnaissance pour %1 n’est pas installé.
+        <translation>Le modèle de reconnaissance pour %1 n&apos;est pas installé.
 Il est fourni par le paquet %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ScanKit</name>
+    <message>
+        <source>No scanner is open.</source>
+        <translation>Aucun scanner n&apos;est ouvert.</translation>
+    </message>
+    <message>
+        <source>The scanner is not responding.</source>
+        <translation>Le scanner ne répond pas.</translation>
+    </message>
+    <message>
+        <source>The scanner stopped: %1</source>
+        <translation>Le scanner s&apos;est arrêté : %1</translation>
+    </message>
+    <message>
+        <source>The scanner sent a kind of frame the kit cannot read.</source>
+        <translation>Le scanner a envoyé un type d&apos;image illisible.</translation>
+    </message>
+    <message>
+        <source>The scanner sent a frame with an impossible line length.</source>
+        <translation>Le scanner a envoyé une image avec une longueur de ligne impossible.</translation>
+    </message>
+    <message>
+        <source>The scanner sent frames that do not belong to one page.</source>
+        <translation>Le scanner a envoyé des images qui n&apos;appartiennent pas à une même page.</translation>
+    </message>
+    <message>
+        <source>The scanner sent no image.</source>
+        <translation>Le scanner n&apos;a envoyé aucune image.</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s page could not be held as an image.</source>
+        <translation>Impossible de conserver la page du scanner comme image.</translation>
+    </message>
+    <message>
+        <source>The scanner mixed whole and per-channel frames.</source>
+        <translation>Le scanner a mélangé des images complètes et par canal.</translation>
+    </message>
+    <message>
+        <source>The scanner sent too few colour frames.</source>
+        <translation>Le scanner a envoyé trop peu d&apos;images couleur.</translation>
+    </message>
+    <message>
+        <source>The scanner library could not be started.</source>
+        <translation>Impossible de démarrer la bibliothèque du scanner.</translation>
+    </message>
+    <message>
+        <source>No scanner named &quot;%1&quot; was found.</source>
+        <translation>Aucun scanner nommé « %1 » n&apos;a été trouvé.</translation>
+    </message>
+    <message>
+        <source>The scanner &quot;%1&quot; could not be opened: %2</source>
+        <translation>Impossible d&apos;ouvrir le scanner « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>gettext language code</comment>
+        <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
+        <translation>fr</translation>
     </message>
 </context>
 <context>
@@ -402,7 +706,7 @@ Il est fourni par le paquet %2.</translation>
     </message>
     <message>
         <source>Copy to printer</source>
-        <translation>Copier vers l&apos;imprimante</translation>
+        <translation>Imprimer une copie</translation>
     </message>
     <message>
         <source>Print Set&amp;up...</source>
@@ -538,7 +842,7 @@ Il est fourni par le paquet %2.</translation>
     </message>
     <message>
         <source>Autofeeder</source>
-        <translation>Chargeur</translation>
+        <translation>Chargeur automatique</translation>
     </message>
     <message>
         <source>Duplex</source>
@@ -558,7 +862,7 @@ Il est fourni par le paquet %2.</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation>Format :</translation>
+        <translation>Taille :</translation>
     </message>
     <message>
         <source>Brightness:</source>
@@ -626,7 +930,7 @@ Le fichier de paramètres d&apos;origine a été conservé sous le nom :
     </message>
     <message>
         <source>Open containing folder</source>
-        <translation>Ouvrir le dossier parent</translation>
+        <translation>Ouvrir l&apos;emplacement du fichier</translation>
     </message>
     <message>
         <source>Copy path</source>
@@ -883,7 +1187,7 @@ Causes possibles de cette erreur :
     </message>
     <message>
         <source>Next sequence number:</source>
-        <translation>N° de séquence :</translation>
+        <translation>Prochain numéro :</translation>
     </message>
     <message>
         <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
@@ -896,6 +1200,72 @@ Causes possibles de cette erreur :
     <message>
         <source>Orientation: portrait</source>
         <translation>Orientation : portrait</translation>
+    </message>
+    <message>
+        <source>Unable to scan.</source>
+        <translation>Impossible de numériser.</translation>
+    </message>
+    <message>
+        <source>BMP (Windows Bitmap)</source>
+        <translation>BMP (bitmap Windows)</translation>
+    </message>
+    <message>
+        <source>JPG (JPEG)</source>
+        <translation>JPG (JPEG)</translation>
+    </message>
+    <message>
+        <source>TIFF (Tag Image File Format)</source>
+        <translation>TIFF (format de fichier d&apos;image balisé)</translation>
+    </message>
+    <message>
+        <source>JP2 (JPEG-2000 File Format)</source>
+        <translation>JP2 (format de fichier JPEG-2000)</translation>
+    </message>
+    <message>
+        <source>PNG (Portable Network Graphics)</source>
+        <translation>PNG (Portable Network Graphics)</translation>
+    </message>
+    <message>
+        <source>PDF (Portable Document Format)</source>
+        <translation>PDF (Portable Document Format)</translation>
+    </message>
+    <message>
+        <source>TEXT (Recognize Text From Images)</source>
+        <translation>TEXT (reconnaître le texte des images)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation>Nouveau préréglage</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>millimetres</comment>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>inches</comment>
+        <translation>po</translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 x %2 in</source>
+        <translation>%1 x %2 po</translation>
+    </message>
+    <message>
+        <source>Multipage PDF</source>
+        <translation>PDF multipage</translation>
+    </message>
+    <message>
+        <source>Multipage TIFF</source>
+        <translation>TIFF multipage</translation>
     </message>
 </context>
 <context>
@@ -1144,7 +1514,7 @@ Voulez-vous rogner ?</translation>
     </message>
     <message>
         <source>&amp;Despeckle</source>
-        <translation>&amp;Nettoyer</translation>
+        <translation>&amp;Supprimer les taches</translation>
     </message>
     <message>
         <source>Fix skew and remove noise from all images</source>
@@ -1224,7 +1594,7 @@ Voulez-vous rogner ?</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>&amp;Couper</translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>Cut the selection to the clipboard</source>

@@ -33,6 +33,33 @@ Várjon, amíg válaszol, vagy zárja be, és indítsa el újra a Quillow Pro-t.
     </message>
 </context>
 <context>
+    <name>ImageImportText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, page %2: %3</source>
+        <translation>%1, %2. oldal: %3</translation>
+    </message>
+    <message>
+        <source>the file name template gives no name for the working copy</source>
+        <translation>a fájlnévsablon nem ad nevet a munkapéldánynak</translation>
+    </message>
+    <message>
+        <source>no file can be created in %1</source>
+        <translation>a(z) %1 mappában nem hozható létre fájl</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 nem írható: %2</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read as an image</source>
+        <translation>%1: a fájl nem olvasható be képként</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionPrompt</name>
     <message>
         <source>Checking Quillow Pro updates</source>
@@ -50,6 +77,211 @@ Megnyitja a weboldalt az új verzió letöltéséhez?</translation>
     <message>
         <source>Cancel</source>
         <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>PageRewriteText</name>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>A kép nem tölthető be. A fájl nem létezik</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 nem írható</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced</source>
+        <translation>%1 nem cserélhető le</translation>
+    </message>
+</context>
+<context>
+    <name>PageSavingText</name>
+    <message>
+        <source>the file cannot be created</source>
+        <translation>a fájl nem hozható létre</translation>
+    </message>
+    <message>
+        <source>the JPEG-2000 encoder failed</source>
+        <translation>a JPEG-2000 kódoló hibát jelzett</translation>
+    </message>
+    <message>
+        <source>the file is missing after writing</source>
+        <translation>a fájl az írás után hiányzik</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as %1: %2.
+The scanned page is kept in %3.</source>
+        <translation>Az oldalt nem sikerült %1 néven menteni: %2.
+A beolvasott oldal itt marad: %3.</translation>
+    </message>
+    <message>
+        <source>The scanned page could not be written to %1: %2.</source>
+        <translation>A beolvasott oldal nem írható ide: %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Meghajtó</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Mappa</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Keresés itt:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Fájl &amp;neve:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Fájlok típusa:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Megnyitás</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Menté&amp;s</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Kiválasztás</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Vissza</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Előre</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Szülőkönyvtár</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Új mappa létrehozása</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Listanézet</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Részletes nézet</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Ugrás vissza</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Ugrás előre</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Ugrás a szülőkönyvtárba</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Egy új mappa létrehozása</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Váltás listanézet módra</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Váltás részletes nézet módra</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Oldalsáv</translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation>Helyek és könyvjelzők listája</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fájlok</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Könyvtár:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Könyvtárak</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Minden fájl (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Át&amp;nevezés</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Törlés</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>&amp;Rejtett fájlok megjelenítése</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>Ú&amp;j mappa</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Új mappa</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>Biztosan törölni szeretné: „%1”?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 már létezik.
+Szeretné lecserélni?</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Méret</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Módosítás dátuma</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Számítógép</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation>Típus</translation>
     </message>
 </context>
 <context>
@@ -81,6 +313,17 @@ Megnyitja a weboldalt az új verzió letöltéséhez?</translation>
     <message>
         <source>Select All</source>
         <translation>Összes kijelölése</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Részletek megjelenítése…</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Részletek elrejtése…</translation>
     </message>
 </context>
 <context>
@@ -243,6 +486,67 @@ A(z) %2 csomag tartalmazza.</translation>
     </message>
 </context>
 <context>
+    <name>ScanKit</name>
+    <message>
+        <source>No scanner is open.</source>
+        <translation>Nincs megnyitott szkenner.</translation>
+    </message>
+    <message>
+        <source>The scanner is not responding.</source>
+        <translation>A szkenner nem válaszol.</translation>
+    </message>
+    <message>
+        <source>The scanner stopped: %1</source>
+        <translation>A szkenner leállt: %1</translation>
+    </message>
+    <message>
+        <source>The scanner sent a kind of frame the kit cannot read.</source>
+        <translation>A szkenner olvashatatlan típusú képkockát küldött.</translation>
+    </message>
+    <message>
+        <source>The scanner sent a frame with an impossible line length.</source>
+        <translation>A szkenner lehetetlen sorhosszúságú képkockát küldött.</translation>
+    </message>
+    <message>
+        <source>The scanner sent frames that do not belong to one page.</source>
+        <translation>A szkenner nem egy oldalhoz tartozó képkockákat küldött.</translation>
+    </message>
+    <message>
+        <source>The scanner sent no image.</source>
+        <translation>A szkenner nem küldött képet.</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s page could not be held as an image.</source>
+        <translation>A szkenner oldala nem tárolható képként.</translation>
+    </message>
+    <message>
+        <source>The scanner mixed whole and per-channel frames.</source>
+        <translation>A szkenner teljes és csatornánkénti képkockákat kevert.</translation>
+    </message>
+    <message>
+        <source>The scanner sent too few colour frames.</source>
+        <translation>A szkenner túl kevés színes képkockát küldött.</translation>
+    </message>
+    <message>
+        <source>The scanner library could not be started.</source>
+        <translation>A szkennerkönyvtár nem indítható el.</translation>
+    </message>
+    <message>
+        <source>No scanner named &quot;%1&quot; was found.</source>
+        <translation>Nem található „%1” nevű szkenner.</translation>
+    </message>
+    <message>
+        <source>The scanner &quot;%1&quot; could not be opened: %2</source>
+        <translation>A(z) „%1” szkenner nem nyitható meg: %2</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>gettext language code</comment>
+        <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
+        <translation>hu</translation>
+    </message>
+</context>
+<context>
     <name>ScanProgressDialog</name>
     <message>
         <source>Scanning...</source>
@@ -261,7 +565,7 @@ A(z) %2 csomag tartalmazza.</translation>
     </message>
     <message>
         <source>Version </source>
-        <translation>Verzió: </translation>
+        <translation>Verzió </translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -704,7 +1008,7 @@ Menti az összes oldalt PDF-be?</translation>
     </message>
     <message>
         <source>Remove originals after saving</source>
-        <translation>Torlese forrasfajlok</translation>
+        <translation>Eredeti fájlok törlése mentés után</translation>
     </message>
     <message>
         <source>Unable to create %1 Error:%2</source>
@@ -896,6 +1200,72 @@ A hiba lehetséges okai:
         <source>Orientation: portrait</source>
         <translation>Tájolás: álló</translation>
     </message>
+    <message>
+        <source>Unable to scan.</source>
+        <translation>A beolvasás nem lehetséges.</translation>
+    </message>
+    <message>
+        <source>BMP (Windows Bitmap)</source>
+        <translation>BMP (Windows bitkép)</translation>
+    </message>
+    <message>
+        <source>JPG (JPEG)</source>
+        <translation>JPG (JPEG)</translation>
+    </message>
+    <message>
+        <source>TIFF (Tag Image File Format)</source>
+        <translation>TIFF (címkézett képfájlformátum)</translation>
+    </message>
+    <message>
+        <source>JP2 (JPEG-2000 File Format)</source>
+        <translation>JP2 (JPEG-2000 fájlformátum)</translation>
+    </message>
+    <message>
+        <source>PNG (Portable Network Graphics)</source>
+        <translation>PNG (Portable Network Graphics)</translation>
+    </message>
+    <message>
+        <source>PDF (Portable Document Format)</source>
+        <translation>PDF (Portable Document Format)</translation>
+    </message>
+    <message>
+        <source>TEXT (Recognize Text From Images)</source>
+        <translation>TEXT (szöveg felismerése képekről)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Egyéni</translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation>Új előbeállítás</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>millimetres</comment>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>inches</comment>
+        <translation>hüv.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 x %2 in</source>
+        <translation>%1 x %2 hüv.</translation>
+    </message>
+    <message>
+        <source>Multipage PDF</source>
+        <translation>Többoldalas PDF</translation>
+    </message>
+    <message>
+        <source>Multipage TIFF</source>
+        <translation>Többoldalas TIFF</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>
@@ -1039,7 +1409,7 @@ Felülírja?</translation>
     </message>
     <message>
         <source>Crop all</source>
-        <translation>Mind levágása</translation>
+        <translation>Összes levágása</translation>
     </message>
     <message>
         <source>Left</source>
@@ -1143,7 +1513,7 @@ Levágja a képet?</translation>
     </message>
     <message>
         <source>&amp;Despeckle</source>
-        <translation>&amp;Foltok eltávolítása</translation>
+        <translation>Foltok el&amp;távolítása</translation>
     </message>
     <message>
         <source>Fix skew and remove noise from all images</source>
@@ -1408,7 +1778,7 @@ Lecseréli?</translation>
     </message>
     <message>
         <source>Do not check ADF status</source>
-        <translation>A lapadagoló állapotának kihagyása</translation>
+        <translation>Ne ellenőrizze a lapadagoló állapotát</translation>
     </message>
     <message>
         <source>Forcing a scan area size</source>

@@ -33,6 +33,33 @@ Wait until it responds, or close it and start Quillow Pro again.</source>
     </message>
 </context>
 <context>
+    <name>ImageImportText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1՝ %2</translation>
+    </message>
+    <message>
+        <source>%1, page %2: %3</source>
+        <translation>%1, էջ %2՝ %3</translation>
+    </message>
+    <message>
+        <source>the file name template gives no name for the working copy</source>
+        <translation>ֆայլի անվան ձևանմուշը աշխատանքային պատճենի համար անուն չի տալիս</translation>
+    </message>
+    <message>
+        <source>no file can be created in %1</source>
+        <translation>%1-ում հնարավոր չէ ֆայլ ստեղծել</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Չհաջողվեց գրել %1-ը՝ %2</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read as an image</source>
+        <translation>%1՝ ֆայլը հնարավոր չէ կարդալ որպես պատկեր</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionPrompt</name>
     <message>
         <source>Checking Quillow Pro updates</source>
@@ -50,6 +77,211 @@ Do you want to visit site to download new version?</source>
     <message>
         <source>Cancel</source>
         <translation>Չեղարկել</translation>
+    </message>
+</context>
+<context>
+    <name>PageRewriteText</name>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Հնարավոր չէ բեռնել պատկերը։ Ֆայլը գոյություն չունի</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>Հնարավոր չէ գրել %1-ը</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced</source>
+        <translation>Հնարավոր չէ փոխարինել %1-ը</translation>
+    </message>
+</context>
+<context>
+    <name>PageSavingText</name>
+    <message>
+        <source>the file cannot be created</source>
+        <translation>հնարավոր չէ ստեղծել ֆայլը</translation>
+    </message>
+    <message>
+        <source>the JPEG-2000 encoder failed</source>
+        <translation>JPEG-2000 կոդավորիչի սխալ</translation>
+    </message>
+    <message>
+        <source>the file is missing after writing</source>
+        <translation>գրելուց հետո ֆայլը բացակայում է</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as %1: %2.
+The scanned page is kept in %3.</source>
+        <translation>Չհաջողվեց էջը պահպանել որպես %1՝ %2։
+Սկանավորված էջը պահված է %3-ում։</translation>
+    </message>
+    <message>
+        <source>The scanned page could not be written to %1: %2.</source>
+        <translation>Չհաջողվեց սկանավորված էջը գրել %1-ում՝ %2։</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Սկավառակ</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Թղթապանակ</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Փնտրել:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Ֆայլի &amp;անուն:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Ֆայլի տեսակ:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Բացել</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Պահպանել</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Ընտրել</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Հետ</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Առաջ</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Վերադաս թղթապանակ</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Ստեղծել նոր թղթապանակ</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Ցուցակ</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Մանրամասն</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Հետ գնալ</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Առաջ գնալ</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Անցնել վերադաս թղթապանակ</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Ստեղծել նոր թղթապանակ</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Անցնել ցուցակի տեսքի</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Անցնել մանրամասն տեսքի</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Կողագոտի</translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation>Վայրերի և էջանիշերի ցուցակ</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Ֆայլեր</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Թղթապանակ:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Թղթապանակներ</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Բոլոր ֆայլերը (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Վերանվանել</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Ջնջել</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Ցույց տալ &amp;թաքնված ֆայլերը</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Նոր թղթապանակ</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Նոր թղթապանակ</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>Իսկապե՞ս ջնջել «%1»-ը։</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1-ն արդեն գոյություն ունի։
+Փոխարինե՞լ այն։</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Անուն</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Չափս</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Փոփոխման ամսաթիվ</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Համակարգիչ</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation>Տեսակ</translation>
     </message>
 </context>
 <context>
@@ -81,6 +313,17 @@ Do you want to visit site to download new version?</source>
     <message>
         <source>Select All</source>
         <translation>Ընտրել բոլորը</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Ցույց տալ մանրամասները...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Թաքցնել մանրամասները...</translation>
     </message>
 </context>
 <context>
@@ -240,6 +483,67 @@ Do you want to visit site to download new version?</source>
 It comes with the package %2.</source>
         <translation>%1 լեզվի ճանաչման մոդելը տեղադրված չէ։
 Այն ներառված է %2 փաթեթում։</translation>
+    </message>
+</context>
+<context>
+    <name>ScanKit</name>
+    <message>
+        <source>No scanner is open.</source>
+        <translation>Ոչ մի սկաներ բաց չէ։</translation>
+    </message>
+    <message>
+        <source>The scanner is not responding.</source>
+        <translation>Սկաները չի արձագանքում։</translation>
+    </message>
+    <message>
+        <source>The scanner stopped: %1</source>
+        <translation>Սկաները կանգ առավ՝ %1</translation>
+    </message>
+    <message>
+        <source>The scanner sent a kind of frame the kit cannot read.</source>
+        <translation>Սկաները ուղարկեց կադրի տեսակ, որը հնարավոր չէ կարդալ։</translation>
+    </message>
+    <message>
+        <source>The scanner sent a frame with an impossible line length.</source>
+        <translation>Սկաները ուղարկեց անհնար տողի երկարությամբ կադր։</translation>
+    </message>
+    <message>
+        <source>The scanner sent frames that do not belong to one page.</source>
+        <translation>Սկաները ուղարկեց կադրեր, որոնք չեն պատկանում մեկ էջի։</translation>
+    </message>
+    <message>
+        <source>The scanner sent no image.</source>
+        <translation>Սկաները պատկեր չուղարկեց։</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s page could not be held as an image.</source>
+        <translation>Սկաների էջը հնարավոր չեղավ պահել որպես պատկեր։</translation>
+    </message>
+    <message>
+        <source>The scanner mixed whole and per-channel frames.</source>
+        <translation>Սկաները խառնեց ամբողջական և ըստ ալիքի կադրեր։</translation>
+    </message>
+    <message>
+        <source>The scanner sent too few colour frames.</source>
+        <translation>Սկաները չափազանց քիչ գունային կադրեր ուղարկեց։</translation>
+    </message>
+    <message>
+        <source>The scanner library could not be started.</source>
+        <translation>Չհաջողվեց գործարկել սկաների գրադարանը։</translation>
+    </message>
+    <message>
+        <source>No scanner named &quot;%1&quot; was found.</source>
+        <translation>«%1» անունով սկաներ չի գտնվել։</translation>
+    </message>
+    <message>
+        <source>The scanner &quot;%1&quot; could not be opened: %2</source>
+        <translation>Չհաջողվեց բացել «%1» սկաները՝ %2</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>gettext language code</comment>
+        <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
+        <translation>hy</translation>
     </message>
 </context>
 <context>
@@ -678,7 +982,7 @@ The settings file as it was is kept as:
     </message>
     <message>
         <source>Gray</source>
-        <translation>Մոխրագույն</translation>
+        <translation>Մոխրագույնի երանգներ</translation>
     </message>
     <message>
         <source>Color</source>
@@ -704,7 +1008,7 @@ Would you like to save all pages into PDF?</source>
     </message>
     <message>
         <source>Remove originals after saving</source>
-        <translation>Remove originals after saving</translation>
+        <translation>Պահպանելուց հետո ջնջել բնօրինակները</translation>
     </message>
     <message>
         <source>Unable to create %1 Error:%2</source>
@@ -851,7 +1155,7 @@ Would you like to create it?</source>
     </message>
     <message>
         <source>%1 could not be uploaded to %2: %3</source>
-        <translation>%1-ը հնարավոր չեղավ վերբեռնել %2՝ %3</translation>
+        <translation>%1-ը հնարավոր չեղավ վերբեռնել %2-ում՝ %3</translation>
     </message>
     <message>
         <source>The pages after it were not sent.</source>
@@ -896,6 +1200,72 @@ Find below possible reasons for this error:
     <message>
         <source>Orientation: portrait</source>
         <translation>Կողմնորոշում՝ ուղղահայաց</translation>
+    </message>
+    <message>
+        <source>Unable to scan.</source>
+        <translation>Հնարավոր չէ սկանավորել։</translation>
+    </message>
+    <message>
+        <source>BMP (Windows Bitmap)</source>
+        <translation>BMP (Windows-ի բիթային քարտեզ)</translation>
+    </message>
+    <message>
+        <source>JPG (JPEG)</source>
+        <translation>JPG (JPEG)</translation>
+    </message>
+    <message>
+        <source>TIFF (Tag Image File Format)</source>
+        <translation>TIFF (պիտակավորված պատկերի ֆայլի ձևաչափ)</translation>
+    </message>
+    <message>
+        <source>JP2 (JPEG-2000 File Format)</source>
+        <translation>JP2 (JPEG-2000 ֆայլի ձևաչափ)</translation>
+    </message>
+    <message>
+        <source>PNG (Portable Network Graphics)</source>
+        <translation>PNG (Portable Network Graphics)</translation>
+    </message>
+    <message>
+        <source>PDF (Portable Document Format)</source>
+        <translation>PDF (Portable Document Format)</translation>
+    </message>
+    <message>
+        <source>TEXT (Recognize Text From Images)</source>
+        <translation>TEXT (ճանաչել տեքստը պատկերներից)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Կամայական</translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation>Նոր նախադրվածք</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>millimetres</comment>
+        <translation>մմ</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>inches</comment>
+        <translation>դյմ</translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 x %2 մմ</translation>
+    </message>
+    <message>
+        <source>%1 x %2 in</source>
+        <translation>%1 x %2 դյմ</translation>
+    </message>
+    <message>
+        <source>Multipage PDF</source>
+        <translation>Բազմաէջ PDF</translation>
+    </message>
+    <message>
+        <source>Multipage TIFF</source>
+        <translation>Բազմաէջ TIFF</translation>
     </message>
 </context>
 <context>
@@ -1032,15 +1402,15 @@ Overwrite?</source>
     </message>
     <message>
         <source>Crop</source>
-        <translation>Կտրել</translation>
+        <translation>Եզրահատել</translation>
     </message>
     <message>
         <source>Crop to selection</source>
-        <translation>Կտրել ըստ ընտրվածի</translation>
+        <translation>Եզրահատել ըստ ընտրվածի</translation>
     </message>
     <message>
         <source>Crop all</source>
-        <translation>Կտրել բոլորը</translation>
+        <translation>Եզրահատել բոլորը</translation>
     </message>
     <message>
         <source>Left</source>
@@ -1076,29 +1446,29 @@ Overwrite?</source>
     </message>
     <message>
         <source>The page was not cropped and is unchanged: %1</source>
-        <translation>Էջը չի կտրվել և մնացել է անփոփոխ՝ %1</translation>
+        <translation>Էջը չի եզրահատվել և մնացել է անփոփոխ՝ %1</translation>
     </message>
     <message>
         <source>Crop all images</source>
-        <translation>Կտրել բոլոր պատկերները</translation>
+        <translation>Եզրահատել բոլոր պատկերները</translation>
     </message>
     <message>
         <source>This operation cannot be undone. 
 Would you like to crop all images?</source>
         <translation>Այս գործողությունը հնարավոր չէ հետարկել։
-Կտրե՞լ բոլոր պատկերները։</translation>
+Եզրահատե՞լ բոլոր պատկերները։</translation>
     </message>
     <message>
         <source>These pages were not cropped and are unchanged:
 %1</source>
-        <translation>Այս էջերը չեն կտրվել և մնացել են անփոփոխ՝
+        <translation>Այս էջերը չեն եզրահատվել և մնացել են անփոփոխ՝
 %1</translation>
     </message>
     <message>
         <source>The selection was modified.
 Do you want to crop?</source>
         <translation>Ընտրված տիրույթը փոխվել է։
-Կտրե՞լ։</translation>
+Եզրահատե՞լ։</translation>
     </message>
     <message>
         <source>The page was not turned and is unchanged: %1</source>
@@ -1429,7 +1799,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>dpi (%1 to %2)</source>
-        <translation>dpi (%1-ից %2)</translation>
+        <translation>dpi (%1-ից մինչև %2)</translation>
     </message>
 </context>
 </TS>

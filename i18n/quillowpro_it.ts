@@ -33,6 +33,33 @@ Attendere che risponda, oppure chiuderlo e avviare di nuovo Quillow Pro.</transl
     </message>
 </context>
 <context>
+    <name>ImageImportText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, page %2: %3</source>
+        <translation>%1, pagina %2: %3</translation>
+    </message>
+    <message>
+        <source>the file name template gives no name for the working copy</source>
+        <translation>il modello del nome file non fornisce un nome per la copia di lavoro</translation>
+    </message>
+    <message>
+        <source>no file can be created in %1</source>
+        <translation>impossibile creare file in %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read as an image</source>
+        <translation>%1: il file non può essere letto come immagine</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionPrompt</name>
     <message>
         <source>Checking Quillow Pro updates</source>
@@ -50,6 +77,211 @@ Visitare il sito per scaricare la nuova versione?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>PageRewriteText</name>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Impossibile caricare l&apos;immagine. Il file non esiste</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>Impossibile scrivere %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced</source>
+        <translation>Impossibile sostituire %1</translation>
+    </message>
+</context>
+<context>
+    <name>PageSavingText</name>
+    <message>
+        <source>the file cannot be created</source>
+        <translation>impossibile creare il file</translation>
+    </message>
+    <message>
+        <source>the JPEG-2000 encoder failed</source>
+        <translation>errore del codificatore JPEG-2000</translation>
+    </message>
+    <message>
+        <source>the file is missing after writing</source>
+        <translation>il file manca dopo la scrittura</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as %1: %2.
+The scanned page is kept in %3.</source>
+        <translation>Impossibile salvare la pagina come %1: %2.
+La pagina acquisita è conservata in %3.</translation>
+    </message>
+    <message>
+        <source>The scanned page could not be written to %1: %2.</source>
+        <translation>Impossibile scrivere la pagina acquisita in %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Cartella</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Cerca in:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nome del file:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>File di tipo:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Apri</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>S&amp;cegli</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vai avanti</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Cartella superiore</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Crea nuova cartella</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Vista a elenco</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Vista dettagliata</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Vai indietro</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Vai alla cartella superiore</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Crea una nuova cartella</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Passa alla modalità vista a elenco</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Passa alla modalità vista dettagliata</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Barra laterale</translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation>Lista di risorse e segnalibri</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Cartella:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Cartelle</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Rinomina</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Mostra i &amp;file nascosti</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Nuova cartella</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nuova cartella</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>Sei sicuro di voler eliminare &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 esiste già.
+Vuoi sostituirlo?</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Data di modifica</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation>Tipo</translation>
     </message>
 </context>
 <context>
@@ -81,6 +313,17 @@ Visitare il sito per scaricare la nuova versione?</translation>
     <message>
         <source>Select All</source>
         <translation>Seleziona tutto</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Mostra dettagli...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Nascondi dettagli...</translation>
     </message>
 </context>
 <context>
@@ -243,6 +486,67 @@ It comes with the package %2.</source>
     </message>
 </context>
 <context>
+    <name>ScanKit</name>
+    <message>
+        <source>No scanner is open.</source>
+        <translation>Nessuno scanner aperto.</translation>
+    </message>
+    <message>
+        <source>The scanner is not responding.</source>
+        <translation>Lo scanner non risponde.</translation>
+    </message>
+    <message>
+        <source>The scanner stopped: %1</source>
+        <translation>Lo scanner si è fermato: %1</translation>
+    </message>
+    <message>
+        <source>The scanner sent a kind of frame the kit cannot read.</source>
+        <translation>Lo scanner ha inviato un tipo di fotogramma non leggibile.</translation>
+    </message>
+    <message>
+        <source>The scanner sent a frame with an impossible line length.</source>
+        <translation>Lo scanner ha inviato un fotogramma con una lunghezza di riga impossibile.</translation>
+    </message>
+    <message>
+        <source>The scanner sent frames that do not belong to one page.</source>
+        <translation>Lo scanner ha inviato fotogrammi che non appartengono a una stessa pagina.</translation>
+    </message>
+    <message>
+        <source>The scanner sent no image.</source>
+        <translation>Lo scanner non ha inviato alcuna immagine.</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s page could not be held as an image.</source>
+        <translation>Impossibile conservare la pagina dello scanner come immagine.</translation>
+    </message>
+    <message>
+        <source>The scanner mixed whole and per-channel frames.</source>
+        <translation>Lo scanner ha mescolato fotogrammi completi e per canale.</translation>
+    </message>
+    <message>
+        <source>The scanner sent too few colour frames.</source>
+        <translation>Lo scanner ha inviato troppo pochi fotogrammi di colore.</translation>
+    </message>
+    <message>
+        <source>The scanner library could not be started.</source>
+        <translation>Impossibile avviare la libreria dello scanner.</translation>
+    </message>
+    <message>
+        <source>No scanner named &quot;%1&quot; was found.</source>
+        <translation>Nessuno scanner denominato “%1” trovato.</translation>
+    </message>
+    <message>
+        <source>The scanner &quot;%1&quot; could not be opened: %2</source>
+        <translation>Impossibile aprire lo scanner “%1”: %2</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>gettext language code</comment>
+        <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
+        <translation>it</translation>
+    </message>
+</context>
+<context>
     <name>ScanProgressDialog</name>
     <message>
         <source>Scanning...</source>
@@ -394,7 +698,7 @@ It comes with the package %2.</source>
     </message>
     <message>
         <source>Scan</source>
-        <translation>Scansione</translation>
+        <translation>Acquisisci</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -402,7 +706,7 @@ It comes with the package %2.</source>
     </message>
     <message>
         <source>Copy to printer</source>
-        <translation>Copia su stampante</translation>
+        <translation>Stampa una copia</translation>
     </message>
     <message>
         <source>Print Set&amp;up...</source>
@@ -538,7 +842,7 @@ It comes with the package %2.</source>
     </message>
     <message>
         <source>Autofeeder</source>
-        <translation>Alimentatore</translation>
+        <translation>Alimentatore ADF</translation>
     </message>
     <message>
         <source>Duplex</source>
@@ -558,7 +862,7 @@ It comes with the package %2.</source>
     </message>
     <message>
         <source>Size:</source>
-        <translation>Formato:</translation>
+        <translation>Dimensioni:</translation>
     </message>
     <message>
         <source>Brightness:</source>
@@ -682,7 +986,7 @@ Il file delle impostazioni originale è stato conservato come:
     </message>
     <message>
         <source>Color</source>
-        <translation>Colori</translation>
+        <translation>A colori</translation>
     </message>
     <message>
         <source>PDF Error</source>
@@ -879,7 +1183,7 @@ Possibili cause dell&apos;errore:
     </message>
     <message>
         <source>S&amp;can</source>
-        <translation>&amp;Scansione</translation>
+        <translation>A&amp;cquisisci</translation>
     </message>
     <message>
         <source>Next sequence number:</source>
@@ -896,6 +1200,72 @@ Possibili cause dell&apos;errore:
     <message>
         <source>Orientation: portrait</source>
         <translation>Orientamento: verticale</translation>
+    </message>
+    <message>
+        <source>Unable to scan.</source>
+        <translation>Impossibile eseguire la scansione.</translation>
+    </message>
+    <message>
+        <source>BMP (Windows Bitmap)</source>
+        <translation>BMP (bitmap di Windows)</translation>
+    </message>
+    <message>
+        <source>JPG (JPEG)</source>
+        <translation>JPG (JPEG)</translation>
+    </message>
+    <message>
+        <source>TIFF (Tag Image File Format)</source>
+        <translation>TIFF (formato di file immagine con tag)</translation>
+    </message>
+    <message>
+        <source>JP2 (JPEG-2000 File Format)</source>
+        <translation>JP2 (formato di file JPEG-2000)</translation>
+    </message>
+    <message>
+        <source>PNG (Portable Network Graphics)</source>
+        <translation>PNG (Portable Network Graphics)</translation>
+    </message>
+    <message>
+        <source>PDF (Portable Document Format)</source>
+        <translation>PDF (Portable Document Format)</translation>
+    </message>
+    <message>
+        <source>TEXT (Recognize Text From Images)</source>
+        <translation>TEXT (riconosci il testo nelle immagini)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation>Nuova preimpostazione</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>millimetres</comment>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>inches</comment>
+        <translation>poll.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 x %2 in</source>
+        <translation>%1 x %2 poll.</translation>
+    </message>
+    <message>
+        <source>Multipage PDF</source>
+        <translation>PDF multipagina</translation>
+    </message>
+    <message>
+        <source>Multipage TIFF</source>
+        <translation>TIFF multipagina</translation>
     </message>
 </context>
 <context>
@@ -1128,7 +1498,7 @@ Ritagliare?</translation>
     <name>Tfrm_Recognize</name>
     <message>
         <source>Recognize</source>
-        <translation>Riconosci</translation>
+        <translation>Riconoscimento testo</translation>
     </message>
     <message>
         <source>Unable to create a folder in %1</source>
@@ -1144,7 +1514,7 @@ Ritagliare?</translation>
     </message>
     <message>
         <source>&amp;Despeckle</source>
-        <translation>Rimuovi &amp;puntini</translation>
+        <translation>Rimuovi &amp;macchie</translation>
     </message>
     <message>
         <source>Fix skew and remove noise from all images</source>
@@ -1248,7 +1618,7 @@ Ritagliare?</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Seleziona &amp;tutto</translation>
+        <translation>Seleziona t&amp;utto</translation>
     </message>
     <message>
         <source>Select the whole text</source>

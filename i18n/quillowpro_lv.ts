@@ -33,6 +33,33 @@ Pagaidiet, līdz programma reaģē, vai aizveriet to un palaidiet Quillow Pro v�
     </message>
 </context>
 <context>
+    <name>ImageImportText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, page %2: %3</source>
+        <translation>%1, %2. lappuse: %3</translation>
+    </message>
+    <message>
+        <source>the file name template gives no name for the working copy</source>
+        <translation>faila nosaukuma veidne nedod nosaukumu darba kopijai</translation>
+    </message>
+    <message>
+        <source>no file can be created in %1</source>
+        <translation>mapē %1 nevar izveidot failu</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 nevarēja ierakstīt: %2</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read as an image</source>
+        <translation>%1: failu nevar nolasīt kā attēlu</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionPrompt</name>
     <message>
         <source>Checking Quillow Pro updates</source>
@@ -53,6 +80,211 @@ Vai vēlaties atvērt vietni, lai lejupielādētu jauno versiju?</translation>
     </message>
 </context>
 <context>
+    <name>PageRewriteText</name>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Nevar ielādēt attēlu. Fails neeksistē</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 nevar ierakstīt</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced</source>
+        <translation>%1 nevar aizstāt</translation>
+    </message>
+</context>
+<context>
+    <name>PageSavingText</name>
+    <message>
+        <source>the file cannot be created</source>
+        <translation>failu nevar izveidot</translation>
+    </message>
+    <message>
+        <source>the JPEG-2000 encoder failed</source>
+        <translation>JPEG-2000 kodētāja kļūda</translation>
+    </message>
+    <message>
+        <source>the file is missing after writing</source>
+        <translation>pēc ierakstīšanas fails nav atrodams</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as %1: %2.
+The scanned page is kept in %3.</source>
+        <translation>Lappusi nevarēja saglabāt kā %1: %2.
+Skenētā lappuse ir saglabāta šeit: %3.</translation>
+    </message>
+    <message>
+        <source>The scanned page could not be written to %1: %2.</source>
+        <translation>Skenēto lappusi nevarēja ierakstīt šeit: %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Disks</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Mape</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Meklēt:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Faila &amp;nosaukums:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Faili ar tipu:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Atvērt</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Saglabāt</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Izvēlēties</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atpakaļ</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Uz priekšu</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Augšējā mape</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Izveidot jaunu mapi</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Saraksta skats</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Detalizēts skats</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Iet atpakaļ</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Iet uz priekšu</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Iet uz augšējo mapi</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Izveidot jaunu mapi</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Pāriet uz saraksta skatu</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Pāriet uz detalizētu skatu</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Sānjosla</translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation>Vietu un grāmatzīmju saraksts</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Faili</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Mape:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Mapes</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Visi faili (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Pā&amp;rdēvēt</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Dzēst</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Rādīt &amp;slēptos failus</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>Jau&amp;na mape</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Jauna mape</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>Vai tiešām vēlaties dzēst “%1”?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 jau eksistē.
+Vai vēlaties to aizvietot?</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nosaukums</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Izmērs</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Izmaiņu datums</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Dators</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation>Tips</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -60,7 +292,7 @@ Vai vēlaties atvērt vietni, lai lejupielādētu jauno versiju?</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Atatsaukt</translation>
+        <translation>Atcelt atsaukšan&amp;u</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
@@ -80,7 +312,18 @@ Vai vēlaties atvērt vietni, lai lejupielādētu jauno versiju?</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation>Izvēlēties visu</translation>
+        <translation>Atlasīt visu</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Rādīt sīkāku informāciju...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Slēpt sīkāku informāciju...</translation>
     </message>
 </context>
 <context>
@@ -147,11 +390,11 @@ Vai vēlaties atvērt vietni, lai lejupielādētu jauno versiju?</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation>Pielietot</translation>
+        <translation>Lietot</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Atstatīt</translation>
+        <translation>Atiestatīt</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
@@ -166,7 +409,7 @@ Vai vēlaties atvērt vietni, lai lejupielādētu jauno versiju?</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Atatsaukt</translation>
+        <translation>Atcelt atsaukšan&amp;u</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
@@ -186,7 +429,7 @@ Vai vēlaties atvērt vietni, lai lejupielādētu jauno versiju?</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation>Izvēlēties visu</translation>
+        <translation>Atlasīt visu</translation>
     </message>
 </context>
 <context>
@@ -240,6 +483,67 @@ Vai vēlaties atvērt vietni, lai lejupielādētu jauno versiju?</translation>
 It comes with the package %2.</source>
         <translation>Valodas %1 atpazīšanas modelis nav instalēts.
 Tas ir iekļauts pakotnē %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ScanKit</name>
+    <message>
+        <source>No scanner is open.</source>
+        <translation>Neviens skeneris nav atvērts.</translation>
+    </message>
+    <message>
+        <source>The scanner is not responding.</source>
+        <translation>Skeneris neatbild.</translation>
+    </message>
+    <message>
+        <source>The scanner stopped: %1</source>
+        <translation>Skeneris apstājās: %1</translation>
+    </message>
+    <message>
+        <source>The scanner sent a kind of frame the kit cannot read.</source>
+        <translation>Skeneris nosūtīja kadra veidu, ko nevar nolasīt.</translation>
+    </message>
+    <message>
+        <source>The scanner sent a frame with an impossible line length.</source>
+        <translation>Skeneris nosūtīja kadru ar neiespējamu rindas garumu.</translation>
+    </message>
+    <message>
+        <source>The scanner sent frames that do not belong to one page.</source>
+        <translation>Skeneris nosūtīja kadrus, kas nepieder vienai lappusei.</translation>
+    </message>
+    <message>
+        <source>The scanner sent no image.</source>
+        <translation>Skeneris nenosūtīja attēlu.</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s page could not be held as an image.</source>
+        <translation>Skenera lappusi nevarēja saglabāt kā attēlu.</translation>
+    </message>
+    <message>
+        <source>The scanner mixed whole and per-channel frames.</source>
+        <translation>Skeneris sajauca pilnus un pa kanāliem dalītus kadrus.</translation>
+    </message>
+    <message>
+        <source>The scanner sent too few colour frames.</source>
+        <translation>Skeneris nosūtīja par maz krāsu kadru.</translation>
+    </message>
+    <message>
+        <source>The scanner library could not be started.</source>
+        <translation>Skenera bibliotēku nevarēja palaist.</translation>
+    </message>
+    <message>
+        <source>No scanner named &quot;%1&quot; was found.</source>
+        <translation>Skeneris ar nosaukumu “%1” netika atrasts.</translation>
+    </message>
+    <message>
+        <source>The scanner &quot;%1&quot; could not be opened: %2</source>
+        <translation>Skeneri “%1” nevarēja atvērt: %2</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>gettext language code</comment>
+        <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
+        <translation>lv</translation>
     </message>
 </context>
 <context>
@@ -422,7 +726,7 @@ Tas ir iekļauts pakotnē %2.</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation>Preferences...</translation>
+        <translation>Opcijas...</translation>
     </message>
     <message>
         <source>On-line help</source>
@@ -494,7 +798,7 @@ Tas ir iekļauts pakotnē %2.</translation>
     </message>
     <message>
         <source>Save to Google Drive</source>
-        <translation>Saglabāt Google Drive</translation>
+        <translation>Saglabāt pakalpojumā Google Drive</translation>
     </message>
     <message>
         <source>Save to Dropbox</source>
@@ -678,7 +982,7 @@ Sākotnējais iestatījumu fails ir saglabāts kā:
     </message>
     <message>
         <source>Gray</source>
-        <translation>Pelēktoņu</translation>
+        <translation>Pelēktoņi</translation>
     </message>
     <message>
         <source>Color</source>
@@ -704,7 +1008,7 @@ Vai vēlaties saglabāt visas lapas PDF failā?</translation>
     </message>
     <message>
         <source>Remove originals after saving</source>
-        <translation>Izdzest avota failus</translation>
+        <translation>Pēc saglabāšanas izdzēst oriģinālus</translation>
     </message>
     <message>
         <source>Unable to create %1 Error:%2</source>
@@ -897,6 +1201,72 @@ Iespējamie kļūdas cēloņi:
     <message>
         <source>Orientation: portrait</source>
         <translation>Orientācija: portrets</translation>
+    </message>
+    <message>
+        <source>Unable to scan.</source>
+        <translation>Nevar skenēt.</translation>
+    </message>
+    <message>
+        <source>BMP (Windows Bitmap)</source>
+        <translation>BMP (Windows bitkarte)</translation>
+    </message>
+    <message>
+        <source>JPG (JPEG)</source>
+        <translation>JPG (JPEG)</translation>
+    </message>
+    <message>
+        <source>TIFF (Tag Image File Format)</source>
+        <translation>TIFF (marķētu attēlu failu formāts)</translation>
+    </message>
+    <message>
+        <source>JP2 (JPEG-2000 File Format)</source>
+        <translation>JP2 (JPEG-2000 failu formāts)</translation>
+    </message>
+    <message>
+        <source>PNG (Portable Network Graphics)</source>
+        <translation>PNG (Portable Network Graphics)</translation>
+    </message>
+    <message>
+        <source>PDF (Portable Document Format)</source>
+        <translation>PDF (Portable Document Format)</translation>
+    </message>
+    <message>
+        <source>TEXT (Recognize Text From Images)</source>
+        <translation>TEXT (atpazīt tekstu attēlos)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Pielāgots</translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation>Jauns priekšiestatījums</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>millimetres</comment>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>inches</comment>
+        <translation>coll.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 x %2 in</source>
+        <translation>%1 x %2 coll.</translation>
+    </message>
+    <message>
+        <source>Multipage PDF</source>
+        <translation>Daudzlapu PDF</translation>
+    </message>
+    <message>
+        <source>Multipage TIFF</source>
+        <translation>Daudzlapu TIFF</translation>
     </message>
 </context>
 <context>
@@ -1153,7 +1523,7 @@ Vai vēlaties apgriezt?</translation>
     </message>
     <message>
         <source>&amp;Analyze Layout</source>
-        <translation>&amp;Analizēt izkārtojumu</translation>
+        <translation>Analizēt &amp;izkārtojumu</translation>
     </message>
     <message>
         <source>Analyze layout of all documents</source>
@@ -1161,7 +1531,7 @@ Vai vēlaties apgriezt?</translation>
     </message>
     <message>
         <source>&amp;Recognize</source>
-        <translation>&amp;Atpazīt</translation>
+        <translation>At&amp;pazīt</translation>
     </message>
     <message>
         <source>Run recognition process</source>
@@ -1225,7 +1595,7 @@ Vai vēlaties apgriezt?</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>&amp;Izgriezt</translation>
+        <translation>Izgriez&amp;t</translation>
     </message>
     <message>
         <source>Cut the selection to the clipboard</source>

@@ -33,6 +33,33 @@ Poczekaj, aż zacznie odpowiadać, albo zamknij go i uruchom Quillow Pro ponowni
     </message>
 </context>
 <context>
+    <name>ImageImportText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, page %2: %3</source>
+        <translation>%1, strona %2: %3</translation>
+    </message>
+    <message>
+        <source>the file name template gives no name for the working copy</source>
+        <translation>szablon nazwy pliku nie daje nazwy dla kopii roboczej</translation>
+    </message>
+    <message>
+        <source>no file can be created in %1</source>
+        <translation>nie można utworzyć pliku w %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read as an image</source>
+        <translation>%1: nie można odczytać pliku jako obrazu</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionPrompt</name>
     <message>
         <source>Checking Quillow Pro updates</source>
@@ -53,6 +80,211 @@ Czy chcesz odwiedzić stronę, aby pobrać nową wersję?</translation>
     </message>
 </context>
 <context>
+    <name>PageRewriteText</name>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Nie można wczytać obrazu. Plik nie istnieje</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>Nie można zapisać %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced</source>
+        <translation>Nie można zastąpić %1</translation>
+    </message>
+</context>
+<context>
+    <name>PageSavingText</name>
+    <message>
+        <source>the file cannot be created</source>
+        <translation>nie można utworzyć pliku</translation>
+    </message>
+    <message>
+        <source>the JPEG-2000 encoder failed</source>
+        <translation>błąd kodera JPEG-2000</translation>
+    </message>
+    <message>
+        <source>the file is missing after writing</source>
+        <translation>po zapisaniu brak pliku</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as %1: %2.
+The scanned page is kept in %3.</source>
+        <translation>Nie można zapisać strony jako %1: %2.
+Zeskanowana strona jest przechowywana w %3.</translation>
+    </message>
+    <message>
+        <source>The scanned page could not be written to %1: %2.</source>
+        <translation>Nie można zapisać zeskanowanej strony w %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Napęd</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Folder</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Szukaj w:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Nazwa &amp;pliku:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Pliki rodzaju:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otwórz</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zachowaj</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Wybierz</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Powrót</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Do przodu</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Katalog wyżej</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Utwórz nowy katalog</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Szczegóły</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Wróć</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Przejdź dalej</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Przejdź do katalogu wyżej</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Utwórz nowy katalog</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Pokaż listę</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Pokaż szczegóły</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Pasek boczny</translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation>Lista miejsc i zakładek</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Pliki</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Katalog:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Katalogi</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Pokaż &amp;ukryte pliki</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Nowy katalog</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nowy katalog</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>Czy na pewno chcesz usunąć &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 już istnieje.
+Czy chcesz go zastąpić?</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Data modyfikacji</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Komputer</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation>Rodzaj</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -64,11 +296,11 @@ Czy chcesz odwiedzić stronę, aby pobrać nową wersję?</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>W&amp;ytnij</translation>
+        <translation>Wy&amp;tnij</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>S&amp;kopiuj</translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -84,6 +316,17 @@ Czy chcesz odwiedzić stronę, aby pobrać nową wersję?</translation>
     </message>
 </context>
 <context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Pokaż szczegóły...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Ukryj szczegóły...</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -91,11 +334,11 @@ Czy chcesz odwiedzić stronę, aby pobrać nową wersję?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Zachowaj</translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation>Zachowaj wszystko</translation>
+        <translation>Zapisz wszystko</translation>
     </message>
     <message>
         <source>Open</source>
@@ -170,11 +413,11 @@ Czy chcesz odwiedzić stronę, aby pobrać nową wersję?</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>W&amp;ytnij</translation>
+        <translation>Wy&amp;tnij</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>S&amp;kopiuj</translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -240,6 +483,67 @@ Czy chcesz odwiedzić stronę, aby pobrać nową wersję?</translation>
 It comes with the package %2.</source>
         <translation>Model rozpoznawania dla języka %1 nie jest zainstalowany.
 Znajduje się w pakiecie %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ScanKit</name>
+    <message>
+        <source>No scanner is open.</source>
+        <translation>Żaden skaner nie jest otwarty.</translation>
+    </message>
+    <message>
+        <source>The scanner is not responding.</source>
+        <translation>Skaner nie odpowiada.</translation>
+    </message>
+    <message>
+        <source>The scanner stopped: %1</source>
+        <translation>Skaner zatrzymał się: %1</translation>
+    </message>
+    <message>
+        <source>The scanner sent a kind of frame the kit cannot read.</source>
+        <translation>Skaner wysłał ramkę nieobsługiwanego rodzaju.</translation>
+    </message>
+    <message>
+        <source>The scanner sent a frame with an impossible line length.</source>
+        <translation>Skaner wysłał ramkę o niemożliwej długości wiersza.</translation>
+    </message>
+    <message>
+        <source>The scanner sent frames that do not belong to one page.</source>
+        <translation>Skaner wysłał ramki, które nie należą do jednej strony.</translation>
+    </message>
+    <message>
+        <source>The scanner sent no image.</source>
+        <translation>Skaner nie wysłał obrazu.</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s page could not be held as an image.</source>
+        <translation>Nie można przechować strony ze skanera jako obrazu.</translation>
+    </message>
+    <message>
+        <source>The scanner mixed whole and per-channel frames.</source>
+        <translation>Skaner pomieszał pełne ramki z ramkami poszczególnych kanałów.</translation>
+    </message>
+    <message>
+        <source>The scanner sent too few colour frames.</source>
+        <translation>Skaner wysłał za mało ramek kolorów.</translation>
+    </message>
+    <message>
+        <source>The scanner library could not be started.</source>
+        <translation>Nie można uruchomić biblioteki skanera.</translation>
+    </message>
+    <message>
+        <source>No scanner named &quot;%1&quot; was found.</source>
+        <translation>Nie znaleziono skanera o nazwie „%1”.</translation>
+    </message>
+    <message>
+        <source>The scanner &quot;%1&quot; could not be opened: %2</source>
+        <translation>Nie można otworzyć skanera „%1”: %2</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>gettext language code</comment>
+        <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
+        <translation>pl</translation>
     </message>
 </context>
 <context>
@@ -358,7 +662,7 @@ Znajduje się w pakiecie %2.</translation>
     <name>Tfrm_Main</name>
     <message>
         <source>Ready</source>
-        <translation>Gotowe</translation>
+        <translation>Gotowy</translation>
     </message>
     <message>
         <source>Find a driver</source>
@@ -374,7 +678,7 @@ Znajduje się w pakiecie %2.</translation>
     </message>
     <message>
         <source>&amp;Presets</source>
-        <translation>Ustawienia &amp;wstępne</translation>
+        <translation>P&amp;rofile</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
@@ -402,7 +706,7 @@ Znajduje się w pakiecie %2.</translation>
     </message>
     <message>
         <source>Copy to printer</source>
-        <translation>Kopiuj na drukarkę</translation>
+        <translation>Drukuj kopię</translation>
     </message>
     <message>
         <source>Print Set&amp;up...</source>
@@ -414,11 +718,11 @@ Znajduje się w pakiecie %2.</translation>
     </message>
     <message>
         <source>Save settings as preset...</source>
-        <translation>Zapisz ustawienia jako ustawienie wstępne...</translation>
+        <translation>Zapisz ustawienia jako profil...</translation>
     </message>
     <message>
         <source>Manage presets...</source>
-        <translation>Zarządzaj ustawieniami wstępnymi...</translation>
+        <translation>Zarządzaj profilami...</translation>
     </message>
     <message>
         <source>Preferences...</source>
@@ -538,7 +842,7 @@ Znajduje się w pakiecie %2.</translation>
     </message>
     <message>
         <source>Autofeeder</source>
-        <translation>Podajnik</translation>
+        <translation>Podajnik ADF</translation>
     </message>
     <message>
         <source>Duplex</source>
@@ -590,7 +894,7 @@ Znajduje się w pakiecie %2.</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation>Cel:</translation>
+        <translation>Folder docelowy:</translation>
     </message>
     <message>
         <source>Some of your settings could not be read, so they are back at their defaults.
@@ -626,7 +930,7 @@ Poprzedni plik ustawień zachowano jako:
     </message>
     <message>
         <source>Open containing folder</source>
-        <translation>Otwórz folder zawierający</translation>
+        <translation>Otwórz folder z plikiem</translation>
     </message>
     <message>
         <source>Copy path</source>
@@ -704,7 +1008,7 @@ Czy chcesz zapisać wszystkie strony do pliku PDF?</translation>
     </message>
     <message>
         <source>Remove originals after saving</source>
-        <translation>Remove originals after saving</translation>
+        <translation>Usuń oryginały po zapisaniu</translation>
     </message>
     <message>
         <source>Unable to create %1 Error:%2</source>
@@ -768,11 +1072,11 @@ Czy chcesz zapisać wszystkie strony do pliku PDF?</translation>
     </message>
     <message>
         <source>Preset name</source>
-        <translation>Nazwa ustawienia wstępnego</translation>
+        <translation>Nazwa profilu</translation>
     </message>
     <message>
         <source>Type a name for this preset</source>
-        <translation>Wpisz nazwę tego ustawienia wstępnego</translation>
+        <translation>Wpisz nazwę tego profilu</translation>
     </message>
     <message>
         <source>Image preview ...</source>
@@ -898,6 +1202,72 @@ Możliwe przyczyny tego błędu:
         <source>Orientation: portrait</source>
         <translation>Orientacja: pionowa</translation>
     </message>
+    <message>
+        <source>Unable to scan.</source>
+        <translation>Nie można zeskanować.</translation>
+    </message>
+    <message>
+        <source>BMP (Windows Bitmap)</source>
+        <translation>BMP (mapa bitowa Windows)</translation>
+    </message>
+    <message>
+        <source>JPG (JPEG)</source>
+        <translation>JPG (JPEG)</translation>
+    </message>
+    <message>
+        <source>TIFF (Tag Image File Format)</source>
+        <translation>TIFF (format plików obrazów ze znacznikami)</translation>
+    </message>
+    <message>
+        <source>JP2 (JPEG-2000 File Format)</source>
+        <translation>JP2 (format plików JPEG-2000)</translation>
+    </message>
+    <message>
+        <source>PNG (Portable Network Graphics)</source>
+        <translation>PNG (Portable Network Graphics)</translation>
+    </message>
+    <message>
+        <source>PDF (Portable Document Format)</source>
+        <translation>PDF (Portable Document Format)</translation>
+    </message>
+    <message>
+        <source>TEXT (Recognize Text From Images)</source>
+        <translation>TEXT (rozpoznaj tekst z obrazów)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Niestandardowy</translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation>Nowy profil</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>millimetres</comment>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>inches</comment>
+        <translation>cal</translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 x %2 in</source>
+        <translation>%1 x %2 cala</translation>
+    </message>
+    <message>
+        <source>Multipage PDF</source>
+        <translation>Wielostronicowy PDF</translation>
+    </message>
+    <message>
+        <source>Multipage TIFF</source>
+        <translation>Wielostronicowy TIFF</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>
@@ -978,7 +1348,7 @@ Czy zastąpić?</translation>
     <name>Tfrm_Presets</name>
     <message>
         <source>Manage Presets</source>
-        <translation>Zarządzanie ustawieniami wstępnymi</translation>
+        <translation>Zarządzanie profilami</translation>
     </message>
     <message>
         <source>OK</source>
@@ -994,19 +1364,19 @@ Czy zastąpić?</translation>
     </message>
     <message>
         <source>Delete preset</source>
-        <translation>Usuń ustawienie wstępne</translation>
+        <translation>Usuń profil</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this preset?</source>
-        <translation>Czy na pewno chcesz usunąć to ustawienie wstępne?</translation>
+        <translation>Czy na pewno chcesz usunąć ten profil?</translation>
     </message>
     <message>
         <source>Rename preset</source>
-        <translation>Zmień nazwę ustawienia wstępnego</translation>
+        <translation>Zmień nazwę profilu</translation>
     </message>
     <message>
         <source>Type a new name for this preset</source>
-        <translation>Wpisz nową nazwę tego ustawienia wstępnego</translation>
+        <translation>Wpisz nową nazwę tego profilu</translation>
     </message>
 </context>
 <context>
@@ -1249,7 +1619,7 @@ Czy chcesz przyciąć?</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Zaznacz &amp;wszystko</translation>
+        <translation>Zaznacz w&amp;szystko</translation>
     </message>
     <message>
         <source>Select the whole text</source>

@@ -20,7 +20,7 @@
     <name>DocumentWriters</name>
     <message>
         <source>Can&apos;t save %1: %2</source>
-        <translation>Não foi possível guardar %1: %2</translation>
+        <translation>Não foi possível salvar %1: %2</translation>
     </message>
 </context>
 <context>
@@ -30,6 +30,33 @@
 Wait until it responds, or close it and start Quillow Pro again.</source>
         <translation>O Quillow Pro já está em execução, mas não responde.
 Aguarde até que responda, ou feche-o e inicie novamente o Quillow Pro.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageImportText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, page %2: %3</source>
+        <translation>%1, página %2: %3</translation>
+    </message>
+    <message>
+        <source>the file name template gives no name for the working copy</source>
+        <translation>o modelo de nome de arquivo não gera um nome para a cópia de trabalho</translation>
+    </message>
+    <message>
+        <source>no file can be created in %1</source>
+        <translation>não é possível criar arquivos em %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read as an image</source>
+        <translation>%1: o arquivo não pode ser lido como imagem</translation>
     </message>
 </context>
 <context>
@@ -50,6 +77,211 @@ Deseja visitar o site para baixar a nova versão?</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PageRewriteText</name>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Não foi possível carregar a imagem. O arquivo não existe</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>Não é possível gravar %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced</source>
+        <translation>Não é possível substituir %1</translation>
+    </message>
+</context>
+<context>
+    <name>PageSavingText</name>
+    <message>
+        <source>the file cannot be created</source>
+        <translation>não é possível criar o arquivo</translation>
+    </message>
+    <message>
+        <source>the JPEG-2000 encoder failed</source>
+        <translation>falha no codificador JPEG-2000</translation>
+    </message>
+    <message>
+        <source>the file is missing after writing</source>
+        <translation>o arquivo não existe após a gravação</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as %1: %2.
+The scanned page is kept in %3.</source>
+        <translation>Não foi possível salvar a página como %1: %2.
+A página digitalizada foi mantida em %3.</translation>
+    </message>
+    <message>
+        <source>The scanned page could not be written to %1: %2.</source>
+        <translation>Não foi possível gravar a página digitalizada em %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Pasta</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Procurar em:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nome do arquivo:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Arquivos do tipo:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>Es&amp;colher</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Pasta superior</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Criar nova pasta</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Exibição em lista</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Exibição detalhada</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Ir para a pasta superior</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Cria uma nova pasta</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Alterar para o modo de exibição em lista</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Alterar para o modo de exibição detalhada</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Barra lateral</translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation>Lista de locais e favoritos</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Arquivos</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Pasta:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Pastas</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renomear</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Mostrar arquivos &amp;ocultos</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Nova pasta</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nova pasta</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>Deseja realmente excluir &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 já existe.
+Deseja substituí-la?</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Data de modificação</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation>Tipo</translation>
     </message>
 </context>
 <context>
@@ -81,6 +313,17 @@ Deseja visitar o site para baixar a nova versão?</translation>
     <message>
         <source>Select All</source>
         <translation>Selecionar tudo</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Mostrar detalhes...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Ocultar detalhes...</translation>
     </message>
 </context>
 <context>
@@ -119,7 +362,7 @@ Deseja visitar o site para baixar a nova versão?</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -151,7 +394,7 @@ Deseja visitar o site para baixar a nova versão?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Restaurar</translation>
+        <translation>Redefinir</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
@@ -193,7 +436,7 @@ Deseja visitar o site para baixar a nova versão?</translation>
     <name>RecognitionBatch</name>
     <message>
         <source>Preparing images</source>
-        <translation>A preparar imagens</translation>
+        <translation>Preparando imagens</translation>
     </message>
     <message>
         <source>Despeckling and deskewing images</source>
@@ -225,7 +468,7 @@ Deseja visitar o site para baixar a nova versão?</translation>
     </message>
     <message>
         <source>Can&apos;t load image. File does not exist</source>
-        <translation>Não foi possível carregar a imagem. O ficheiro não existe</translation>
+        <translation>Não foi possível carregar a imagem. O arquivo não existe</translation>
     </message>
     <message>
         <source>Can&apos;t write %1</source>
@@ -240,6 +483,67 @@ Deseja visitar o site para baixar a nova versão?</translation>
 It comes with the package %2.</source>
         <translation>O modelo de reconhecimento para %1 não está instalado.
 Ele é fornecido pelo pacote %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ScanKit</name>
+    <message>
+        <source>No scanner is open.</source>
+        <translation>Nenhum scanner está aberto.</translation>
+    </message>
+    <message>
+        <source>The scanner is not responding.</source>
+        <translation>O scanner não está respondendo.</translation>
+    </message>
+    <message>
+        <source>The scanner stopped: %1</source>
+        <translation>O scanner parou: %1</translation>
+    </message>
+    <message>
+        <source>The scanner sent a kind of frame the kit cannot read.</source>
+        <translation>O scanner enviou um tipo de quadro que não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>The scanner sent a frame with an impossible line length.</source>
+        <translation>O scanner enviou um quadro com comprimento de linha impossível.</translation>
+    </message>
+    <message>
+        <source>The scanner sent frames that do not belong to one page.</source>
+        <translation>O scanner enviou quadros que não pertencem a uma mesma página.</translation>
+    </message>
+    <message>
+        <source>The scanner sent no image.</source>
+        <translation>O scanner não enviou nenhuma imagem.</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s page could not be held as an image.</source>
+        <translation>Não foi possível manter a página do scanner como imagem.</translation>
+    </message>
+    <message>
+        <source>The scanner mixed whole and per-channel frames.</source>
+        <translation>O scanner misturou quadros completos e por canal.</translation>
+    </message>
+    <message>
+        <source>The scanner sent too few colour frames.</source>
+        <translation>O scanner enviou poucos quadros de cor.</translation>
+    </message>
+    <message>
+        <source>The scanner library could not be started.</source>
+        <translation>Não foi possível iniciar a biblioteca do scanner.</translation>
+    </message>
+    <message>
+        <source>No scanner named &quot;%1&quot; was found.</source>
+        <translation>Nenhum scanner chamado “%1” foi encontrado.</translation>
+    </message>
+    <message>
+        <source>The scanner &quot;%1&quot; could not be opened: %2</source>
+        <translation>Não foi possível abrir o scanner “%1”: %2</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>gettext language code</comment>
+        <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
+        <translation>pt</translation>
     </message>
 </context>
 <context>
@@ -596,8 +900,8 @@ Ele é fornecido pelo pacote %2.</translation>
         <source>Some of your settings could not be read, so they are back at their defaults.
 The settings file as it was is kept as:
 %1</source>
-        <translation>Não foi possível ler algumas das suas definições, pelo que foram repostos os valores predefinidos.
-O ficheiro de definições original foi guardado como:
+        <translation>Não foi possível ler algumas das suas configurações, por isso elas voltaram aos valores padrão.
+O arquivo de configurações original foi mantido como:
 %1</translation>
     </message>
     <message>
@@ -823,11 +1127,11 @@ Deseja criá-la?</translation>
     </message>
     <message>
         <source>The web service&apos;s answer cannot be received: port %1 on this computer is used by another program.</source>
-        <translation>Não é possível receber a resposta do serviço web: a porta %1 deste computador está a ser usada por outro programa.</translation>
+        <translation>Não é possível receber a resposta do serviço web: a porta %1 deste computador está sendo usada por outro programa.</translation>
     </message>
     <message>
         <source>Provide app key and secret key</source>
-        <translation>Indique a chave da aplicação e a chave secreta</translation>
+        <translation>Informe a chave do aplicativo e a chave secreta</translation>
     </message>
     <message>
         <source>Pages uploaded: %1</source>
@@ -839,15 +1143,15 @@ Deseja criá-la?</translation>
     </message>
     <message>
         <source>%1 no longer accepts the stored sign-in, so it was removed. Choose the command again to sign in.</source>
-        <translation>%1 já não aceita o início de sessão guardado, pelo que foi removido. Escolha novamente o comando para iniciar sessão.</translation>
+        <translation>%1 não aceita mais o login salvo, por isso ele foi removido. Escolha o comando novamente para fazer login.</translation>
     </message>
     <message>
         <source>The secure connection to %1 was refused: its certificate is not trusted (%2).</source>
-        <translation>A ligação segura a %1 foi recusada: o seu certificado não é fidedigno (%2).</translation>
+        <translation>A conexão segura com %1 foi recusada: o certificado não é confiável (%2).</translation>
     </message>
     <message>
         <source>%1 refused the sign-in: %2</source>
-        <translation>%1 recusou o início de sessão: %2</translation>
+        <translation>%1 recusou o login: %2</translation>
     </message>
     <message>
         <source>%1 could not be uploaded to %2: %3</source>
@@ -859,7 +1163,7 @@ Deseja criá-la?</translation>
     </message>
     <message>
         <source>Uploading</source>
-        <translation>Envio</translation>
+        <translation>Enviando</translation>
     </message>
     <message>
         <source>Upload complete</source>
@@ -887,7 +1191,7 @@ Possíveis causas deste erro:
     </message>
     <message>
         <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
-        <translation>Para partilhar com %1, indique nas definições a chave e a chave secreta da aplicação.</translation>
+        <translation>Para compartilhar com %1, informe nas configurações a chave e a chave secreta do aplicativo.</translation>
     </message>
     <message>
         <source>Orientation: landscape</source>
@@ -896,6 +1200,72 @@ Possíveis causas deste erro:
     <message>
         <source>Orientation: portrait</source>
         <translation>Orientação: retrato</translation>
+    </message>
+    <message>
+        <source>Unable to scan.</source>
+        <translation>Não foi possível digitalizar.</translation>
+    </message>
+    <message>
+        <source>BMP (Windows Bitmap)</source>
+        <translation>BMP (bitmap do Windows)</translation>
+    </message>
+    <message>
+        <source>JPG (JPEG)</source>
+        <translation>JPG (JPEG)</translation>
+    </message>
+    <message>
+        <source>TIFF (Tag Image File Format)</source>
+        <translation>TIFF (formato de arquivo de imagem com tags)</translation>
+    </message>
+    <message>
+        <source>JP2 (JPEG-2000 File Format)</source>
+        <translation>JP2 (formato de arquivo JPEG-2000)</translation>
+    </message>
+    <message>
+        <source>PNG (Portable Network Graphics)</source>
+        <translation>PNG (Portable Network Graphics)</translation>
+    </message>
+    <message>
+        <source>PDF (Portable Document Format)</source>
+        <translation>PDF (Portable Document Format)</translation>
+    </message>
+    <message>
+        <source>TEXT (Recognize Text From Images)</source>
+        <translation>TEXT (reconhecer texto das imagens)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation>Nova predefinição</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>millimetres</comment>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>inches</comment>
+        <translation>pol.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 x %2 in</source>
+        <translation>%1 x %2 pol.</translation>
+    </message>
+    <message>
+        <source>Multipage PDF</source>
+        <translation>PDF multipágina</translation>
+    </message>
+    <message>
+        <source>Multipage TIFF</source>
+        <translation>TIFF multipágina</translation>
     </message>
 </context>
 <context>
@@ -1248,7 +1618,7 @@ Deseja recortar?</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Selecionar &amp;tudo</translation>
+        <translation>Selecionar t&amp;udo</translation>
     </message>
     <message>
         <source>Select the whole text</source>

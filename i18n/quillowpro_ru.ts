@@ -33,6 +33,33 @@ Wait until it responds, or close it and start Quillow Pro again.</source>
     </message>
 </context>
 <context>
+    <name>ImageImportText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, page %2: %3</source>
+        <translation>%1, страница %2: %3</translation>
+    </message>
+    <message>
+        <source>the file name template gives no name for the working copy</source>
+        <translation>шаблон имени файла не даёт имени для рабочей копии</translation>
+    </message>
+    <message>
+        <source>no file can be created in %1</source>
+        <translation>в %1 нельзя создать файл</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read as an image</source>
+        <translation>%1: файл не удаётся прочитать как изображение</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionPrompt</name>
     <message>
         <source>Checking Quillow Pro updates</source>
@@ -50,6 +77,211 @@ Do you want to visit site to download new version?</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>PageRewriteText</name>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Не удалось загрузить изображение. Файл не существует</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>Не удаётся записать %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced</source>
+        <translation>Не удаётся заменить %1</translation>
+    </message>
+</context>
+<context>
+    <name>PageSavingText</name>
+    <message>
+        <source>the file cannot be created</source>
+        <translation>не удаётся создать файл</translation>
+    </message>
+    <message>
+        <source>the JPEG-2000 encoder failed</source>
+        <translation>ошибка кодировщика JPEG-2000</translation>
+    </message>
+    <message>
+        <source>the file is missing after writing</source>
+        <translation>после записи файл отсутствует</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as %1: %2.
+The scanned page is kept in %3.</source>
+        <translation>Не удалось сохранить страницу как %1: %2.
+Отсканированная страница сохранена в %3.</translation>
+    </message>
+    <message>
+        <source>The scanned page could not be written to %1: %2.</source>
+        <translation>Не удалось записать отсканированную страницу в %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Диск</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Папка</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Перейти к:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Имя файла:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Типы файлов:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Открыть</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Выбрать</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Родительская папка</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Создать папку</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Список</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Подробный вид</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Перейти в родительскую папку</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Создать новую папку</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Переключить в режим списка</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Переключить в подробный режим</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Боковая панель</translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation>Места и закладки</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Файлы</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Папка:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Папки</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Переименовать</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Показать ск&amp;рытые файлы</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Новая папка</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>Действительно удалить «%1»?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 уже существует.
+Заменить его?</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Дата изменения</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Компьютер</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation>Тип</translation>
     </message>
 </context>
 <context>
@@ -84,10 +316,21 @@ Do you want to visit site to download new version?</source>
     </message>
 </context>
 <context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Показать подробности...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Скрыть подробности...</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Save</source>
@@ -139,7 +382,7 @@ Do you want to visit site to download new version?</source>
     </message>
     <message>
         <source>Discard</source>
-        <translation>Отклонить</translation>
+        <translation>Не сохранять</translation>
     </message>
     <message>
         <source>Help</source>
@@ -240,6 +483,67 @@ Do you want to visit site to download new version?</source>
 It comes with the package %2.</source>
         <translation>Модель распознавания для языка %1 не установлена.
 Она входит в пакет %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ScanKit</name>
+    <message>
+        <source>No scanner is open.</source>
+        <translation>Сканер не открыт.</translation>
+    </message>
+    <message>
+        <source>The scanner is not responding.</source>
+        <translation>Сканер не отвечает.</translation>
+    </message>
+    <message>
+        <source>The scanner stopped: %1</source>
+        <translation>Сканер остановился: %1</translation>
+    </message>
+    <message>
+        <source>The scanner sent a kind of frame the kit cannot read.</source>
+        <translation>Сканер передал кадр неизвестного вида.</translation>
+    </message>
+    <message>
+        <source>The scanner sent a frame with an impossible line length.</source>
+        <translation>Сканер передал кадр с недопустимой длиной строки.</translation>
+    </message>
+    <message>
+        <source>The scanner sent frames that do not belong to one page.</source>
+        <translation>Сканер передал кадры, не относящиеся к одной странице.</translation>
+    </message>
+    <message>
+        <source>The scanner sent no image.</source>
+        <translation>Сканер не передал изображение.</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s page could not be held as an image.</source>
+        <translation>Страницу со сканера не удалось сохранить как изображение.</translation>
+    </message>
+    <message>
+        <source>The scanner mixed whole and per-channel frames.</source>
+        <translation>Сканер смешал полные и поканальные кадры.</translation>
+    </message>
+    <message>
+        <source>The scanner sent too few colour frames.</source>
+        <translation>Сканер передал слишком мало цветовых кадров.</translation>
+    </message>
+    <message>
+        <source>The scanner library could not be started.</source>
+        <translation>Не удалось запустить библиотеку сканирования.</translation>
+    </message>
+    <message>
+        <source>No scanner named &quot;%1&quot; was found.</source>
+        <translation>Сканер «%1» не найден.</translation>
+    </message>
+    <message>
+        <source>The scanner &quot;%1&quot; could not be opened: %2</source>
+        <translation>Не удалось открыть сканер «%1»: %2</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>gettext language code</comment>
+        <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
+        <translation>ru</translation>
     </message>
 </context>
 <context>
@@ -494,7 +798,7 @@ It comes with the package %2.</source>
     </message>
     <message>
         <source>Save to Google Drive</source>
-        <translation>Сохранить в Google Диск</translation>
+        <translation>Сохранить на Google Диск</translation>
     </message>
     <message>
         <source>Save to Dropbox</source>
@@ -674,7 +978,7 @@ The settings file as it was is kept as:
     </message>
     <message>
         <source>Black &amp; White</source>
-        <translation>Черно-белый</translation>
+        <translation>Чёрно-белый</translation>
     </message>
     <message>
         <source>Gray</source>
@@ -884,7 +1188,7 @@ Find below possible reasons for this error:
     </message>
     <message>
         <source>Next sequence number:</source>
-        <translation>Порядковый номер:</translation>
+        <translation>Следующий номер:</translation>
     </message>
     <message>
         <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
@@ -897,6 +1201,72 @@ Find below possible reasons for this error:
     <message>
         <source>Orientation: portrait</source>
         <translation>Ориентация: книжная</translation>
+    </message>
+    <message>
+        <source>Unable to scan.</source>
+        <translation>Не удалось выполнить сканирование.</translation>
+    </message>
+    <message>
+        <source>BMP (Windows Bitmap)</source>
+        <translation>BMP (точечный рисунок Windows)</translation>
+    </message>
+    <message>
+        <source>JPG (JPEG)</source>
+        <translation>JPG (JPEG)</translation>
+    </message>
+    <message>
+        <source>TIFF (Tag Image File Format)</source>
+        <translation>TIFF (формат изображений с тегами)</translation>
+    </message>
+    <message>
+        <source>JP2 (JPEG-2000 File Format)</source>
+        <translation>JP2 (формат файлов JPEG-2000)</translation>
+    </message>
+    <message>
+        <source>PNG (Portable Network Graphics)</source>
+        <translation>PNG (Portable Network Graphics)</translation>
+    </message>
+    <message>
+        <source>PDF (Portable Document Format)</source>
+        <translation>PDF (Portable Document Format)</translation>
+    </message>
+    <message>
+        <source>TEXT (Recognize Text From Images)</source>
+        <translation>TEXT (распознать текст на изображениях)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Произвольный</translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation>Новая предустановка</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>millimetres</comment>
+        <translation>мм</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>inches</comment>
+        <translation>дюйм</translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 x %2 мм</translation>
+    </message>
+    <message>
+        <source>%1 x %2 in</source>
+        <translation>%1 x %2 дюйм.</translation>
+    </message>
+    <message>
+        <source>Multipage PDF</source>
+        <translation>Многостраничный PDF</translation>
+    </message>
+    <message>
+        <source>Multipage TIFF</source>
+        <translation>Многостраничный TIFF</translation>
     </message>
 </context>
 <context>
@@ -935,7 +1305,7 @@ Find below possible reasons for this error:
     </message>
     <message>
         <source>Make PDF searchable</source>
-        <translation>PDF с возможностью поиска</translation>
+        <translation>PDF с поиском по тексту</translation>
     </message>
     <message>
         <source>Compression</source>
@@ -1145,7 +1515,7 @@ Do you want to crop?</source>
     </message>
     <message>
         <source>&amp;Despeckle</source>
-        <translation>&amp;Очистить</translation>
+        <translation>&amp;Удалить шум</translation>
     </message>
     <message>
         <source>Fix skew and remove noise from all images</source>
@@ -1225,7 +1595,7 @@ Do you want to crop?</source>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>&amp;Вырезать</translation>
+        <translation>Вы&amp;резать</translation>
     </message>
     <message>
         <source>Cut the selection to the clipboard</source>
@@ -1241,7 +1611,7 @@ Do you want to crop?</source>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>&amp;Вставить</translation>
+        <translation>Вст&amp;авить</translation>
     </message>
     <message>
         <source>Insert the clipboard&apos;s text</source>
@@ -1334,7 +1704,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Units:</source>
-        <translation>Единицы:</translation>
+        <translation>Единицы измерения:</translation>
     </message>
     <message>
         <source>(in) inch</source>

@@ -33,6 +33,33 @@ Počakajte, da se odzove, ali ga zaprite in znova zaženite Quillow Pro.</transl
     </message>
 </context>
 <context>
+    <name>ImageImportText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, page %2: %3</source>
+        <translation>%1, stran %2: %3</translation>
+    </message>
+    <message>
+        <source>the file name template gives no name for the working copy</source>
+        <translation>predloga imena datoteke ne da imena za delovno kopijo</translation>
+    </message>
+    <message>
+        <source>no file can be created in %1</source>
+        <translation>v %1 ni mogoče ustvariti datoteke</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 ni bilo mogoče zapisati: %2</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read as an image</source>
+        <translation>%1: datoteke ni mogoče prebrati kot slike</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionPrompt</name>
     <message>
         <source>Checking Quillow Pro updates</source>
@@ -50,6 +77,211 @@ Ali želite obiskati spletno stran in prenesti novo različico?</translation>
     <message>
         <source>Cancel</source>
         <translation>Prekliči</translation>
+    </message>
+</context>
+<context>
+    <name>PageRewriteText</name>
+    <message>
+        <source>Can&apos;t load image. File does not exist</source>
+        <translation>Slike ni mogoče naložiti. Datoteka ne obstaja</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 ni mogoče zapisati</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced</source>
+        <translation>%1 ni mogoče zamenjati</translation>
+    </message>
+</context>
+<context>
+    <name>PageSavingText</name>
+    <message>
+        <source>the file cannot be created</source>
+        <translation>datoteke ni mogoče ustvariti</translation>
+    </message>
+    <message>
+        <source>the JPEG-2000 encoder failed</source>
+        <translation>kodirnik JPEG-2000 ni uspel</translation>
+    </message>
+    <message>
+        <source>the file is missing after writing</source>
+        <translation>datoteka po zapisovanju manjka</translation>
+    </message>
+    <message>
+        <source>The page could not be saved as %1: %2.
+The scanned page is kept in %3.</source>
+        <translation>Strani ni bilo mogoče shraniti kot %1: %2.
+Skenirana stran je shranjena v %3.</translation>
+    </message>
+    <message>
+        <source>The scanned page could not be written to %1: %2.</source>
+        <translation>Skenirane strani ni bilo mogoče zapisati v %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Pogon</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Mapa</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Išči v:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Ime datoteke:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Vrsta datotek:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Odpri</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Shrani</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>Iz&amp;beri</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Nazaj</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Naprej</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Nadrejena mapa</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Ustvari novo mapo</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Seznam</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Podrobnosti</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Pojdi nazaj</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Pojdi naprej</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Pojdi v nadrejeno mapo</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Ustvari novo mapo</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Preklopi na pogled seznama</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Preklopi na podroben pogled</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Stranska vrstica</translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation>Seznam mest in zaznamkov</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Datoteke</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Mapa:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Mape</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Vse datoteke (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>P&amp;reimenuj</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Izbriši</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Pokaži &amp;skrite datoteke</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Nova mapa</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nova mapa</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>Ali res želite izbrisati »%1«?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 že obstaja.
+Ali jo želite zamenjati?</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Ime</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Velikost</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Datum spremembe</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Računalnik</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation>Vrsta</translation>
     </message>
 </context>
 <context>
@@ -81,6 +313,17 @@ Ali želite obiskati spletno stran in prenesti novo različico?</translation>
     <message>
         <source>Select All</source>
         <translation>Izberi vse</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Pokaži podrobnosti...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Skrij podrobnosti...</translation>
     </message>
 </context>
 <context>
@@ -240,6 +483,67 @@ Ali želite obiskati spletno stran in prenesti novo različico?</translation>
 It comes with the package %2.</source>
         <translation>Model za prepoznavanje jezika %1 ni nameščen.
 Vsebuje ga paket %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ScanKit</name>
+    <message>
+        <source>No scanner is open.</source>
+        <translation>Noben optični bralnik ni odprt.</translation>
+    </message>
+    <message>
+        <source>The scanner is not responding.</source>
+        <translation>Optični bralnik se ne odziva.</translation>
+    </message>
+    <message>
+        <source>The scanner stopped: %1</source>
+        <translation>Optični bralnik se je ustavil: %1</translation>
+    </message>
+    <message>
+        <source>The scanner sent a kind of frame the kit cannot read.</source>
+        <translation>Optični bralnik je poslal vrsto okvirja, ki je ni mogoče prebrati.</translation>
+    </message>
+    <message>
+        <source>The scanner sent a frame with an impossible line length.</source>
+        <translation>Optični bralnik je poslal okvir z nemogočo dolžino vrstice.</translation>
+    </message>
+    <message>
+        <source>The scanner sent frames that do not belong to one page.</source>
+        <translation>Optični bralnik je poslal okvirje, ki ne pripadajo isti strani.</translation>
+    </message>
+    <message>
+        <source>The scanner sent no image.</source>
+        <translation>Optični bralnik ni poslal slike.</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s page could not be held as an image.</source>
+        <translation>Strani iz optičnega bralnika ni bilo mogoče shraniti kot slike.</translation>
+    </message>
+    <message>
+        <source>The scanner mixed whole and per-channel frames.</source>
+        <translation>Optični bralnik je pomešal cele okvirje in okvirje po kanalih.</translation>
+    </message>
+    <message>
+        <source>The scanner sent too few colour frames.</source>
+        <translation>Optični bralnik je poslal premalo barvnih okvirjev.</translation>
+    </message>
+    <message>
+        <source>The scanner library could not be started.</source>
+        <translation>Knjižnice za optično branje ni bilo mogoče zagnati.</translation>
+    </message>
+    <message>
+        <source>No scanner named &quot;%1&quot; was found.</source>
+        <translation>Optičnega bralnika z imenom »%1« ni bilo mogoče najti.</translation>
+    </message>
+    <message>
+        <source>The scanner &quot;%1&quot; could not be opened: %2</source>
+        <translation>Optičnega bralnika »%1« ni bilo mogoče odpreti: %2</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>gettext language code</comment>
+        <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
+        <translation>sl</translation>
     </message>
 </context>
 <context>
@@ -885,7 +1189,7 @@ Možni vzroki za to napako:
     </message>
     <message>
         <source>Next sequence number:</source>
-        <translation>Zaporedna številka:</translation>
+        <translation>Naslednja številka:</translation>
     </message>
     <message>
         <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
@@ -898,6 +1202,72 @@ Možni vzroki za to napako:
     <message>
         <source>Orientation: portrait</source>
         <translation>Usmerjenost: pokončno</translation>
+    </message>
+    <message>
+        <source>Unable to scan.</source>
+        <translation>Skeniranje ni mogoče.</translation>
+    </message>
+    <message>
+        <source>BMP (Windows Bitmap)</source>
+        <translation>BMP (bitna slika Windows)</translation>
+    </message>
+    <message>
+        <source>JPG (JPEG)</source>
+        <translation>JPG (JPEG)</translation>
+    </message>
+    <message>
+        <source>TIFF (Tag Image File Format)</source>
+        <translation>TIFF (format slikovnih datotek z oznakami)</translation>
+    </message>
+    <message>
+        <source>JP2 (JPEG-2000 File Format)</source>
+        <translation>JP2 (format datotek JPEG-2000)</translation>
+    </message>
+    <message>
+        <source>PNG (Portable Network Graphics)</source>
+        <translation>PNG (Portable Network Graphics)</translation>
+    </message>
+    <message>
+        <source>PDF (Portable Document Format)</source>
+        <translation>PDF (Portable Document Format)</translation>
+    </message>
+    <message>
+        <source>TEXT (Recognize Text From Images)</source>
+        <translation>TEXT (prepoznaj besedilo na slikah)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Po meri</translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation>Nova prednastavitev</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>millimetres</comment>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>inches</comment>
+        <translation>pal.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 x %2 in</source>
+        <translation>%1 x %2 pal.</translation>
+    </message>
+    <message>
+        <source>Multipage PDF</source>
+        <translation>Večstranski PDF</translation>
+    </message>
+    <message>
+        <source>Multipage TIFF</source>
+        <translation>Večstranski TIFF</translation>
     </message>
 </context>
 <context>
@@ -1226,7 +1596,7 @@ Ali želite obrezati?</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>&amp;Izreži</translation>
+        <translation>I&amp;zreži</translation>
     </message>
     <message>
         <source>Cut the selection to the clipboard</source>
@@ -1383,11 +1753,11 @@ Ali jo želite zamenjati?</translation>
     </message>
     <message>
         <source>CCITT Group 3 fax encoding</source>
-        <translation>Faks kodiranje CCITT skupine 3</translation>
+        <translation>Kodiranje faksa CCITT skupine 3</translation>
     </message>
     <message>
         <source>CCITT Group 4 fax encoding</source>
-        <translation>Faks kodiranje CCITT skupine 4</translation>
+        <translation>Kodiranje faksa CCITT skupine 4</translation>
     </message>
     <message>
         <source>LZW</source>

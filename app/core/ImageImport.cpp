@@ -19,10 +19,10 @@ namespace quillow {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("ImportImageFiles", text);
-}
+// Where the texts of this file are found in the translation files.
+struct ImageImportText {
+    Q_DECLARE_TR_FUNCTIONS(ImageImportText)
+};
 
 std::string FileName(const QString& path)
 {
@@ -73,8 +73,8 @@ QString CreateFreeFile(const QString& path)
 QString PageProblem(const QString& source, int page, int pageCount, const QString& reason)
 {
     if (pageCount == 1)
-        return Tr("%1: %2").arg(source, reason);
-    return Tr("%1, page %2: %3").arg(source).arg(page + 1).arg(reason);
+        return ImageImportText::tr("%1: %2").arg(source, reason);
+    return ImageImportText::tr("%1, page %2: %3").arg(source).arg(page + 1).arg(reason);
 }
 
 // Empty when the page was imported, else why not.
@@ -88,10 +88,10 @@ QString ImportPage(const QString& source, int page, int pageCount, const QString
         return LastKitError();
     const QString workingPath = callbacks.workingCopyPath();
     if (workingPath.isEmpty())
-        return Tr("the file name template gives no name for the working copy");
+        return ImageImportText::tr("the file name template gives no name for the working copy");
     const QString finalPath = CreateFreeFile(plannedPath);
     if (finalPath.isEmpty())
-        return Tr("no file can be created in %1").arg(settings.destination);
+        return ImageImportText::tr("no file can be created in %1").arg(settings.destination);
 
     auto thumbnail = std::async(std::launch::async, [page = image.get()] { return MakeThumbnail(page); });
     const ScannedPageFiles files = WriteScannedPage(image.get(), finalPath, workingPath, settings.save);
@@ -100,8 +100,8 @@ QString ImportPage(const QString& source, int page, int pageCount, const QString
         // A page half written is no page: the source still holds it.
         QFile::remove(finalPath);
         QFile::remove(workingPath);
-        return files.final.written ? Tr("%1 could not be written: %2").arg(workingPath, files.workingError)
-                                   : Tr("%1 could not be written: %2").arg(finalPath, files.final.error);
+        return files.final.written ? ImageImportText::tr("%1 could not be written: %2").arg(workingPath, files.workingError)
+                                   : ImageImportText::tr("%1 could not be written: %2").arg(finalPath, files.final.error);
     }
     callbacks.pageImported(imported);
     return {};
@@ -144,7 +144,7 @@ QStringList ImportImageFiles(const QStringList& sources, const ImportSettings& s
         const QString& source = sources[i];
         const int pageCount = pageCounts[i];
         if (pageCount <= 0) {
-            problems.append(Tr("%1: the file cannot be read as an image").arg(source));
+            problems.append(ImageImportText::tr("%1: the file cannot be read as an image").arg(source));
             continue;
         }
         const QString extension = ImportExtension(source, settings.useSelExt, settings.formatText);

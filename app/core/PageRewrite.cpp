@@ -25,10 +25,10 @@ std::string Native(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("PageRewrite", text);
-}
+// Where the texts of this file are found in the translation files.
+struct PageRewriteText {
+    Q_DECLARE_TR_FUNCTIONS(PageRewriteText)
+};
 
 // A fresh hidden name beside `path` with the same extension (the writers pick
 // the format by it); removed again unless it was moved into place.
@@ -59,7 +59,7 @@ private:
 scankit::KitImagePtr OpenWorkingCopy(const QString& workingPath, QString& error)
 {
     if (!QFileInfo(workingPath).isFile()) {
-        error = Tr("Can't load image. File does not exist");
+        error = PageRewriteText::tr("Can't load image. File does not exist");
         return nullptr;
     }
     scankit::KitImagePtr page(scankit::OpenImageFile(Native(workingPath)));
@@ -101,18 +101,18 @@ QString RewritePageFiles(scankit::DibHandle page, const QString& workingPath, co
     SiblingName working(workingPath);
     SiblingName final(finalPath);
     if (!working.made())
-        return Tr("%1 cannot be written").arg(workingPath);
+        return PageRewriteText::tr("%1 cannot be written").arg(workingPath);
     if (!final.made())
-        return Tr("%1 cannot be written").arg(finalPath);
+        return PageRewriteText::tr("%1 cannot be written").arg(finalPath);
     if (!scankit::WriteBmpFile(page, Native(working.path())))
         return QString::fromStdString(scankit::LastImageError());
     const SavedPage saved = SaveScannedPage(final.path(), page, settings);
     if (!saved.written)
         return saved.error;
     if (!working.moveOver(workingPath))
-        return Tr("%1 cannot be replaced").arg(workingPath);
+        return PageRewriteText::tr("%1 cannot be replaced").arg(workingPath);
     if (!final.moveOver(finalPath))
-        return Tr("%1 cannot be replaced").arg(finalPath);
+        return PageRewriteText::tr("%1 cannot be replaced").arg(finalPath);
     return {};
 }
 

@@ -23,10 +23,10 @@ namespace quillow {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("SaveScannedPage", text);
-}
+// Where the texts of this file are found in the translation files.
+struct PageSavingText {
+    Q_DECLARE_TR_FUNCTIONS(PageSavingText)
+};
 
 // Empty when written, else why not.
 QString WriteJpeg2000Page(scankit::DibHandle image, const QString& finalPath)
@@ -35,9 +35,9 @@ QString WriteJpeg2000Page(scankit::DibHandle image, const QString& finalPath)
     case 0:
         return {};
     case -1:
-        return Tr("the file cannot be created");
+        return PageSavingText::tr("the file cannot be created");
     default:
-        return Tr("the JPEG-2000 encoder failed");
+        return PageSavingText::tr("the JPEG-2000 encoder failed");
     }
 }
 
@@ -69,7 +69,7 @@ SavedPage SaveScannedPage(const QString& finalPath, scankit::DibHandle page, con
 
     const qint64 bytes = GetFileSize64(finalPath);
     if (bytes < 0)
-        return {false, 0.0, Tr("the file is missing after writing")};
+        return {false, 0.0, PageSavingText::tr("the file is missing after writing")};
     return {true, RoundedKilobytes(bytes), {}};
 }
 
@@ -93,13 +93,13 @@ ScannedPageFiles WriteScannedPage(scankit::DibHandle page, const QString& finalP
 
 QString PageNotSavedMessage(const QString& finalPath, const QString& workingPath, const QString& error)
 {
-    return Tr("The page could not be saved as %1: %2.\nThe scanned page is kept in %3.")
+    return PageSavingText::tr("The page could not be saved as %1: %2.\nThe scanned page is kept in %3.")
         .arg(finalPath, error, workingPath);
 }
 
 QString WorkingCopyNotWrittenMessage(const QString& workingPath, const QString& error)
 {
-    return Tr("The scanned page could not be written to %1: %2.").arg(workingPath, error);
+    return PageSavingText::tr("The scanned page could not be written to %1: %2.").arg(workingPath, error);
 }
 
 }  // namespace quillow

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace quillow {
@@ -69,11 +70,11 @@ QString ScanAreaSizeText(const ScanRect& rect, int dpi, int units)
     const double inchesHigh = double(rect.Height()) / dpi;
     if (units == UnitsMillimetres) {
         // nearbyint rounds halves to even in the default rounding mode.
-        return QStringLiteral("%1 x %2 mm")
+        return QCoreApplication::translate("Tfrm_Main", "%1 x %2 mm")
             .arg(qint64(std::nearbyint(inchesWide * 25.4)))
             .arg(qint64(std::nearbyint(inchesHigh * 25.4)));
     }
-    return QStringLiteral("%1 x %2 in")
+    return QCoreApplication::translate("Tfrm_Main", "%1 x %2 in")
         .arg(ShortestDecimalText(FloorTo2Decimals(inchesWide)),
              ShortestDecimalText(FloorTo2Decimals(inchesHigh)));
 }

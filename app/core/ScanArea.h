@@ -40,7 +40,7 @@ ScanRect ClampSelectionRect(const ScanRect& oldRect, ScanRect newRect, DragState
 
 enum { UnitsMillimetres = 2 };
 // "8.5 x 11 in", or "216 x 279 mm" with units 2. dpi is pixels per inch of
-// the rectangle; an unusable dpi gives an empty text.
+// the rectangle; an unusable dpi gives an empty text. In the interface language.
 QString ScanAreaSizeText(const ScanRect& rect, int dpi, int units);
 
 }  // namespace quillow

@@ -4,6 +4,7 @@
 #include "Forms.h"
 #include "LanguageWindows.h"
 #include "UnitAbout.h"
+#include "TVXGraphicRuler.h"
 #include "UnitFileName.h"
 #include "UnitMain.h"
 #include "UnitMessage.h"
@@ -19,6 +20,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,6 +32,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
 #include <QToolButton>
@@ -61,6 +65,9 @@ std::vector<Sample> Samples(const OpenWindows& windows)
         {"main", [] { return frm_Main->cmb_Mode->itemText(1); }, "Tfrm_Main", "Gray"},
         {"main", [] { return frm_Main->ToolButtonScan->text(); }, "Tfrm_Main", "Scan"},
         {"main", [] { return frm_Main->StatusText; }, "Tfrm_Main", "Ready"},
+        {"main", [] { return frm_Main->cmb_Size->itemText(0); }, "Tfrm_Main", "Custom"},
+        {"main", [] { return frm_Main->cmb_Format->itemText(0); }, "Tfrm_Main", "BMP (Windows Bitmap)"},
+        {"main", [] { return frm_Main->VXGraphicRuler1->MeasureText(); }, "Tfrm_Main", "in"},
         {"settings", [] { return frm_Settings->windowTitle(); }, "Tfrm_Settings", "Settings"},
         {"settings", [] { return frm_Settings->PageControl1->tabText(0); }, "Tfrm_Settings", "General"},
         {"settings", [] { return frm_Settings->cb_SkipBlank->text(); }, "Tfrm_Settings", "Skip blank pages (ADF)"},
@@ -147,6 +154,53 @@ TEST_F(LanguageSwitchTest, EveryOpenWindowFollowsEachLanguageAndEnglishComesBack
     EXPECT_EQ(windows.MessageBox()->button(QMessageBox::No)->text(), QStringLiteral("&No"));
 }
 
+// The texts a user reads in Qt's own file dialog and in a message box with
+// details: captions, tool tips and column titles.
+QStringList QtDialogTexts()
+{
+    QStringList texts;
+    QFileDialog files(frm_Main, QString(), QString(), QStringLiteral("Images (*.png)"));
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    files.show();
+    for (const QLabel* label : files.findChildren<QLabel*>())
+        texts << label->text();
+    for (const QAbstractButton* button : files.findChildren<QAbstractButton*>())
+        texts << button->text() << button->toolTip();
+    for (const QHeaderView* header : files.findChildren<QHeaderView*>())
+        for (int i = 0; i < header->count(); ++i)
+            texts << header->model()->headerData(i, header->orientation()).toString();
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillow Pro"), QStringLiteral("?"), QMessageBox::Ok, frm_Main);
+    box.setDetailedText(QStringLiteral("details"));
+    box.show();
+    for (const QAbstractButton* button : box.findChildren<QAbstractButton*>())
+        texts << button->text();
+    // Only words: names of places and single letters read alike everywhere.
+    texts.removeIf([](const QString& text) { return text.count(QRegularExpression(QStringLiteral("[A-Za-z]{3,}"))) == 0; });
+    return texts;
+}
+
+TEST_F(LanguageSwitchTest, QtsOwnDialogsReadInEveryLanguage)
+{
+    SwitchLanguage(QStringLiteral("English"));
+    const QStringList english = QtDialogTexts();
+    ASSERT_TRUE(english.contains(QStringLiteral("Look in:")));
+    ASSERT_TRUE(english.contains(QStringLiteral("Show Details...")));
+    for (const QString& language : LanguageNames().mid(1)) {
+        SCOPED_TRACE(language.toStdString());
+        SwitchLanguage(language);
+        // Words that are the same in the language.
+        const QStringList alike = language == QLatin1String("German")   ? QStringList{"Name"}
+                                  : language == QLatin1String("French") ? QStringList{"Type"}
+                                                                         : QStringList{};
+        QStringList untranslated;
+        for (const QString& text : QtDialogTexts())
+            if (english.contains(text) && !alike.contains(text))
+                untranslated << text;
+        EXPECT_EQ(untranslated, QStringList());
+    }
+}
+
 TEST_F(LanguageSwitchTest, CountedPagesReadAsEachLanguageCountsThem)
 {
     struct Case {
@@ -174,13 +228,21 @@ TEST_F(LanguageSwitchTest, TheMergeCheckBoxReadsAsEachLanguageHasIt)
         const char* language;
         const char* text;
     };
+    // Written with each language's own letters: without its diacritics a
+    // German, Hungarian or Latvian reader sees a misspelling.
     const Case cases[] = {
-        {"English", "Remove originals after saving"}, {"Russian", "Удалить исходные файлы"},
-        {"German", "Quelldateien loeschen"},          {"Italian", "Eliminare i file di origine"},
-        {"Spanish", "Eliminar archivos de origen"},   {"French", "Supprimer les fichiers source"},
-        {"Portuguese", "Excluir arquivos de origem"}, {"Armenian", "Remove originals after saving"},
-        {"Hungarian", "Torlese forrasfajlok"},        {"Latvian", "Izdzest avota failus"},
-        {"Polish", "Remove originals after saving"},
+        {"English", "Remove originals after saving"},
+        {"Russian", "Удалить исходные файлы"},
+        {"German", "Originale nach dem Speichern löschen"},
+        {"Italian", "Eliminare i file di origine"},
+        {"Spanish", "Eliminar archivos de origen"},
+        {"French", "Supprimer les fichiers source"},
+        {"Portuguese", "Excluir arquivos de origem"},
+        {"Armenian", "Պահպանելուց հետո ջնջել բնօրինակները"},
+        {"Hungarian", "Eredeti fájlok törlése mentés után"},
+        {"Latvian", "Pēc saglabāšanas izdzēst oriģinālus"},
+        {"Slovenian", "Po shranjevanju odstrani izvirnike"},
+        {"Polish", "Usuń oryginały po zapisaniu"},
     };
     for (const Case& c : cases) {
         SwitchLanguage(QString::fromUtf8(c.language));

@@ -7,14 +7,26 @@
 #include "LanguageWindows.h"
 #include "ReferenceImage.h"
 #include "UnitMain.h"
+#include "UnitRecognize.h"
 #include "UnitSettings.h"
 #include "core/Languages.h"
+#include "core/Thumbnail.h"
+
+#include <recognition/LanguageModels.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -86,7 +98,7 @@ QStringList CutOffTexts(QWidget* window)
 {
     QStringList faults;
     for (QWidget* widget : window->findChildren<QWidget*>()) {
-        if (!widget->isVisible() || widget->window() != window || widget->objectName() == QLatin1String("BitBtn1"))
+        if (!widget->isVisibleTo(window) || widget->window() != window || widget->objectName() == QLatin1String("BitBtn1"))
             continue;  // the hand-over button is out of sight on purpose
         const Shown shown = Inspect(widget);
         if (!shown.fits)
@@ -133,12 +145,76 @@ TEST_F(TextFitTest, EveryTextFitsItsControlInEveryLanguage)
     }
 }
 
+// Whether a message box is wide enough for its title in a bold title-bar font.
+bool TitleFits(const QMessageBox& box)
+{
+    QFont font = box.font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(box.windowTitle()) + 100 <= box.width();
+}
+
+// Shows the recognition window on one readable page and waits until the
+// page is prepared.
+void OpenRecognitionWindow()
+{
+    const QDir models(recognition::DefaultModelFolder());
+    models.mkpath(QStringLiteral("."));
+    QFile::copy(QStringLiteral("/usr/share/tesseract-ocr/5/tessdata/eng.traineddata"), models.filePath("eng.tdat"));
+    const QString page = TestHome() + QStringLiteral("/fit.bmp");
+    QImage white(850, 1100, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    ASSERT_TRUE(white.save(page));
+    frm_Main->lv_Images->clear();
+    frm_Main->NewImageItem(page, QStringLiteral("fit.jpg"), TestHome() + QStringLiteral("/fit.jpg"), 1.0,
+                           quillow::MakeThumbnail(page));
+    frm_Recognize->show();
+    const auto& session = frm_Recognize->Session();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 60000 && (session.BatchRunning() || session.PreparedCount() < 1))
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_EQ(session.PreparedCount(), 1);
+}
+
+// Qt's file dialog, a message box with details and a long title, and the
+// recognition window at its default size.
+TEST_F(TextFitTest, QtsDialogsMessageBoxesAndTheRecognitionWindowFitInEveryLanguage)
+{
+    OpenRecognitionWindow();
+    for (const QString& language : LanguageNames()) {
+        SCOPED_TRACE(language.toStdString());
+        SwitchLanguage(language);
+        QFileDialog files(frm_Main, QString(), QString(), QStringLiteral("Images (*.png)"));
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        files.setAcceptMode(QFileDialog::AcceptSave);
+        files.show();
+        QMessageBox details(QMessageBox::Question, QStringLiteral("Quillow Pro"), QStringLiteral("?"),
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, frm_Main);
+        details.setDetailedText(QStringLiteral("details"));
+        details.show();
+        // A short message under a long title.
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Tfrm_Main", "Save to multipage PDF"),
+                        QStringLiteral("?"), QMessageBox::Ok, frm_Main);
+        box.show();
+        QTest::qWait(10);
+        for (QWidget* window : {static_cast<QWidget*>(&files), static_cast<QWidget*>(&details),
+                                static_cast<QWidget*>(frm_Recognize)}) {
+            SCOPED_TRACE(window->metaObject()->className());
+            EXPECT_EQ(CutOffTexts(window), QStringList());
+        }
+        EXPECT_TRUE(TitleFits(box)) << box.windowTitle().toStdString() << " in " << box.width();
+    }
+}
+
 // At the main window's default size every command of its tool bars shows as
 // a button with its picture, in every language: none hides behind an overflow arrow.
 TEST_F(TextFitTest, EveryToolBarCommandShowsWithItsPictureInEveryLanguage)
 {
+    // The merge button shows the merge chosen last, or the menu's own caption.
+    for (QAction* merge : {frm_Main->Action_DropDown, frm_Main->Action_PDF, frm_Main->Action_Tiff})
     for (const QString& language : LanguageNames()) {
-        SCOPED_TRACE(language.toStdString());
+        SCOPED_TRACE(language.toStdString() + " " + merge->objectName().toStdString());
+        frm_Main->SetDropDownAction(merge);
         SwitchLanguage(language);
         QTest::qWait(10);
         for (const char* name : {"ToolBar_Main", "tb_Preview", "ActionToolBar1", "ActionToolBar2"}) {

@@ -4,7 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDirIterator>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -65,6 +68,85 @@ TEST(TranslationFiles, EveryLanguageHasEveryTextOfTheSourcesFinished)
         EXPECT_EQ(UnfinishedEntries(file), QStringList());
         EXPECT_EQ(MismatchedMarkers(file), QStringList());
     }
+}
+
+const QRegularExpression& MarkedContext()
+{
+    static const QRegularExpression marked(QStringLiteral(R"re(\bQT_TRANSLATE_NOOP\(\s*"([^"]*)")re"));
+    return marked;
+}
+
+// Calls that translate a text lupdate cannot read: a variable where the
+// source text should be, as a private wrapper around translate() has. Such a
+// text never reaches the translation files and shows in English. A variable
+// is fine only for texts marked with a NOOP macro: in a context that has
+// marked texts, or for tr() in a file that marks its texts.
+QStringList TextsHiddenFromLupdate(const QString& code, const QSet<QString>& markedContexts)
+{
+    static const QRegularExpression hidden(
+        QStringLiteral(R"re((?:\btranslate\(\s*"([^"]*)"\s*,|\btr\()\s*(?!["\s)])[^,)]*)re"));
+    static const QRegularExpression markedHere(QStringLiteral(R"re(\bQT_TR(?:ANSLATE)?_NOOP\()re"));
+    const bool marksTexts = code.contains(markedHere);
+    QStringList calls;
+    for (auto found = hidden.globalMatch(code); found.hasNext();) {
+        const auto call = found.next();
+        const bool isTr = !call.hasCaptured(1);
+        if (isTr ? !marksTexts : !markedContexts.contains(call.captured(1)))
+            calls << call.captured(0);
+    }
+    return calls;
+}
+
+QSet<QString> MarkedContexts(const QString& code)
+{
+    QSet<QString> contexts;
+    for (auto found = MarkedContext().globalMatch(code); found.hasNext();)
+        contexts << found.next().captured(1);
+    return contexts;
+}
+
+TEST(TranslationFiles, EveryTranslatedTextIsOneLupdateCanRead)
+{
+    QHash<QString, QString> sources;
+    for (const QString& dir : QString::fromUtf8(QUILLOW_TRANSLATED_DIRS).split(QLatin1Char(','))) {
+        QDirIterator files(SourceDir() + QLatin1Char('/') + dir, {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            sources.insert(file.fileName().mid(SourceDir().size() + 1), QString::fromUtf8(file.readAll()));
+        }
+    }
+    ASSERT_GT(sources.size(), 100);
+    QSet<QString> marked;
+    for (const QString& code : std::as_const(sources))
+        marked |= MarkedContexts(code);
+    QStringList faults;
+    for (auto file = sources.cbegin(); file != sources.cend(); ++file)
+        for (const QString& call : TextsHiddenFromLupdate(file.value(), marked))
+            faults << file.key() + QStringLiteral(": ") + call;
+    faults.sort();
+    EXPECT_EQ(faults, QStringList());
+}
+
+TEST(TranslationChecks, TextsHiddenFromLupdateAreFound)
+{
+    struct Case {
+        const char* code;
+        QStringList hidden;
+    };
+    const Case cases[] = {
+        {R"(return QCoreApplication::translate("Saving", text);)", {R"(translate("Saving", text)"}},
+        {R"(label->setText(tr(caption));)", {"tr(caption"}},
+        {R"(tr("Scan"); QCoreApplication::translate("W", "Cancel"); tr( "Spaced" ); tr();)", {}},
+        {R"(painter.translate(1, 2); str(x); QCoreApplication::translate(context, "x");)", {}},
+        {"const char* k[] = {QT_TR_NOOP(\"A\")};\nbox->addItem(tr(k[0]));", {}},
+        {R"(QCoreApplication::translate("Kit", form.c_str()); translate("Kit2", form);)", {R"(translate("Kit2", form)"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextsHiddenFromLupdate(QString::fromUtf8(c.code), {QStringLiteral("Kit")}), c.hidden) << c.code;
+    EXPECT_EQ(MarkedContexts(R"(QT_TRANSLATE_NOOP("A", "x"), QT_TRANSLATE_NOOP( "B" ,"y"))"),
+              (QSet<QString>{"A", "B"}));
 }
 
 TEST(TranslationChecks, PlaceHoldersAndAcceleratorsAreCountedAsQtReadsThem)

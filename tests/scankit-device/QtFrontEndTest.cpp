@@ -1,6 +1,7 @@
 #include "ChildProcesses.h"
 #include "HelperSane.h"
 #include "KitFixture.h"
+#include "qt/DeviceOptionsDialog.h"
 #include "scankit/Acquisition.h"
 #include "scankit/FrontEnd.h"
 #include "scankit/Images.h"
@@ -13,12 +14,16 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
+#include <QTranslator>
 
 #include <signal.h>
 
@@ -77,6 +82,16 @@ class KitQtFrontEnd : public KitFixture {
     SetFrontEnd(nullptr);
   }
 
+  // Each box shown as "title|text", closed at once.
+  void AnswerMessageBoxes(QStringList& shown) {
+    onTick = [&shown] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        shown << box->windowTitle() + "|" + box->text();
+        box->accept();
+      }
+    };
+  }
+
   QTimer watcher;
   int ticks = 0;
   std::function<void()> onTick;
@@ -84,17 +99,65 @@ class KitQtFrontEnd : public KitFixture {
 
 TEST_F(KitQtFrontEnd, ReportShowsOneMessageBoxUnderTheHeading) {
   QStringList shown;
-  onTick = [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      shown << box->windowTitle() + "|" + box->text();
-      box->accept();
-    }
-  };
+  AnswerMessageBoxes(shown);
   EXPECT_FALSE(OpenSource("No such scanner"));
   ReportLastError("Unable to scan.");
   ReportLastError("Unable to scan.");
   ASSERT_EQ(shown.size(), 1);
   EXPECT_TRUE(shown[0].startsWith("Unable to scan.|No scanner named")) << shown[0].toStdString();
+}
+
+// Stands in for a language's file: German for the kit's texts of one report.
+class GermanKitTexts : public QTranslator {
+ public:
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (QLatin1String(context) != QLatin1String("ScanKit")) return {};
+    if (QLatin1String(source) == QLatin1String("en")) return "de";  // the gettext catalogue's language
+    if (QLatin1String(source) == QLatin1String("The scanner \"%1\" could not be opened: %2"))
+      return QString::fromUtf8("Der Scanner „%1“ konnte nicht geöffnet werden: %2");
+    if (QLatin1String(source) == QLatin1String("No scanner named \"%1\" was found."))
+      return QString::fromUtf8("Es wurde kein Scanner namens „%1“ gefunden.");
+    return {};
+  }
+  bool isEmpty() const override { return false; }
+};
+
+TEST_F(KitQtFrontEnd, ReportsReadInTheInterfaceLanguageWithTheirValuesAsGiven) {
+  GermanKitTexts german;
+  QCoreApplication::installTranslator(&german);
+  QStringList shown;
+  AnswerMessageBoxes(shown);
+  EXPECT_FALSE(OpenSource("Scanner %2"));
+  // The kit's own record stays English, for the log.
+  EXPECT_EQ(LastErrorText(), "No scanner named \"Scanner %2\" was found.");
+  ReportLastError("Scannen nicht möglich.");
+  QCoreApplication::removeTranslator(&german);
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_EQ(shown[0], QString::fromUtf8("Scannen nicht möglich.|Es wurde kein Scanner namens „Scanner %2“ gefunden."));
+}
+
+TEST_F(KitQtFrontEnd, TheDeviceDialogShowsSanesTextsInTheInterfaceLanguage) {
+  GermanKitTexts german;
+  QCoreApplication::installTranslator(&german);
+  Open(kTestFlatbed);
+  {
+    DeviceOptionsDialog dialog("Quillow Pro");
+    auto* mode = dialog.findChild<QComboBox*>("mode");
+    ASSERT_NE(mode, nullptr);
+    auto* form = qobject_cast<QFormLayout*>(mode->parentWidget()->layout());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(qobject_cast<QLabel*>(form->labelForField(mode))->text(), QString("Scanmodus"));
+    EXPECT_EQ(qobject_cast<QGroupBox*>(mode->parentWidget())->title(), QString("Scanmodus"));
+    EXPECT_EQ(mode->currentText(), QString("Graustufen"));
+    // The device is told its own word for the choice.
+    mode->setCurrentText("Farbe");
+    dialog.accept();
+  }
+  QCoreApplication::removeTranslator(&german);
+  std::string chosen;
+  for (const DeviceOption& option : ListDeviceOptions())
+    if (option.name == "mode") chosen = option.value;
+  EXPECT_EQ(chosen, "Color");
 }
 
 TEST_F(KitQtFrontEnd, WaitKeepsTheWindowAliveBlocksInputAndCancelStopsThePage) {

@@ -37,8 +37,8 @@ class RecordingFrontEnd final : public FrontEnd {
     ++deviceDialogs;
     return acceptDeviceDialog;
   }
-  void ShowError(const std::string& heading, const std::string& text) override {
-    errors.emplace_back(heading, text);
+  void ShowError(const std::string& heading, const KitText& text) override {
+    errors.emplace_back(heading, text.English());
   }
 };
 

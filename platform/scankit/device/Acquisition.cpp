@@ -74,7 +74,7 @@ DibHandle AcquireImage(void* window) {
   if (kit.acquiring || kit.leaving) return nullptr;
   kit.window = window;
   if (!kit.session.IsOpen()) {
-    kit.RaiseError(kErrorNoSourceOpen, "No scanner is open.");
+    kit.RaiseError(kErrorNoSourceOpen, {QT_TRANSLATE_NOOP("ScanKit", "No scanner is open.")});
     return nullptr;
   }
   std::shared_ptr<PageJob> job = TakeAhead(kit, window);
@@ -98,9 +98,9 @@ DibHandle AcquireImage(void* window) {
   // The front end returns once the page has finished; a page that came before
   // the helper stopped answering is the caller's all the same.
   if (!kit.session.Responding())
-    kit.RaiseError(kErrorNotResponding, "The scanner is not responding.");
+    kit.RaiseError(kErrorNotResponding, {QT_TRANSLATE_NOOP("ScanKit", "The scanner is not responding.")});
   else if (job->status != SANE_STATUS_GOOD && job->status != SANE_STATUS_CANCELLED)
-    kit.RaiseError(job->status, "The scanner stopped: " + job->error);
+    kit.RaiseError(job->status, {QT_TRANSLATE_NOOP("ScanKit", "The scanner stopped: %1"), {job->error}});
   // The next sheet is read while the caller saves this page.
   else if (job->image && !kit.leaving)
     kit.ahead = PostPage(kit, true);

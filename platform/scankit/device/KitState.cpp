@@ -18,10 +18,10 @@ FrontEnd& KitState::Front() {
   return *frontEnd;
 }
 
-void KitState::RaiseError(int code, const std::string& text) {
-  error = {code, text};
-  WriteLog("Error: " + text);
-  if (!suppressDialogs && !leaving) Front().ShowError(appTitle, text);
+void KitState::RaiseError(int code, KitText text) {
+  error = {code, std::move(text)};
+  WriteLog("Error: " + error.text.English());
+  if (!suppressDialogs && !leaving) Front().ShowError(appTitle, error.text);
 }
 
 void KitState::DropAhead() {

@@ -6,6 +6,7 @@
 #include "SourceOptions.h"
 #include "Transfer.h"
 #include "scankit/FrontEnd.h"
+#include "scankit/KitText.h"
 
 #include <memory>
 #include <optional>
@@ -16,7 +17,7 @@ namespace scankit {
 
 struct PendingError {
   int code = 0;
-  std::string text;
+  KitText text;
 };
 
 // Settings for the source, kept while it is closed and applied when it opens.
@@ -61,7 +62,7 @@ struct KitState {
   FrontEnd& Front();
   // Keeps the error for LastErrorCode, logs it and, unless dialogs are
   // suppressed or the program is ending, shows it at once.
-  void RaiseError(int code, const std::string& text);
+  void RaiseError(int code, KitText text);
   // Stops the page being read ahead and lets it go: the caller will not take it.
   void DropAhead();
   // Runs the question on the open device (false when none is open).

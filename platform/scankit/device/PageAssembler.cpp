@@ -1,5 +1,7 @@
 #include "PageAssembler.h"
 
+#include "scankit/KitText.h"
+
 #include <algorithm>
 #include <array>
 
@@ -40,22 +42,22 @@ bool PageAssembler::Reject(const std::string& text) {
 bool PageAssembler::AddFrame(const SANE_Parameters& p, FrameBytes data) {
   const bool channel = ChannelIndex(p.format) >= 0;
   if (p.format != SANE_FRAME_GRAY && p.format != SANE_FRAME_RGB && !channel)
-    return Reject("The scanner sent a kind of frame the kit cannot read.");
+    return Reject(QT_TRANSLATE_NOOP("ScanKit", "The scanner sent a kind of frame the kit cannot read."));
   if (p.depth != 8 && p.depth != 16 && !(p.depth == 1 && p.format == SANE_FRAME_GRAY))
     return Reject("The scanner sent " + std::to_string(p.depth) + "-bit samples.");
   const int samples = p.format == SANE_FRAME_RGB ? 3 : 1;
   const long long needed = (static_cast<long long>(p.pixels_per_line) * samples * p.depth + 7) / 8;
   if (p.pixels_per_line <= 0 || p.bytes_per_line < needed)
-    return Reject("The scanner sent a frame with an impossible line length.");
+    return Reject(QT_TRANSLATE_NOOP("ScanKit", "The scanner sent a frame with an impossible line length."));
   const int lines = int(data.size() / size_t(p.bytes_per_line));
   if (!frames_.empty() && (!channel || frames_.front().parameters.pixels_per_line != p.pixels_per_line))
-    return Reject("The scanner sent frames that do not belong to one page.");
+    return Reject(QT_TRANSLATE_NOOP("ScanKit", "The scanner sent frames that do not belong to one page."));
   frames_.push_back({p, std::move(data), lines});
   return true;
 }
 
 DibHandle PageAssembler::Finish(int dpi) {
-  if (frames_.empty()) return Fail("The scanner sent no image.");
+  if (frames_.empty()) return Fail(QT_TRANSLATE_NOOP("ScanKit", "The scanner sent no image."));
   DibHandle image = frames_.size() == 1 && ChannelIndex(frames_[0].parameters.format) < 0
                         ? BuildOneFrame(frames_[0])
                         : BuildThreeFrames();
@@ -68,7 +70,7 @@ DibHandle PageAssembler::BuildOneFrame(const Frame& frame) {
   const int width = p.pixels_per_line;
   const int bits = p.depth == 1 ? 1 : (p.format == SANE_FRAME_RGB ? 24 : 8);
   DibHandle image = frame.lines > 0 ? NewImage(width, frame.lines, bits) : nullptr;
-  if (!image) return Fail("The scanner's page could not be held as an image.");
+  if (!image) return Fail(QT_TRANSLATE_NOOP("ScanKit", "The scanner's page could not be held as an image."));
   const int samples = bits == 24 ? 3 * width : width;
   // One- and eight-bit lines are already in the kit's layout (SANE's one-bit
   // lines have 1 = black, first pixel in the top bit); 16-bit ones are cut.
@@ -88,16 +90,16 @@ DibHandle PageAssembler::BuildThreeFrames() {
   std::array<const Frame*, 3> channels = {};
   for (const Frame& frame : frames_) {
     int index = ChannelIndex(frame.parameters.format);
-    if (index < 0) return Fail("The scanner mixed whole and per-channel frames.");
+    if (index < 0) return Fail(QT_TRANSLATE_NOOP("ScanKit", "The scanner mixed whole and per-channel frames."));
     channels[index] = &frame;
   }
   if (!channels[0] || !channels[1] || !channels[2])
-    return Fail("The scanner sent too few colour frames.");
+    return Fail(QT_TRANSLATE_NOOP("ScanKit", "The scanner sent too few colour frames."));
   const int width = frames_.front().parameters.pixels_per_line;
   int lines = frames_.front().lines;
   for (const Frame* frame : channels) lines = std::min(lines, frame->lines);
   DibHandle image = lines > 0 ? NewImage(width, lines, 24) : nullptr;
-  if (!image) return Fail("The scanner's page could not be held as an image.");
+  if (!image) return Fail(QT_TRANSLATE_NOOP("ScanKit", "The scanner's page could not be held as an image."));
   std::vector<std::uint8_t> row(size_t(width) * 3);
   for (int y = 0; y < lines; ++y) {
     for (int c = 0; c < 3; ++c) {

@@ -27,8 +27,8 @@ void PlainFrontEnd::WaitForPage(void*, PageInProgress& page, bool, const std::st
 
 bool PlainFrontEnd::ShowDeviceDialog(void*, const std::string&) { return true; }
 
-void PlainFrontEnd::ShowError(const std::string& heading, const std::string& text) {
-  std::cerr << heading << ": " << text << '\n';
+void PlainFrontEnd::ShowError(const std::string& heading, const KitText& text) {
+  std::cerr << heading << ": " << text.English() << '\n';
 }
 
 }  // namespace scankit

@@ -10,7 +10,7 @@ class PlainFrontEnd final : public FrontEnd {
   void WaitForPage(void* window, PageInProgress& page, bool showProgress,
                    const std::string& title) override;
   bool ShowDeviceDialog(void* window, const std::string& title) override;
-  void ShowError(const std::string& heading, const std::string& text) override;
+  void ShowError(const std::string& heading, const KitText& text) override;
 };
 
 }  // namespace scankit

@@ -27,7 +27,7 @@ bool OpenSource(const std::string& name) {
   CloseSource();
   kit.error = {};
   if (!kit.session.Start()) {
-    kit.RaiseError(kErrorNoScannerLibrary, "The scanner library could not be started.");
+    kit.RaiseError(kErrorNoScannerLibrary, {QT_TRANSLATE_NOOP("ScanKit", "The scanner library could not be started.")});
     return false;
   }
   // SANE opens its first device for an empty name: only listed names open.
@@ -41,13 +41,13 @@ bool OpenSource(const std::string& name) {
     found = find();
   }
   if (found == kit.sources.end()) {
-    kit.RaiseError(kErrorUnknownSource, "No scanner named \"" + name + "\" was found.");
+    kit.RaiseError(kErrorUnknownSource, {QT_TRANSLATE_NOOP("ScanKit", "No scanner named \"%1\" was found."), {name}});
     return false;
   }
   SANE_Status status = kit.session.Open(found->device);
   if (status != SANE_STATUS_GOOD) {
-    kit.RaiseError(status, "The scanner \"" + name + "\" could not be opened: " +
-                               StatusText(status));
+    kit.RaiseError(status, {QT_TRANSLATE_NOOP("ScanKit", "The scanner \"%1\" could not be opened: %2"),
+                           {name, StatusText(status)}});
     return false;
   }
   kit.openSource = name;
@@ -84,7 +84,7 @@ void SuppressKitDialogs(bool suppress) { Kit().suppressDialogs = suppress; }
 
 int LastErrorCode() { return Kit().error.code; }
 
-std::string LastErrorText() { return Kit().error.text; }
+std::string LastErrorText() { return Kit().error.text.English(); }
 
 void ReportLastError(const std::string& heading) {
   KitState& kit = Kit();

@@ -1,5 +1,7 @@
 #include "DeviceOptionsDialog.h"
 
+#include "SaneCatalogue.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -32,19 +34,20 @@ DeviceOptionsDialog::DeviceOptionsDialog(const QString& title, QWidget* parent) 
   auto* content = new QWidget;
   auto* groups = new QVBoxLayout(content);
   QFormLayout* form = nullptr;
-  QString group = "\n";  // no group yet
+  const SaneCatalogue& sane = InterfaceSaneCatalogue();
+  std::string group = "\n";  // no group yet
   for (const DeviceOption& option : ListDeviceOptions()) {
-    if (!form || QString::fromStdString(option.group) != group) {
-      group = QString::fromStdString(option.group);
-      auto* box = new QGroupBox(group);
+    if (!form || option.group != group) {
+      group = option.group;
+      auto* box = new QGroupBox(sane.Translate(group));
       form = new QFormLayout(box);
       groups->addWidget(box);
     }
-    QWidget* field = MakeField(option);
+    QWidget* field = MakeField(option, sane);
     field->setObjectName(QString::fromStdString(option.name));
-    field->setToolTip(QString::fromStdString(option.description));
+    field->setToolTip(sane.Translate(option.description));
     field->setEnabled(option.settable);
-    form->addRow(QString::fromStdString(option.title), field);
+    form->addRow(sane.Translate(option.title), field);
   }
   groups->addStretch();
   auto* scroll = new QScrollArea;
@@ -59,7 +62,7 @@ DeviceOptionsDialog::DeviceOptionsDialog(const QString& title, QWidget* parent) 
   resize(460, 520);
 }
 
-QWidget* DeviceOptionsDialog::MakeField(const DeviceOption& option) {
+QWidget* DeviceOptionsDialog::MakeField(const DeviceOption& option, const SaneCatalogue& sane) {
   const QString value = QString::fromStdString(option.value);
   if (option.kind == DeviceOption::Kind::Bool) {
     auto* box = new QCheckBox;
@@ -69,9 +72,10 @@ QWidget* DeviceOptionsDialog::MakeField(const DeviceOption& option) {
   }
   if (!option.choices.empty()) {
     auto* combo = new QComboBox;
-    for (const auto& choice : option.choices) combo->addItem(QString::fromStdString(choice));
-    combo->setCurrentText(value);
-    fields_.push_back({option, [combo] { return combo->currentText(); }});
+    // Shown in the interface language; the device gets its own word back.
+    for (const auto& choice : option.choices) combo->addItem(sane.Translate(choice), QString::fromStdString(choice));
+    combo->setCurrentIndex(combo->findData(value));
+    fields_.push_back({option, [combo] { return combo->currentData().toString(); }});
     return combo;
   }
   if (option.hasRange) {

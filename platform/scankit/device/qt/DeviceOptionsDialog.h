@@ -8,6 +8,8 @@
 
 namespace scankit {
 
+class SaneCatalogue;
+
 // The device's own settings: one field per option of the open scanner, in
 // the device's groups. OK sets every option the user changed.
 class DeviceOptionsDialog final : public QDialog {
@@ -20,7 +22,7 @@ class DeviceOptionsDialog final : public QDialog {
     DeviceOption option;
     std::function<QString()> value;
   };
-  QWidget* MakeField(const DeviceOption& option);
+  QWidget* MakeField(const DeviceOption& option, const SaneCatalogue& sane);
 
   std::vector<Field> fields_;
 };

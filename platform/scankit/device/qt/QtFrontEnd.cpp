@@ -2,6 +2,7 @@
 
 #include "DeviceOptionsDialog.h"
 #include "InputBlocker.h"
+#include "SaneCatalogue.h"
 #include "scankit/FrontEnd.h"
 
 #include <QApplication>
@@ -80,6 +81,26 @@ class StallWatch {
   QElapsedTimer quiet_;
   bool stalled_ = false;
 };
+// A value of a kit text is often a kit text itself, such as why a page
+// failed, or SANE's word for what went wrong.
+QString TranslatedValue(const std::string& value) {
+  const QString kit = QCoreApplication::translate("ScanKit", value.c_str());
+  return kit != QString::fromStdString(value) ? kit : InterfaceSaneCatalogue().Translate(value);
+}
+
+// Values go in in one pass, so a scanner named "%2" stays as it is named.
+QString Translated(const KitText& text) {
+  const QString form = QCoreApplication::translate("ScanKit", text.form.c_str());
+  const std::vector<std::string>& v = text.values;
+  switch (v.size()) {
+    case 0:
+      return form;
+    case 1:
+      return form.arg(TranslatedValue(v[0]));
+    default:
+      return form.arg(TranslatedValue(v[0]), TranslatedValue(v[1]));
+  }
+}
 
 class QtFrontEnd final : public FrontEnd {
  public:
@@ -116,9 +137,8 @@ class QtFrontEnd final : public FrontEnd {
     return dialog.exec() == QDialog::Accepted;
   }
 
-  void ShowError(const std::string& heading, const std::string& text) override {
-    QMessageBox::warning(QApplication::activeWindow(), QString::fromStdString(heading),
-                         QString::fromStdString(text));
+  void ShowError(const std::string& heading, const KitText& text) override {
+    QMessageBox::warning(QApplication::activeWindow(), QString::fromStdString(heading), Translated(text));
   }
 };
 

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "scankit/KitText.h"
+
 namespace scankit {
 
 // A page being acquired on the scanner thread, as the front end sees it.
@@ -38,7 +40,7 @@ class FrontEnd {
   virtual void WaitForStart(void* window, PageInProgress& start);
   // The device's own settings before a scan; false = the user cancelled.
   virtual bool ShowDeviceDialog(void* window, const std::string& title) = 0;
-  virtual void ShowError(const std::string& heading, const std::string& text) = 0;
+  virtual void ShowError(const std::string& heading, const KitText& text) = 0;
 };
 
 // Blocks the calling thread until the page has finished.
