@@ -113,7 +113,7 @@ std::optional<PageOutcome> Despeckle(const PageJob& job, std::stop_token stop)
         throw PageError(CantReadImageMessage());
     const scankit::KitImagePtr grey = GreyOrThrow(straight);
     scankit::RemoveSpecks(grey.get(), 1, 1);
-    WriteOrThrow(grey, job.preparedPath, false);
+    WriteOrThrow(grey, job.preparedPath, true);  // prepared copies are 8-bit BMP whatever the save settings
     if (stop.stop_requested())
         return std::nullopt;
     return Refreshed(job.preparedPath);

@@ -161,6 +161,17 @@ protected:
         QTest::keyClicks(window->RichEdit1, text);
     }
 
+    // The window takes the keyboard, as it does once a modal dialog over it has closed.
+    bool Activate()
+    {
+        return QTest::qWaitFor(
+            [this] {
+                window->activateWindow();
+                return QApplication::activeWindow() == window && !QApplication::activeModalWidget();
+            },
+            5000);
+    }
+
     QString ReadFile(const QString& path)
     {
         QFile file(path);
@@ -489,22 +500,42 @@ TEST_F(RecognizeWindowTest, WindowWithBlocksLooksLikeTheReference)
 
 namespace {
 
-// German has the longest words: at the default size every tool bar still
-// shows all its buttons, none pushed behind the tool bar's overflow button.
-TEST_F(RecognizeWindowTest, LongGermanTextsFitTheToolBarsAtTheDefaultSize)
+// German and Russian have long words: at the default size, after a
+// recognition, every tool bar still shows all its buttons, none pushed
+// behind the tool bar's overflow button.
+TEST_F(RecognizeWindowTest, LongTextsFitTheToolBarsAtTheDefaultSize)
 {
-    TranslationDispatcher::Instance().SetLanguage(QStringLiteral("German"));
-    AddPage({QStringLiteral("Erste Zeile"), QStringLiteral("Zweite Zeile")});
-    Open();
-    window->Session().SetBlocks(0, {RowBlock(0), RowBlock(1)});
-    Select(0);
-    QApplication::processEvents();
-    EXPECT_EQ(window->ActionSaveAll->text(), QStringLiteral("Alle Seiten &speichern"));
-    for (QToolBar* bar : {window->ActionToolBar1, window->ActionToolBar2, window->ActionToolBar4})
-        EXPECT_LE(bar->sizeHint().width(), bar->width()) << bar->objectName().toStdString();
-    const QString shots = qEnvironmentVariable("QUILLOW_SCREENSHOT_DIR");
-    if (!shots.isEmpty())
-        window->grab().save(shots + QStringLiteral("/recognition-window-de.png"));
+    AddPage({QStringLiteral("First line"), QStringLiteral("Second line")});
+    struct Case {
+        const char* language;
+        const char* saveAll;
+        const char* shot;
+    } cases[] = {
+        {"English", "&Save all pages", "recognition-window-en.png"},
+        {"German", "Alle Seiten &speichern", "recognition-window-de.png"},
+        {"Russian", "&Сохранить все страницы", "recognition-window-ru.png"},
+    };
+    for (const Case& c : cases) {
+        TranslationDispatcher::Instance().SetLanguage(QString::fromLatin1(c.language));
+        SettingsKey().SetInt(QStringLiteral("RLang"), 0);  // English pages
+        Open();
+        window->ActionRecognizeExecute();
+        QApplication::processEvents();
+        EXPECT_EQ(window->ActionSaveAll->text(), QString::fromUtf8(c.saveAll));
+        EXPECT_FALSE(window->RichEdit1->toPlainText().isEmpty()) << c.language;
+        for (QToolBar* bar : {window->ActionToolBar1, window->ActionToolBar2, window->ActionToolBar4}) {
+            EXPECT_LE(bar->sizeHint().width(), bar->width()) << c.language << " " << bar->objectName().toStdString();
+            for (QAction* action : bar->actions())
+                if (!action->isSeparator() && bar->widgetForAction(action))
+                    EXPECT_TRUE(bar->widgetForAction(action)->isVisible())
+                        << c.language << " " << action->objectName().toStdString();
+        }
+        EXPECT_EQ(window->size(), QSize(754, 540)) << c.language;
+        const QString shots = qEnvironmentVariable("QUILLOW_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            window->grab().save(shots + QLatin1Char('/') + QLatin1String(c.shot));
+        static_cast<QDialog*>(window)->done(QDialog::Rejected);
+    }
 }
 
 }  // namespace
@@ -667,8 +698,7 @@ TEST_F(RecognizeWindowTest, EveryCommandIsReachedFromTheKeyboard)
 {
     AddPage({QStringLiteral("Keys")});
     Open();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(Activate());
     Select(0);
     Type(QStringLiteral("text"));
 
@@ -680,8 +710,7 @@ TEST_F(RecognizeWindowTest, EveryCommandIsReachedFromTheKeyboard)
                 {Qt::Key_R, window->ActionRecognize},
                 {Qt::Key_S, window->ActionSaveAll}};
     for (const Key& k : keys) {
-        window->activateWindow();  // back from the last batch's progress
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(Activate());  // back from the last batch's progress
         QSignalSpy triggered(k.action, &QAction::triggered);
         if (k.action == window->ActionRecognize)
             AnswerNextMessageBox(QMessageBox::No);  // over the typed text
@@ -692,8 +721,7 @@ TEST_F(RecognizeWindowTest, EveryCommandIsReachedFromTheKeyboard)
     }
 
     Select(0);
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(Activate());
     window->lv_ImagesOCR->setFocus();
     QSet<QWidget*> reached;
     for (int step = 0; step < 60; ++step) {
