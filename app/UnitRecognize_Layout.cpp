@@ -17,6 +17,7 @@
 
 #include "BlockEditorView.h"
 #include "BlockPictures.h"
+#include "ThumbnailFrame.h"
 #include "UnitRecognize.h"
 
 namespace {
@@ -120,6 +121,7 @@ void Tfrm_Recognize::CreateControls()
     lv_ImagesOCR->setMovement(QListView::Static);
     lv_ImagesOCR->setSelectionMode(QAbstractItemView::SingleSelection);
     lv_ImagesOCR->setUniformItemSizes(true);
+    lv_ImagesOCR->setItemDelegate(new recognition::ThumbnailFrameDelegate(lv_ImagesOCR));
     connect(lv_ImagesOCR, &QListWidget::itemSelectionChanged, this, &Tfrm_Recognize::ShowSelectedPage);
     left->addWidget(lv_ImagesOCR, 1);
 

@@ -35,6 +35,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
@@ -558,10 +559,16 @@ TEST_F(RecognizeWindowTest, DeletingAnyOfThreePagesKeepsTheOthersWhole)
             session.SetBlocks(i, {BlockRect{i, i, 100 + i, 100 + i}});
             thumbnails.append(session.Page(i).thumbnail);
         }
+        QList<QRect> places;
+        for (int row = 0; row < 3; ++row)
+            places.append(window->lv_ImagesOCR->visualItemRect(window->lv_ImagesOCR->item(row)));
         Click(deleted);
         ASSERT_EQ(window->SelectedPage(), deleted);
         window->ActionImgdel->trigger();
         QApplication::processEvents();
+        for (int row = 0; row < 2; ++row)
+            EXPECT_EQ(window->lv_ImagesOCR->visualItemRect(window->lv_ImagesOCR->item(row)), places[row])
+                << "thumbnails stay in their grid";
 
         EXPECT_EQ(Captions(), (QStringList{"1", "2"})) << "deleted page " << deleted + 1;
         ASSERT_EQ(session.PageCount(), 2);
@@ -760,6 +767,62 @@ TEST_F(RecognizeWindowTest, ACancelledPreparationSaysHowFarItGot)
     EXPECT_EQ(said, QStringLiteral("Preparing images\nCancelled after 0 of 3 pages."));
     EXPECT_EQ(window->SelectedPage(), 0);
     EXPECT_FALSE(window->iv32_Blocks->scene()->sceneRect().isEmpty()) << "page 1 is shown, from its working copy";
+}
+
+}  // namespace
+
+namespace {
+
+// The smaller things a user meets in an hour's work with the window.
+TEST_F(RecognizeWindowTest, SmallerThingsTheUserMeets)
+{
+    AddPage({QStringLiteral(" ")});  // a blank page
+    Open();
+
+    // A blank page's thumbnail shows where it is.
+    QListWidget* list = window->lv_ImagesOCR;
+    list->clearSelection();
+    QApplication::processEvents();
+    const QImage shown = list->viewport()->grab().toImage();
+    const QRect item = list->visualItemRect(list->item(0));
+    int framed = 0;
+    for (int y = item.top(); y < item.top() + 100; ++y)
+        for (int x = item.left(); x <= item.right(); ++x)
+            framed += qGray(shown.pixel(x, y)) < 230;
+    EXPECT_GT(framed, 250) << "a frame of about 400 pixels";
+
+    // Greyed, "Save all pages" says why.
+    EXPECT_FALSE(window->ActionSaveAll->isEnabled());
+    EXPECT_EQ(window->ActionSaveAll->toolTip(),
+              QStringLiteral("No page holds text yet: recognize the pages or type their text first"));
+
+    // Long lines wrap at the editor's width.
+    Select(0);
+    Type(QString(300, QLatin1Char('w')) + QStringLiteral(" end"));
+    EXPECT_EQ(window->RichEdit1->horizontalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(window->ActionSaveAll->isEnabled());
+    EXPECT_EQ(window->ActionSaveAll->toolTip(), QStringLiteral("Save all recognized text to editable file"));
+
+    // Size and place are kept between showings.
+    window->move(37, 41);
+    window->resize(800, 600);
+    const QRect where = window->geometry();
+    static_cast<QDialog*>(window)->done(QDialog::Rejected);
+    Open();
+    EXPECT_EQ(window->geometry(), where);
+    static_cast<QDialog*>(window)->done(QDialog::Rejected);
+
+    // With no model anywhere, the first box names the folders searched.
+    QFile::remove(QDir(recognition::DefaultModelFolder()).filePath("eng.tdat"));
+    const QByteArray systemModels = qgetenv("TESSDATA_PREFIX");
+    qputenv("TESSDATA_PREFIX", "/nonexistent/system-models");
+    QString said;
+    AnswerNextMessageBox(QMessageBox::Ok, &said);
+    Open();
+    qputenv("TESSDATA_PREFIX", systemModels);
+    EXPECT_EQ(said, QStringLiteral("Unable to load language model files\nSearched in:\n") +
+                        QDir::toNativeSeparators(recognition::DefaultModelFolder()) +
+                        QStringLiteral("\n/nonexistent/system-models"));
 }
 
 }  // namespace
