@@ -9,10 +9,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShowEvent>
+#include <QTextCursor>
 
 #include "BlockEditorView.h"
 #include "Forms.h"
@@ -23,12 +27,6 @@
 #include "core/SettingsKey.h"
 
 #include <paths/TemporaryFolder.h>
-
-namespace {
-
-constexpr int kStoppingPollInterval = 100;  // ms
-
-}  // namespace
 
 Tfrm_Recognize::Tfrm_Recognize(QWidget* parent)
     : TranslatedDialog(parent), session_(std::make_unique<recognition::RecognitionSession>())
@@ -41,8 +39,7 @@ Tfrm_Recognize::Tfrm_Recognize(QWidget* parent)
     CreateControls();
     RetranslateUi();
     connect(session_.get(), &recognition::RecognitionSession::PageDone, this, &Tfrm_Recognize::PageDone);
-    stoppingPoll_.setInterval(kStoppingPollInterval);
-    connect(&stoppingPoll_, &QTimer::timeout, this, &Tfrm_Recognize::UpdateActions);
+    RichEdit1->installEventFilter(this);
     UpdateActions();
 }
 
@@ -50,15 +47,52 @@ Tfrm_Recognize::~Tfrm_Recognize() = default;
 
 void Tfrm_Recognize::showEvent(QShowEvent* event)
 {
-    TranslatedDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        if (!lastGeometry_.isEmpty())
+            restoreGeometry(lastGeometry_);
         FormShow();
+    }
+    TranslatedDialog::showEvent(event);
 }
 
 void Tfrm_Recognize::done(int result)
 {
+    lastGeometry_ = saveGeometry();
     FormClose();
     TranslatedDialog::done(result);
+}
+
+void Tfrm_Recognize::reject()
+{
+    if (MayDiscardText())
+        TranslatedDialog::reject();
+}
+
+bool Tfrm_Recognize::MayDiscardText()
+{
+    if (!session_->HasUnsavedText())
+        return true;
+    QMessageBox box(QMessageBox::Warning, windowTitle(),
+                    tr("Some pages hold text that has not been saved.\nDo you want to save all pages before closing?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.button(QMessageBox::Save)->setText(tr("&Save all pages"));
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save: return SaveAllPages();
+    case QMessageBox::Discard: return true;
+    default: return false;
+    }
+}
+
+// Ctrl+Tab leaves the editor, where Tab types a tab.
+bool Tfrm_Recognize::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == RichEdit1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && key->modifiers().testFlag(Qt::ControlModifier))
+            return focusNextPrevChild(key->key() == Qt::Key_Tab && !key->modifiers().testFlag(Qt::ShiftModifier));
+    }
+    return TranslatedDialog::eventFilter(watched, event);
 }
 
 void Tfrm_Recognize::FormShow()
@@ -88,23 +122,35 @@ void Tfrm_Recognize::FormShow()
 void Tfrm_Recognize::StartPreparation()
 {
     if (!recognition::ModelExists(session_->ModelFolder(), QStringLiteral("eng")))
-        QMessageBox::critical(this, windowTitle(), tr("Unable to load language model files"));
+        QMessageBox::critical(this, windowTitle(),
+                              tr("Unable to load language model files") + QLatin1Char('\n') + tr("Searched in:") +
+                                  QLatin1Char('\n') + recognition::ModelSearchFolders(session_->ModelFolder()).join(QLatin1Char('\n')));
     RunBatch(recognition::BatchKind::Prepare);
 }
 
 void Tfrm_Recognize::FormClose()
 {
-    stoppingPoll_.stop();
     session_->Close();
     SettingsKey().SetInt(QStringLiteral("RLang"), LanguageListAction->currentIndex());
 }
 
 void Tfrm_Recognize::RunBatch(recognition::BatchKind kind)
 {
-    ::RunBatch(*session_, kind, *frm_Progress);
-    if (session_->BatchRunning())
-        stoppingPoll_.start();
+    AfterBatch(kind, ::RunBatch(*session_, kind, *frm_Progress));
+}
+
+void Tfrm_Recognize::AfterBatch(recognition::BatchKind kind, bool started)
+{
+    // The selected page has shown its results as they came.
+    if (SelectedPage() < 0 && lv_ImagesOCR->count() > 0)
+        lv_ImagesOCR->setCurrentRow(0);
     UpdateActions();
+    if (started && session_->ReportedCount() < session_->PageCount())
+        QMessageBox::information(this, windowTitle(),
+                                 recognition::BatchCaption(kind) + QLatin1Char('\n') +
+                                     tr("Cancelled after %1 of %2 pages.")
+                                         .arg(session_->ReportedCount())
+                                         .arg(session_->PageCount()));
 }
 
 bool Tfrm_Recognize::EnsurePrepared()
@@ -128,8 +174,16 @@ void Tfrm_Recognize::ActionLayoutExecute()
 
 void Tfrm_Recognize::ActionRecognizeExecute()
 {
-    if (EnsurePrepared())
+    if (MayReplaceTypedText() && EnsurePrepared())
         RunBatch(recognition::BatchKind::Recognize);
+}
+
+bool Tfrm_Recognize::MayReplaceTypedText()
+{
+    return !session_->HasTypedText() ||
+           QMessageBox::question(this, windowTitle(),
+                                 tr("Recognition replaces the text that was typed or changed by hand.\n"
+                                    "Do you want to recognize the pages anyway?")) == QMessageBox::Yes;
 }
 
 void Tfrm_Recognize::PageDone(recognition::BatchKind kind, int index)
@@ -141,11 +195,10 @@ void Tfrm_Recognize::PageDone(recognition::BatchKind kind, int index)
     case recognition::BatchKind::Prepare:
     case recognition::BatchKind::Despeckle: ShowSelectedPage(); break;
     case recognition::BatchKind::Layout: iv32_Blocks->ShowBlocks(session_->Page(index).record.blocks); break;
-    case recognition::BatchKind::Recognize: {
-        const QSignalBlocker quiet(RichEdit1);
-        RichEdit1->setPlainText(recognition::JoinedText(session_->Page(index).record));
+    case recognition::BatchKind::Recognize:
+        // Undo brings back what the editor held before.
+        SetEditorText(recognition::JoinedText(session_->Page(index).record), true);
         break;
-    }
     }
     UpdateActions();
 }
@@ -177,13 +230,12 @@ void Tfrm_Recognize::RefreshOCRItem(int index)
 void Tfrm_Recognize::ShowSelectedPage()
 {
     const int index = SelectedPage();
-    if (index < 0) {
+    if (index < 0 || index >= session_->PageCount()) {
         BlankViewer();
     } else {
         const recognition::SessionPage& page = session_->Page(index);
         iv32_Blocks->ShowPage(QImage(page.imagePath), page.record.blocks);
-        const QSignalBlocker quiet(RichEdit1);
-        RichEdit1->setPlainText(recognition::JoinedText(page.record));
+        SetEditorText(recognition::JoinedText(page.record), false);
     }
     UpdateActions();
 }
@@ -191,21 +243,40 @@ void Tfrm_Recognize::ShowSelectedPage()
 void Tfrm_Recognize::BlankViewer()
 {
     iv32_Blocks->Blank();
-    const QSignalBlocker quiet(RichEdit1);
-    RichEdit1->clear();
+    SetEditorText({}, false);
+}
+
+void Tfrm_Recognize::SetEditorText(const QString& text, bool undoable)
+{
+    const QScopedValueRollback setting(settingEditor_, true);
+    if (!undoable) {
+        RichEdit1->setPlainText(text);
+        return;
+    }
+    QTextCursor cursor(RichEdit1->document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    cursor.endEditBlock();
 }
 
 void Tfrm_Recognize::UpdateActions()
 {
-    const bool stopping = session_->BatchRunning();
-    if (!stopping)
-        stoppingPoll_.stop();
     const bool selected = SelectedPage() >= 0;
     for (QAction* pageEdit : {ActionImgdel, ActionImgLeft, ActionImgRight})
-        pageEdit->setEnabled(selected && !stopping);
-    iv32_Blocks->SetEditable(selected && !stopping);
+        pageEdit->setEnabled(selected);
+    iv32_Blocks->SetEditable(selected);
     ActionEdtSave->setEnabled(recognition::HasVisibleText(RichEdit1->toPlainText()));
     ActionSaveAll->setEnabled(HasRecognizedText());
+    UpdateSaveAllHint();
+}
+
+// A greyed command says why it is greyed.
+void Tfrm_Recognize::UpdateSaveAllHint()
+{
+    ActionSaveAll->setToolTip(ActionSaveAll->isEnabled()
+                                  ? tr("Save all recognized text to editable file")
+                                  : tr("No page holds text yet: recognize the pages or type their text first"));
 }
 
 bool Tfrm_Recognize::HasRecognizedText() const
@@ -231,7 +302,7 @@ void Tfrm_Recognize::LanguageListActionItemSelected()
 void Tfrm_Recognize::RichEdit1Change()
 {
     const int index = SelectedPage();
-    if (index >= 0)
+    if (index >= 0 && !settingEditor_)
         session_->SetText(index, recognition::EditorLines(RichEdit1->toPlainText()));
     UpdateActions();
 }
@@ -246,11 +317,16 @@ void Tfrm_Recognize::StoreBlocks()
 void Tfrm_Recognize::ActionImgdelExecute()
 {
     const int index = SelectedPage();
-    if (index < 0 || session_->BatchRunning())
+    if (index < 0)
         return;
     session_->RemovePage(index);
-    delete lv_ImagesOCR->takeItem(index);
-    lv_ImagesOCR->clearSelection();
+    {
+        // While its item goes, the list would select a neighbour whose
+        // record has already moved down.
+        const QSignalBlocker quiet(lv_ImagesOCR);
+        delete lv_ImagesOCR->takeItem(index);
+        lv_ImagesOCR->clearSelection();
+    }
     BlankViewer();
     for (int row = 0; row < lv_ImagesOCR->count(); ++row)
         lv_ImagesOCR->item(row)->setText(QString::number(row + 1));
@@ -270,7 +346,7 @@ void Tfrm_Recognize::ActionImgRightExecute()
 // The page's blocks turn with its image, so they keep framing the same text.
 void Tfrm_Recognize::TurnSelectedPage(int quarterTurns)
 {
-    if (SelectedPage() < 0 || session_->BatchRunning() || !EnsurePrepared())
+    if (SelectedPage() < 0 || !EnsurePrepared())
         return;
     const int index = SelectedPage();
     const QSize before = session_->Page(index).imageSize;

@@ -8,8 +8,6 @@
 #include <recognition/RecognitionSession.h>
 #include <recognition/TextSaveName.h>
 
-#include <QTimer>
-
 #include "TranslatedDialog.h"
 
 class QAction;
@@ -93,10 +91,14 @@ public:
     QAction* EditUndo1 = nullptr;
     QAction* EditDelete1 = nullptr;
 
+    // Esc and the close box: asks first while some page's text is unsaved.
+    void reject() override;
+
 protected:
     void RetranslateUi() override;
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateActions();
@@ -105,6 +107,17 @@ private:
     QWidget* CreateTextPanel();
 
     void RunBatch(recognition::BatchKind kind);
+    // Says how far a cancelled batch got and shows a page again.
+    void AfterBatch(recognition::BatchKind kind, bool started);
+    // Save all pages / Discard / Cancel; true when the window may close.
+    bool MayDiscardText();
+    // Asks before recognition replaces text typed by hand; true to go on.
+    bool MayReplaceTypedText();
+    // False when nothing was saved (no text, cancelled or failed).
+    bool SaveAllPages();
+    // As an edit the user can undo, or as a new text with nothing to undo.
+    void SetEditorText(const QString& text, bool undoable);
+    void MakeToolBarsReachable();
     void StartPreparation();
     // Prepares again the pages whose preparation was cancelled; false when
     // some are still not prepared (the user cancelled again).
@@ -117,10 +130,11 @@ private:
     void StoreBlocks();
     void RichEdit1Change();
     void UpdateActions();
+    void UpdateSaveAllHint();
     // The text file to save to, or empty when the user cancels.
     QString AskSavePath();
 
     std::unique_ptr<recognition::RecognitionSession> session_;
-    QTimer stoppingPoll_;     // follows a cancelled batch until its workers have ended
     bool settingEditor_ = false;  // the editor's text is being set from a record
+    QByteArray lastGeometry_;     // size and place when last closed
 };

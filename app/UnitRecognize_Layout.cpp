@@ -17,6 +17,7 @@
 
 #include "BlockEditorView.h"
 #include "BlockPictures.h"
+#include "ThumbnailFrame.h"
 #include "UnitRecognize.h"
 
 namespace {
@@ -120,6 +121,7 @@ void Tfrm_Recognize::CreateControls()
     lv_ImagesOCR->setMovement(QListView::Static);
     lv_ImagesOCR->setSelectionMode(QAbstractItemView::SingleSelection);
     lv_ImagesOCR->setUniformItemSizes(true);
+    lv_ImagesOCR->setItemDelegate(new recognition::ThumbnailFrameDelegate(lv_ImagesOCR));
     connect(lv_ImagesOCR, &QListWidget::itemSelectionChanged, this, &Tfrm_Recognize::ShowSelectedPage);
     left->addWidget(lv_ImagesOCR, 1);
 
@@ -139,6 +141,16 @@ void Tfrm_Recognize::CreateControls()
 
     Splitter1->setSizes({195, 559});
     Splitter2->setSizes({289, 200});
+    MakeToolBarsReachable();
+}
+
+// Tool-bar buttons take no focus of their own; here every one is reached with Tab.
+void Tfrm_Recognize::MakeToolBarsReachable()
+{
+    for (QToolBar* bar : {ActionToolBar1, ActionToolBar2, ActionToolBar3, ActionToolBar4})
+        for (QAction* action : bar->actions())
+            if (QWidget* button = bar->widgetForAction(action); button && !action->isSeparator())
+                button->setFocusPolicy(Qt::TabFocus);
 }
 
 QWidget* Tfrm_Recognize::CreateBlockPanel()
@@ -173,8 +185,7 @@ QWidget* Tfrm_Recognize::CreateTextPanel()
 
     RichEdit1 = new QPlainTextEdit(Panel4);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->addActions({EditCut1, EditCopy1, EditPaste1, EditSelectAll1, EditUndo1, EditDelete1});
     connect(RichEdit1, &QPlainTextEdit::textChanged, this, &Tfrm_Recognize::RichEdit1Change);
@@ -224,7 +235,8 @@ void Tfrm_Recognize::RetranslateUi()
     texts(ActionDespeckle, tr("&Despeckle"), tr("Fix skew and remove noise from all images"));
     texts(ActionLayout, tr("&Analyze Layout"), tr("Analyze layout of all documents"));
     texts(ActionRecognize, tr("&Recognize"), tr("Run recognition process"));
-    texts(ActionSaveAll, tr("&Save all pages"), tr("Save all recognized text to editable file"));
+    texts(ActionSaveAll, tr("&Save all pages"), QString());
+    UpdateSaveAllHint();
     texts(ActionImgdel, tr("Delete image"), tr("Delete selected image from workspace"));
     texts(ActionImgLeft, tr("Rotate left"), tr("Rotate counterclockwise selected image"));
     texts(ActionImgRight, tr("Rotate right"), tr("Rotate clockwise selected image"));
@@ -239,7 +251,14 @@ void Tfrm_Recognize::RetranslateUi()
     texts(EditSelectAll1, tr("Select &All"), tr("Select the whole text"));
     texts(EditUndo1, tr("&Undo"), tr("Undo the last change"));
     texts(EditDelete1, tr("&Delete"), tr("Delete the selection"));
+    // A tool button shows its caption without the accelerator, so the key is the action's own.
+    for (QAction* command : {ActionDespeckle, ActionLayout, ActionRecognize, ActionSaveAll})
+        command->setShortcut(QKeySequence::mnemonic(command->text()));
     lbl_Language->setText(tr("&Language"));
+    // However long the captions in the chosen language, the panels make room
+    // for every button rather than push some behind the overflow button.
+    for (QToolBar* bar : {ActionToolBar1, ActionToolBar2, ActionToolBar4})
+        bar->setMinimumWidth(bar->sizeHint().width());
     for (int row = 0; row < lv_ImagesOCR->count(); ++row)
         RefreshOCRItem(row);
 }

@@ -20,12 +20,14 @@ constexpr recognition::TextFileKind kFilterKinds[] = {recognition::TextFileKind:
 
 // Writes by the name's extension; a write error reaches the user, never as success.
 template <typename Save>
-void SaveReporting(QWidget* window, const QString& path, Save save)
+bool SaveReporting(QWidget* window, const QString& path, Save save)
 {
     try {
         save(path);
+        return true;
     } catch (const recognition::DocumentWriteError& error) {
         QMessageBox::critical(window, window->windowTitle(), QString::fromStdString(error.what()));
+        return false;
     }
 }
 
@@ -64,21 +66,30 @@ void Tfrm_Recognize::ActionEdtSaveExecute()
         return;
     }
     const QString path = AskSavePath();
-    if (!path.isEmpty())
-        SaveReporting(this, path, [&](const QString& to) { recognition::SavePageText(to, text); });
+    if (!path.isEmpty() && SaveReporting(this, path, [&](const QString& to) { recognition::SavePageText(to, text); }) &&
+        SelectedPage() >= 0)
+        session_->MarkSaved(SelectedPage());
 }
 
 void Tfrm_Recognize::ActionSaveAllExecute()
 {
+    SaveAllPages();
+}
+
+bool Tfrm_Recognize::SaveAllPages()
+{
     if (!HasRecognizedText()) {
         QMessageBox::critical(this, windowTitle(), tr("There is no recognized text"));
-        return;
+        return false;
     }
     const QString path = AskSavePath();
     if (path.isEmpty())
-        return;
+        return false;
     std::vector<QString> texts;
     for (int i = 0; i < session_->PageCount(); ++i)
         texts.push_back(recognition::JoinedText(session_->Page(i).record));
-    SaveReporting(this, path, [&](const QString& to) { recognition::SaveAllPages(to, texts); });
+    if (!SaveReporting(this, path, [&](const QString& to) { recognition::SaveAllPages(to, texts); }))
+        return false;
+    session_->MarkSaved(-1);
+    return true;
 }

@@ -1674,6 +1674,30 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>There is no recognized text</source>
         <translation>Es gibt keinen erkannten Text</translation>
     </message>
+    <message>
+        <source>Some pages hold text that has not been saved.
+Do you want to save all pages before closing?</source>
+        <translation>Einige Seiten enthalten Text, der noch nicht gespeichert wurde.
+Möchten Sie vor dem Schließen alle Seiten speichern?</translation>
+    </message>
+    <message>
+        <source>Searched in:</source>
+        <translation>Gesucht in:</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 pages.</source>
+        <translation>Abgebrochen nach %1 von %2 Seiten.</translation>
+    </message>
+    <message>
+        <source>Recognition replaces the text that was typed or changed by hand.
+Do you want to recognize the pages anyway?</source>
+        <translation>Die Erkennung ersetzt den von Hand eingegebenen oder geänderten Text.
+Möchten Sie die Seiten trotzdem erkennen?</translation>
+    </message>
+    <message>
+        <source>No page holds text yet: recognize the pages or type their text first</source>
+        <translation>Noch keine Seite enthält Text: Erkennen Sie zuerst die Seiten oder geben Sie ihren Text ein</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_Settings</name>

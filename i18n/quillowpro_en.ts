@@ -1674,6 +1674,30 @@ Do you want to replace it?</translation>
         <source>There is no recognized text</source>
         <translation>There is no recognized text</translation>
     </message>
+    <message>
+        <source>Some pages hold text that has not been saved.
+Do you want to save all pages before closing?</source>
+        <translation>Some pages hold text that has not been saved.
+Do you want to save all pages before closing?</translation>
+    </message>
+    <message>
+        <source>Searched in:</source>
+        <translation>Searched in:</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 pages.</source>
+        <translation>Cancelled after %1 of %2 pages.</translation>
+    </message>
+    <message>
+        <source>Recognition replaces the text that was typed or changed by hand.
+Do you want to recognize the pages anyway?</source>
+        <translation>Recognition replaces the text that was typed or changed by hand.
+Do you want to recognize the pages anyway?</translation>
+    </message>
+    <message>
+        <source>No page holds text yet: recognize the pages or type their text first</source>
+        <translation>No page holds text yet: recognize the pages or type their text first</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_Settings</name>

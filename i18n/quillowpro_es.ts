@@ -1674,6 +1674,30 @@ Do you want to replace it?</source>
         <source>There is no recognized text</source>
         <translation>No hay texto reconocido</translation>
     </message>
+    <message>
+        <source>Some pages hold text that has not been saved.
+Do you want to save all pages before closing?</source>
+        <translation>Algunas páginas contienen texto que no se ha guardado.
+¿Desea guardar todas las páginas antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>Searched in:</source>
+        <translation>Carpetas buscadas:</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 pages.</source>
+        <translation>Cancelado tras %1 de %2 páginas.</translation>
+    </message>
+    <message>
+        <source>Recognition replaces the text that was typed or changed by hand.
+Do you want to recognize the pages anyway?</source>
+        <translation>El reconocimiento sustituye el texto escrito o modificado a mano.
+¿Desea reconocer las páginas de todos modos?</translation>
+    </message>
+    <message>
+        <source>No page holds text yet: recognize the pages or type their text first</source>
+        <translation>Ninguna página tiene texto todavía: reconozca primero las páginas o escriba su texto</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_Settings</name>

@@ -1674,6 +1674,30 @@ Voulez-vous le remplacer ?</translation>
         <source>There is no recognized text</source>
         <translation>Il n&apos;y a aucun texte reconnu</translation>
     </message>
+    <message>
+        <source>Some pages hold text that has not been saved.
+Do you want to save all pages before closing?</source>
+        <translation>Certaines pages contiennent du texte qui n&apos;a pas été enregistré.
+Voulez-vous enregistrer toutes les pages avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>Searched in:</source>
+        <translation>Dossiers parcourus :</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 pages.</source>
+        <translation>Annulé après %1 pages sur %2.</translation>
+    </message>
+    <message>
+        <source>Recognition replaces the text that was typed or changed by hand.
+Do you want to recognize the pages anyway?</source>
+        <translation>La reconnaissance remplace le texte saisi ou modifié à la main.
+Voulez-vous quand même reconnaître les pages ?</translation>
+    </message>
+    <message>
+        <source>No page holds text yet: recognize the pages or type their text first</source>
+        <translation>Aucune page ne contient encore de texte : reconnaissez d&apos;abord les pages ou saisissez leur texte</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_Settings</name>

@@ -1673,6 +1673,30 @@ Lecseréli?</translation>
         <source>There is no recognized text</source>
         <translation>Nincs felismert szöveg</translation>
     </message>
+    <message>
+        <source>Some pages hold text that has not been saved.
+Do you want to save all pages before closing?</source>
+        <translation>Néhány oldalon mentetlen szöveg van.
+Menti az összes oldalt bezárás előtt?</translation>
+    </message>
+    <message>
+        <source>Searched in:</source>
+        <translation>Átkeresett mappák:</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 pages.</source>
+        <translation>Megszakítva %1/%2 oldal után.</translation>
+    </message>
+    <message>
+        <source>Recognition replaces the text that was typed or changed by hand.
+Do you want to recognize the pages anyway?</source>
+        <translation>A felismerés felülírja a kézzel beírt vagy módosított szöveget.
+Mégis felismeri az oldalakat?</translation>
+    </message>
+    <message>
+        <source>No page holds text yet: recognize the pages or type their text first</source>
+        <translation>Még egyik oldalon sincs szöveg: előbb ismertesse fel az oldalakat, vagy írja be a szövegüket</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_Settings</name>

@@ -1674,6 +1674,30 @@ Do you want to replace it?</source>
         <source>There is no recognized text</source>
         <translation>Ճանաչված տեքստ չկա</translation>
     </message>
+    <message>
+        <source>Some pages hold text that has not been saved.
+Do you want to save all pages before closing?</source>
+        <translation>Որոշ էջեր պարունակում են չպահպանված տեքստ։
+Պահպանե՞լ բոլոր էջերը փակելուց առաջ։</translation>
+    </message>
+    <message>
+        <source>Searched in:</source>
+        <translation>Որոնվել է թղթապանակներում՝</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 pages.</source>
+        <translation>Չեղարկվեց․ մշակված է %1 էջ %2-ից։</translation>
+    </message>
+    <message>
+        <source>Recognition replaces the text that was typed or changed by hand.
+Do you want to recognize the pages anyway?</source>
+        <translation>Ճանաչումը կփոխարինի ձեռքով մուտքագրված կամ փոփոխված տեքստը։
+Միևնույն է ճանաչե՞լ էջերը։</translation>
+    </message>
+    <message>
+        <source>No page holds text yet: recognize the pages or type their text first</source>
+        <translation>Դեռ ոչ մի էջ տեքստ չունի․ նախ ճանաչեք էջերը կամ մուտքագրեք դրանց տեքստը</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_Settings</name>

@@ -1674,6 +1674,30 @@ Sostituirlo?</translation>
         <source>There is no recognized text</source>
         <translation>Non c&apos;è testo riconosciuto</translation>
     </message>
+    <message>
+        <source>Some pages hold text that has not been saved.
+Do you want to save all pages before closing?</source>
+        <translation>Alcune pagine contengono testo non ancora salvato.
+Salvare tutte le pagine prima di chiudere?</translation>
+    </message>
+    <message>
+        <source>Searched in:</source>
+        <translation>Cartelle cercate:</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 pages.</source>
+        <translation>Annullato dopo %1 di %2 pagine.</translation>
+    </message>
+    <message>
+        <source>Recognition replaces the text that was typed or changed by hand.
+Do you want to recognize the pages anyway?</source>
+        <translation>Il riconoscimento sostituisce il testo digitato o modificato a mano.
+Riconoscere comunque le pagine?</translation>
+    </message>
+    <message>
+        <source>No page holds text yet: recognize the pages or type their text first</source>
+        <translation>Nessuna pagina contiene ancora testo: riconoscere prima le pagine o digitarne il testo</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_Settings</name>

@@ -1675,6 +1675,30 @@ Vai vēlaties to aizstāt?</translation>
         <source>There is no recognized text</source>
         <translation>Nav atpazīta teksta</translation>
     </message>
+    <message>
+        <source>Some pages hold text that has not been saved.
+Do you want to save all pages before closing?</source>
+        <translation>Dažās lapās ir nesaglabāts teksts.
+Vai pirms aizvēršanas saglabāt visas lapas?</translation>
+    </message>
+    <message>
+        <source>Searched in:</source>
+        <translation>Meklēts mapēs:</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 pages.</source>
+        <translation>Atcelts pēc %1 no %2 lpp.</translation>
+    </message>
+    <message>
+        <source>Recognition replaces the text that was typed or changed by hand.
+Do you want to recognize the pages anyway?</source>
+        <translation>Atpazīšana aizstās manuāli ievadīto vai mainīto tekstu.
+Vai tomēr atpazīt lapas?</translation>
+    </message>
+    <message>
+        <source>No page holds text yet: recognize the pages or type their text first</source>
+        <translation>Nevienā lapā vēl nav teksta: vispirms atpazīstiet lapas vai ievadiet to tekstu</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_Settings</name>

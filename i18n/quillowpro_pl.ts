@@ -1675,6 +1675,30 @@ Czy chcesz go zastąpić?</translation>
         <source>There is no recognized text</source>
         <translation>Brak rozpoznanego tekstu</translation>
     </message>
+    <message>
+        <source>Some pages hold text that has not been saved.
+Do you want to save all pages before closing?</source>
+        <translation>Niektóre strony zawierają niezapisany tekst.
+Czy zapisać wszystkie strony przed zamknięciem?</translation>
+    </message>
+    <message>
+        <source>Searched in:</source>
+        <translation>Przeszukane foldery:</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 pages.</source>
+        <translation>Anulowano po %1 z %2 str.</translation>
+    </message>
+    <message>
+        <source>Recognition replaces the text that was typed or changed by hand.
+Do you want to recognize the pages anyway?</source>
+        <translation>Rozpoznawanie zastąpi tekst wpisany lub zmieniony ręcznie.
+Czy mimo to rozpoznać strony?</translation>
+    </message>
+    <message>
+        <source>No page holds text yet: recognize the pages or type their text first</source>
+        <translation>Żadna strona nie zawiera jeszcze tekstu: najpierw rozpoznaj strony lub wpisz ich tekst</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_Settings</name>

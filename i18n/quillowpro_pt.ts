@@ -1674,6 +1674,30 @@ Deseja substituí-lo?</translation>
         <source>There is no recognized text</source>
         <translation>Não há texto reconhecido</translation>
     </message>
+    <message>
+        <source>Some pages hold text that has not been saved.
+Do you want to save all pages before closing?</source>
+        <translation>Algumas páginas contêm texto que não foi salvo.
+Deseja salvar todas as páginas antes de fechar?</translation>
+    </message>
+    <message>
+        <source>Searched in:</source>
+        <translation>Pastas pesquisadas:</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 pages.</source>
+        <translation>Cancelado após %1 de %2 páginas.</translation>
+    </message>
+    <message>
+        <source>Recognition replaces the text that was typed or changed by hand.
+Do you want to recognize the pages anyway?</source>
+        <translation>O reconhecimento substitui o texto digitado ou alterado manualmente.
+Deseja reconhecer as páginas mesmo assim?</translation>
+    </message>
+    <message>
+        <source>No page holds text yet: recognize the pages or type their text first</source>
+        <translation>Nenhuma página tem texto ainda: primeiro reconheça as páginas ou digite o texto delas</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_Settings</name>

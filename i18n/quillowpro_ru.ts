@@ -1675,6 +1675,30 @@ Do you want to replace it?</source>
         <source>There is no recognized text</source>
         <translation>Нет распознанного текста</translation>
     </message>
+    <message>
+        <source>Some pages hold text that has not been saved.
+Do you want to save all pages before closing?</source>
+        <translation>На некоторых страницах есть несохранённый текст.
+Сохранить все страницы перед закрытием?</translation>
+    </message>
+    <message>
+        <source>Searched in:</source>
+        <translation>Поиск выполнялся в папках:</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 pages.</source>
+        <translation>Отменено после %1 из %2 стр.</translation>
+    </message>
+    <message>
+        <source>Recognition replaces the text that was typed or changed by hand.
+Do you want to recognize the pages anyway?</source>
+        <translation>Распознавание заменит текст, введённый или изменённый вручную.
+Всё равно распознать страницы?</translation>
+    </message>
+    <message>
+        <source>No page holds text yet: recognize the pages or type their text first</source>
+        <translation>Ни на одной странице ещё нет текста: сначала распознайте страницы или введите текст</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_Settings</name>

@@ -1676,6 +1676,30 @@ Ali jo želite zamenjati?</translation>
         <source>There is no recognized text</source>
         <translation>Ni prepoznanega besedila</translation>
     </message>
+    <message>
+        <source>Some pages hold text that has not been saved.
+Do you want to save all pages before closing?</source>
+        <translation>Nekatere strani vsebujejo neshranjeno besedilo.
+Ali želite pred zapiranjem shraniti vse strani?</translation>
+    </message>
+    <message>
+        <source>Searched in:</source>
+        <translation>Iskano v mapah:</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 pages.</source>
+        <translation>Preklicano po %1 od %2 str.</translation>
+    </message>
+    <message>
+        <source>Recognition replaces the text that was typed or changed by hand.
+Do you want to recognize the pages anyway?</source>
+        <translation>Prepoznavanje zamenja besedilo, ki je bilo vneseno ali spremenjeno ročno.
+Ali želite strani vseeno prepoznati?</translation>
+    </message>
+    <message>
+        <source>No page holds text yet: recognize the pages or type their text first</source>
+        <translation>Nobena stran še nima besedila: najprej prepoznajte strani ali vnesite njihovo besedilo</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_Settings</name>

@@ -43,8 +43,9 @@ TranslationDispatcher::TranslationDispatcher(QString translationsFolder) : folde
 
 TranslationDispatcher::~TranslationDispatcher()
 {
+    // After the application object has gone its translators have gone with it.
     for (auto* translator : {translator_.get(), qtTranslator_.get()})
-        if (translator)
+        if (translator && QCoreApplication::instance())
             QCoreApplication::removeTranslator(translator);
 }
 

@@ -1,5 +1,6 @@
 #include "recognition/BatchSession.h"
 
+#include "recognition/EditorText.h"
 #include "recognition/LanguageModels.h"
 #include "recognition/PageImages.h"
 
@@ -36,26 +37,34 @@ BatchSession::~BatchSession() { Close(); }
 bool BatchSession::Open(const QStringList& sourcePaths, const QString& tempFolder)
 {
     Close();
-    preparedFolder_ = std::make_unique<QTemporaryDir>(QDir(tempFolder).filePath(QStringLiteral("recognition-XXXXXX")));
+    preparedFolder_ = std::make_shared<QTemporaryDir>(QDir(tempFolder).filePath(QStringLiteral("recognition-XXXXXX")));
     if (!preparedFolder_->isValid()) {
         preparedFolder_.reset();
         return false;
     }
     for (const QString& source : sourcePaths)
-        pages_.push_back({source, source, false, {}, {}, {}});
+        pages_.push_back({nextId_++, source, source, false, {}, {}, {}, false, false});
     return true;
 }
 
 void BatchSession::Close()
 {
-    StopAndWait();
+    Cancel();
     pages_.clear();
-    preparedFolder_.reset();  // removes the prepared copies
+    preparedFolder_.reset();  // removes the prepared copies once no worker holds the folder
 }
 
 QString BatchSession::PreparedFolder() const { return preparedFolder_ ? preparedFolder_->path() : QString(); }
 
-void BatchSession::SetText(int index, const QStringList& text) { pages_.at(size_t(index)).record.text = text; }
+void BatchSession::SetText(int index, const QStringList& text)
+{
+    SessionPage& page = pages_.at(size_t(index));
+    if (page.record.text == text)
+        return;
+    page.record.text = text;
+    page.typed = true;
+    page.unsaved = true;
+}
 
 void BatchSession::SetBlocks(int index, std::vector<BlockRect> blocks)
 {
@@ -64,7 +73,7 @@ void BatchSession::SetBlocks(int index, std::vector<BlockRect> blocks)
 
 void BatchSession::RemovePage(int index)
 {
-    StopAndWait();
+    Cancel();
     const SessionPage& page = pages_.at(size_t(index));
     if (page.prepared)
         QFile::remove(page.imagePath);
@@ -73,7 +82,7 @@ void BatchSession::RemovePage(int index)
 
 bool BatchSession::RotatePage(int index, int quarterTurns, QString* error)
 {
-    StopAndWait();
+    Cancel();
     SessionPage& page = pages_.at(size_t(index));
     if (!page.prepared) {
         *error = NotPreparedMessage();
@@ -89,10 +98,29 @@ bool BatchSession::RotatePage(int index, int quarterTurns, QString* error)
 
 bool BatchSession::HasRecognizedText() const
 {
-    for (const SessionPage& page : pages_)
-        if (!JoinedText(page.record).trimmed().isEmpty())
-            return true;
-    return false;
+    return std::any_of(pages_.begin(), pages_.end(),
+                       [](const SessionPage& page) { return HasVisibleText(JoinedText(page.record)); });
+}
+
+bool BatchSession::HasTypedText() const
+{
+    return std::any_of(pages_.begin(), pages_.end(), [](const SessionPage& page) {
+        return page.typed && HasVisibleText(JoinedText(page.record));
+    });
+}
+
+bool BatchSession::HasUnsavedText() const
+{
+    return std::any_of(pages_.begin(), pages_.end(), [](const SessionPage& page) {
+        return page.unsaved && HasVisibleText(JoinedText(page.record));
+    });
+}
+
+void BatchSession::MarkSaved(int index)
+{
+    for (int i = 0; i < PageCount(); i++)
+        if (index < 0 || i == index)
+            pages_[size_t(i)].unsaved = false;
 }
 
 int BatchSession::PreparedCount() const
@@ -102,7 +130,7 @@ int BatchSession::PreparedCount() const
 
 bool BatchSession::StartBatch(BatchKind kind, QString* refusal)
 {
-    StopAndWait();
+    Cancel();
     if (pages_.empty())
         return false;
     if (kind == BatchKind::Recognize && !ModelExists(modelFolder_, language_)) {
@@ -110,17 +138,17 @@ bool BatchSession::StartBatch(BatchKind kind, QString* refusal)
             *refusal = MissingModelMessage(language_);
         return false;
     }
+    const std::uint64_t batch = ++batch_;
     std::vector<PageJob> jobs;
     for (int i = 0; i < PageCount(); i++)
-        jobs.push_back(JobFor(kind, i));
-    batch_++;
+        jobs.push_back(JobFor(kind, i, batch));
     kind_ = kind;
     running_ = true;
     reported_ = 0;
     failures_.clear();
-    const std::uint64_t batch = batch_;
+    // The workers keep the folder they write into, also past a Close.
     runner_.Start(PageCount(), BatchLimit(kind), BatchThreadName(kind),
-                  [this, batch, kind, jobs = std::move(jobs)](int index, std::stop_token stop) {
+                  [this, batch, kind, jobs = std::move(jobs), folder = preparedFolder_](int index, std::stop_token stop) {
                       Finished finished{batch, index, std::nullopt, {}};
                       try {
                           const PageJob& job = jobs[size_t(index)];
@@ -139,15 +167,20 @@ bool BatchSession::StartBatch(BatchKind kind, QString* refusal)
     return true;
 }
 
-PageJob BatchSession::JobFor(BatchKind kind, int index) const
+QString BatchSession::NewCopyPath(int id, std::uint64_t batch) const
+{
+    return QDir(PreparedFolder()).filePath(QStringLiteral("page-%1-%2.bmp").arg(id + 1).arg(batch));
+}
+
+PageJob BatchSession::JobFor(BatchKind kind, int index, std::uint64_t batch) const
 {
     const SessionPage& page = pages_[size_t(index)];
     PageJob job;
     job.index = index;
     job.imagePath = page.imagePath;
     job.ownCopy = page.prepared;
-    if (kind == BatchKind::Prepare)
-        job.preparedPath = QDir(PreparedFolder()).filePath(QStringLiteral("page-%1.bmp").arg(index + 1));
+    if (kind == BatchKind::Prepare || kind == BatchKind::Despeckle)
+        job.preparedPath = NewCopyPath(page.id, batch);
     if (kind == BatchKind::Recognize) {
         job.blocks = page.record.blocks;
         job.modelFolder = modelFolder_;
@@ -173,14 +206,6 @@ void BatchSession::Cancel()
 
 void BatchSession::WaitForWorkers() { runner_.Wait(); }
 
-void BatchSession::StopAndWait()
-{
-    Cancel();
-    WaitForWorkers();
-    const std::lock_guard lock(finishedMutex_);
-    finished_.clear();  // a stopped batch's late results change nothing
-}
-
 std::vector<BatchEvent> BatchSession::TakeEvents()
 {
     std::vector<Finished> finished;
@@ -202,15 +227,18 @@ void BatchSession::Apply(const Finished& finished, std::vector<BatchEvent>& even
         const PageOutcome& outcome = *finished.outcome;
         switch (kind_) {
         case BatchKind::Prepare:
-            page.imagePath = JobFor(BatchKind::Prepare, finished.index).preparedPath;
-            page.prepared = true;
-            [[fallthrough]];
         case BatchKind::Despeckle:
+            if (page.prepared)
+                QFile::remove(page.imagePath);
+            page.imagePath = NewCopyPath(page.id, finished.batch);
+            page.prepared = true;
             page.thumbnail = outcome.thumbnail;
             page.imageSize = outcome.imageSize;
             break;
         case BatchKind::Recognize:
             page.record.text = outcome.text;
+            page.typed = false;
+            page.unsaved = true;
             [[fallthrough]];
         case BatchKind::Layout:
             page.record.blocks = outcome.blocks;

@@ -28,6 +28,16 @@ BlockGrip GripFor(int horizontal, int vertical)
     return grips[horizontal + 1][vertical + 1];
 }
 
+// How far p is from the block's frame, inside or outside it.
+double FrameDistance(const BlockRect& b, QPointF p)
+{
+    const double outX = std::max({b.left - p.x(), 0.0, p.x() - b.right});
+    const double outY = std::max({b.top - p.y(), 0.0, p.y() - b.bottom});
+    if (outX > 0 || outY > 0)
+        return std::hypot(outX, outY);
+    return std::min({p.x() - b.left, b.right - p.x(), p.y() - b.top, b.bottom - p.y()});
+}
+
 }  // namespace
 
 void BlockEditor::SetPage(QSize page, std::vector<BlockRect> blocks)
@@ -45,6 +55,10 @@ void BlockEditor::SetMode(BlockEditMode mode)
 
 BlockEditor::Grip BlockEditor::GripAt(QPointF p, double reach) const
 {
+    // Zoomed out, the grips of neighbouring blocks overlap: the block whose
+    // frame is nearest the pointer is meant, the topmost of equally near ones.
+    Grip nearest;
+    double nearestDistance = 0;
     for (int i = static_cast<int>(blocks_.size()) - 1; i >= 0; --i) {
         const BlockRect& b = blocks_[i];
         const bool withinX = p.x() >= b.left - reach && p.x() <= b.right + reach;
@@ -53,10 +67,14 @@ BlockEditor::Grip BlockEditor::GripAt(QPointF p, double reach) const
             continue;
         const int horizontal = NearEdge(p.x(), b.left, b.right, reach);
         const int vertical = NearEdge(p.y(), b.top, b.bottom, reach);
-        if (horizontal != 0 || vertical != 0 || BlockContains(b, p))
-            return {i, GripFor(horizontal, vertical)};
+        const double distance = FrameDistance(b, p);
+        if ((horizontal != 0 || vertical != 0 || BlockContains(b, p)) &&
+            (nearest.block < 0 || distance < nearestDistance)) {
+            nearest = {i, GripFor(horizontal, vertical)};
+            nearestDistance = distance;
+        }
     }
-    return {};
+    return nearest;
 }
 
 bool BlockEditor::Press(QPointF p, double reach)

@@ -49,6 +49,14 @@ bool ModelExists(const QString& modelFolder, const QString& code)
            !glyphkit::FindModel(QFile::encodeName(modelFolder).toStdString(), code.toStdString()).empty();
 }
 
+QStringList ModelSearchFolders(const QString& modelFolder)
+{
+    QStringList folders{QDir::toNativeSeparators(modelFolder)};
+    for (const std::string& folder : glyphkit::SystemModelFolders())
+        folders.append(QDir::toNativeSeparators(QFile::decodeName(folder.c_str())));
+    return folders;
+}
+
 QString MissingModelMessage(const QString& code)
 {
     return QCoreApplication::translate("RecognitionBatch",

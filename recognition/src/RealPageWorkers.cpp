@@ -113,10 +113,10 @@ std::optional<PageOutcome> Despeckle(const PageJob& job, std::stop_token stop)
         throw PageError(CantReadImageMessage());
     const scankit::KitImagePtr grey = GreyOrThrow(straight);
     scankit::RemoveSpecks(grey.get(), 1, 1);
-    WriteOrThrow(grey, job.imagePath, false);
+    WriteOrThrow(grey, job.preparedPath, true);  // prepared copies are 8-bit BMP whatever the save settings
     if (stop.stop_requested())
         return std::nullopt;
-    return Refreshed(job.imagePath);
+    return Refreshed(job.preparedPath);
 }
 
 std::vector<BlockRect> BlocksFromRegions(const arrays::rectarray& boxes)
@@ -159,6 +159,8 @@ std::optional<PageOutcome> Recognize(const PageJob& job, std::stop_token stop)
     }
     std::vector<char> buffer(glyphkit::kRecognizeBufferSize);
     for (const BlockRect& b : outcome.blocks) {
+        if (stop.stop_requested())
+            return std::nullopt;
         std::fill(buffer.begin(), buffer.end(), '\0');
         const int result = glyphkit::RecognizeBlock(FileName(job.modelFolder), job.language.toStdString(),
                                                     FileName(job.imagePath), b.left + 1, b.top + 1,

@@ -75,14 +75,14 @@ void Tfrm_Progress::reject()
     QDialog::reject();
 }
 
-void RunBatch(recognition::RecognitionSession& session, recognition::BatchKind kind, Tfrm_Progress& dialog)
+bool RunBatch(recognition::RecognitionSession& session, recognition::BatchKind kind, Tfrm_Progress& dialog)
 {
     QWidget* owner = dialog.parentWidget();
     QString refusal;
     if (!session.StartBatch(kind, &refusal)) {
         if (!refusal.isEmpty())
             QMessageBox::critical(owner, QString(), refusal);
-        return;
+        return false;
     }
     QStringList failures;
     const QList<QMetaObject::Connection> connections{
@@ -101,4 +101,5 @@ void RunBatch(recognition::RecognitionSession& session, recognition::BatchKind k
         QMessageBox::warning(owner, QString(),
                              Tfrm_Progress::tr("These pages could not be processed:") + QLatin1Char('\n') +
                                  failures.join(QLatin1Char('\n')));
+    return true;
 }

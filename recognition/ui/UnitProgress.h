@@ -46,5 +46,6 @@ private:
 
 // Starts the session's batch of `kind` under the dialog. Without pages
 // nothing happens; a refused start (a missing language model) and the pages
-// that failed are told in one message box each. Returns when the dialog has closed.
-void RunBatch(recognition::RecognitionSession& session, recognition::BatchKind kind, Tfrm_Progress& dialog);
+// that failed are told in one message box each. Returns when the dialog has
+// closed: true when the batch started.
+bool RunBatch(recognition::RecognitionSession& session, recognition::BatchKind kind, Tfrm_Progress& dialog);

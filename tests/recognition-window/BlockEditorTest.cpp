@@ -173,5 +173,36 @@ TEST(BlockEditorResize, TheTopmostBlockIsGrabbedWhereTwoOverlap)
     EXPECT_EQ(editor.GripAt({103.5, 150}, kReach).part, BlockGrip::Right);
 }
 
+// At the start zoom a grip reaches about 20 image pixels: two lines 10
+// pixels apart lie within reach of each other's edges.
+TEST(BlockEditorResize, WhereGripsOfNeighboursOverlapTheNearestFrameIsGrabbed)
+{
+    constexpr double kZoomedOutReach = 22.5;
+    BlockEditor editor;
+    editor.SetPage(kPage, {{20, 20, 380, 100}, {20, 110, 380, 190}});
+    struct Case {
+        QPointF at;
+        int block;
+        BlockGrip part;
+    } cases[] = {
+        {{200, 98}, 0, BlockGrip::Bottom},   // just inside the upper line's lower edge
+        {{200, 104}, 0, BlockGrip::Bottom},  // in the gap, nearer the upper line
+        {{200, 107}, 1, BlockGrip::Top},     // in the gap, nearer the lower line
+        {{200, 113}, 1, BlockGrip::Top},
+        {{200, 60}, 0, BlockGrip::Move},
+        {{200, 150}, 1, BlockGrip::Move},
+    };
+    for (const Case& c : cases) {
+        const auto grip = editor.GripAt(c.at, kZoomedOutReach);
+        EXPECT_EQ(grip.block, c.block) << c.at.y();
+        EXPECT_EQ(grip.part, c.part) << c.at.y();
+    }
+    editor.Press({200, 98}, kZoomedOutReach);
+    editor.Move({200, 70});
+    editor.Release({200, 70});
+    EXPECT_EQ(editor.Blocks(), (std::vector<BlockRect>{{20, 20, 380, 72}, {20, 110, 380, 190}}))
+        << "the upper line's edge moved, the lower line stayed";
+}
+
 }  // namespace
 }  // namespace recognition

@@ -9,6 +9,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -189,3 +193,110 @@ TEST_F(SessionFixture, CancelThenChangeLoopsLoseAndMisplaceNothing)
         EXPECT_LE(workers_->Most(BatchKind::Recognize), 2);
     }
 }
+
+namespace {
+
+// What the window calls after a Cancel returns at once, however long the
+// cancelled workers take to reach a stop test.
+TEST_F(SessionFixture, AfterCancelNoCallWaitsForTheStoppingWorkers)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kGuiBudget = std::chrono::milliseconds(100);
+    const auto timed = [&](const char* what, const std::function<void()>& call) {
+        const Clock::time_point start = Clock::now();
+        call();
+        EXPECT_LT(Clock::now() - start, kGuiBudget) << what;
+    };
+    workers_->Stubborn(true);
+    for (const BatchKind kind : {BatchKind::Prepare, BatchKind::Layout, BatchKind::Recognize}) {
+        Open(5);
+        workers_->Hold(true);
+        ASSERT_TRUE(session_.StartBatch(kind));
+        workers_->WaitUntilRunning(kind, 1);
+        // Released long after any call that waited would have been caught.
+        std::jthread release([this] {
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            workers_->Hold(false);
+        });
+        timed("cancel", [&] { session_.Cancel(); });
+        timed("delete", [&] { session_.RemovePage(1); });
+        QString error;
+        timed("turn", [&] { session_.RotatePage(0, 1, &error); });
+        timed("new batch", [&] { ASSERT_TRUE(session_.StartBatch(BatchKind::Recognize)); });
+        timed("cancel again", [&] { session_.Cancel(); });
+        timed("close", [&] { session_.Close(); });
+        EXPECT_EQ(session_.PageCount(), 0);
+        timed("open", [&] { Open(2); });
+        timed("batch after reopening", [&] { ASSERT_TRUE(session_.StartBatch(BatchKind::Prepare)); });
+        release.join();
+        const std::vector<BatchEvent> events = RunToEnd();
+        EXPECT_EQ(events.size(), 3u) << "the reopened pages are prepared, nothing stale among them";
+        for (int i = 0; i < 2; i++)
+            EXPECT_EQ(session_.Page(i).record.text, QStringList{QStringLiteral("edited %1").arg(i + 1)});
+    }
+    workers_->Stubborn(false);
+    EXPECT_LE(workers_->Most(BatchKind::Recognize), 2) << "a new batch waits for the stopping one on its own threads";
+}
+
+// Once a page before it is deleted, a prepared page's copy must not be the
+// file another page's preparation writes: every job of a batch writes a file
+// no job reads, and each page ends with its own picture.
+TEST_F(SessionFixture, PreparedCopiesKeepTheirNamesWhenAPageBeforeThemIsDeleted)
+{
+    Open(4);
+    workers_->FailOn(BatchKind::Prepare, 2);  // page 3 stays unprepared
+    ASSERT_TRUE(session_.StartBatch(BatchKind::Prepare));
+    RunToEnd();
+    ASSERT_FALSE(session_.Page(2).prepared);
+    session_.RemovePage(0);
+    workers_->FailOn(BatchKind::Prepare, -1);
+    const size_t before = workers_->Jobs().size();
+    ASSERT_TRUE(session_.StartBatch(BatchKind::Prepare));
+    RunToEnd();
+    const std::vector<PageJob> all = workers_->Jobs();
+    const std::vector<PageJob> jobs(all.begin() + long(before), all.end());
+    ASSERT_EQ(jobs.size(), 3u);
+    for (const PageJob& writer : jobs)
+        for (const PageJob& reader : jobs)
+            EXPECT_NE(writer.preparedPath, reader.imagePath) << "page " << writer.index + 1 << " writes what page "
+                                                             << reader.index + 1 << " reads";
+    const QStringList sources{"/pages/2.bmp", "/pages/3.bmp", "/pages/4.bmp"};
+    for (int i = 0; i < 3; i++) {
+        QFile copy(session_.Page(i).imagePath);
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly)) << i;
+        EXPECT_EQ(QString::fromUtf8(copy.readAll()), sources[i]) << "page " << i + 1;
+    }
+}
+
+// A text counts only with a visible character; typed and unsaved follow the user's edits.
+TEST_F(SessionFixture, TextStatesFollowTheUsersEditsRecognitionAndSaving)
+{
+    ASSERT_TRUE(session_.Open({"/pages/1.bmp", "/pages/2.bmp"}, temp_.path()));
+    for (const char* invisible : {"", "\x01", " \t\n", "\x01\x02\n\x1f"}) {
+        session_.SetText(0, {QString::fromLatin1(invisible)});
+        EXPECT_FALSE(session_.HasRecognizedText()) << "\"" << invisible << "\"";
+        EXPECT_FALSE(session_.HasUnsavedText());
+        EXPECT_FALSE(session_.HasTypedText());
+    }
+    session_.SetText(1, {"typed"});
+    EXPECT_TRUE(session_.HasRecognizedText());
+    EXPECT_TRUE(session_.HasTypedText());
+    EXPECT_TRUE(session_.HasUnsavedText());
+    session_.MarkSaved(0);
+    EXPECT_TRUE(session_.HasUnsavedText()) << "page 2 is not saved";
+    session_.MarkSaved(1);
+    EXPECT_FALSE(session_.HasUnsavedText());
+    session_.SetText(1, {"typed"});
+    EXPECT_FALSE(session_.HasUnsavedText()) << "the same text is no change";
+    QFile model(temp_.filePath(QStringLiteral("eng.tdat")));
+    ASSERT_TRUE(model.open(QIODevice::WriteOnly));
+    session_.SetModelFolder(temp_.path());
+    ASSERT_TRUE(session_.StartBatch(BatchKind::Recognize));
+    RunToEnd();
+    EXPECT_FALSE(session_.HasTypedText()) << "recognised text replaced it";
+    EXPECT_TRUE(session_.HasUnsavedText()) << "the recognised text is not saved";
+    session_.MarkSaved(-1);
+    EXPECT_FALSE(session_.HasUnsavedText());
+}
+
+}  // namespace

@@ -2,6 +2,8 @@
 // A stand-in for the scanner kit, layout engine and OCR engine in batch tests.
 #include <recognition/PageWorkers.h>
 
+#include <QFile>
+
 #include <pthread.h>
 
 #include <algorithm>
@@ -13,8 +15,9 @@
 
 namespace recognition::test {
 
-// Pages are held until released (or stopped); every worker records how many
-// of its kind run at once and the name of its thread.
+// Pages are held until released (or stopped, unless stubborn); every worker
+// records how many of its kind run at once, the name of its thread and its
+// job, and gives its new prepared copy the picture it read.
 class FakeWorkers : public PageWorkers {
 public:
     std::optional<PageOutcome> Run(BatchKind kind, const PageJob& job, std::stop_token stop) override
@@ -25,14 +28,26 @@ public:
         char name[16] = {};
         pthread_getname_np(pthread_self(), name, sizeof name);
         names_.insert(name);
+        jobs_.push_back(job);
         changed_.notify_all();
-        changed_.wait(lock, stop, [&] { return !hold_; });
+        if (stubborn_)
+            changed_.wait(lock, [&] { return !hold_; });
+        else
+            changed_.wait(lock, stop, [&] { return !hold_; });
         --running_[kind];
         changed_.notify_all();
         if (stop.stop_requested() && !reportWhenStopped_)
             return std::nullopt;
         if (job.index == failIndex_ && kind == failKind_)
             throw PageError(QStringLiteral("engine failed"));
+        if (!job.preparedPath.isEmpty()) {
+            // A prepared copy holds what it was made from: a fake page's name.
+            QFile from(job.imagePath);
+            const QByteArray picture = from.open(QIODevice::ReadOnly) ? from.readAll() : job.imagePath.toUtf8();
+            QFile copy(job.preparedPath);
+            if (!copy.open(QIODevice::WriteOnly) || copy.write(picture) < 0)
+                throw PageError(QStringLiteral("cannot write ") + job.preparedPath);
+        }
         PageOutcome outcome;
         outcome.text = {QStringLiteral("text of ") + job.imagePath + (stop.stop_requested() ? " (stale)" : "")};
         outcome.blocks = {{job.index, 0, 10, 10}};
@@ -67,6 +82,17 @@ public:
         failKind_ = kind;
         failIndex_ = index;
     }
+    // Held workers ignore a stop request until released.
+    void Stubborn(bool stubborn)
+    {
+        const std::lock_guard lock(mutex_);
+        stubborn_ = stubborn;
+    }
+    std::vector<PageJob> Jobs()
+    {
+        const std::lock_guard lock(mutex_);
+        return jobs_;
+    }
     void ReportWhenStopped(bool report)
     {
         const std::lock_guard lock(mutex_);
@@ -78,7 +104,9 @@ private:
     std::condition_variable_any changed_;
     std::map<BatchKind, int> running_, most_;
     std::set<std::string> names_;
+    std::vector<PageJob> jobs_;
     bool hold_ = false;
+    bool stubborn_ = false;
     bool reportWhenStopped_ = false;
     BatchKind failKind_ = BatchKind::Prepare;
     int failIndex_ = -1;

@@ -13,6 +13,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 using namespace recognition;
 using quillow::test::RunTool;
 
@@ -116,4 +120,81 @@ TEST(Writers, FailuresLeaveTheOldFileAndNameTheNewOne)
     EXPECT_EQ(SavePageText(dir.filePath(QStringLiteral("page.odt")), QStringLiteral("x")), SaveResult::UnknownExtension);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("page.odt"))));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3) << "no leftovers";
+}
+
+namespace {
+
+// Text that no compression shrinks much, so every format's file is large.
+QString Incompressible(int length)
+{
+    QString text;
+    std::uint32_t state = 12345;
+    for (int i = 0; i < length; i++) {
+        state = state * 1664525u + 1013904223u;
+        text.append(QChar(u'a' + int(state >> 24) % 26));
+        if (i % 60 == 59)
+            text.append(u'\n');
+    }
+    return text;
+}
+
+// Writes fail once a file would grow past `bytes`, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+}  // namespace
+
+// An existing file is replaced only by a complete document: a write that
+// fails half-way leaves the old file as it was and nothing beside it.
+TEST(Writers, AnExistingFileIsReplacedOnlyByACompleteOne)
+{
+    QTemporaryDir dir;
+    const QString big = Incompressible(60000);
+    for (const char* name : {"existing.txt", "existing.rtf", "existing.docx"}) {
+        const QString path = dir.filePath(QLatin1String(name));
+        ASSERT_EQ(SavePageText(path, QStringLiteral("old")), SaveResult::Written);
+        const QByteArray old = Read(path);
+        ASSERT_LT(old.size(), 8192) << name;
+        {
+            const FileSizeLimit limit(8192);
+            for (const bool allPages : {false, true}) {
+                try {
+                    if (allPages)
+                        SaveAllPages(path, {big, big});
+                    else
+                        SavePageText(path, big);
+                    ADD_FAILURE() << name << ": no error";
+                } catch (const DocumentWriteError& e) {
+                    EXPECT_TRUE(QString::fromStdString(e.what()).contains(path)) << e.what();
+                }
+            }
+        }
+        EXPECT_EQ(Read(path), old) << name;
+        EXPECT_EQ(SaveAllPages(path, {big, QStringLiteral("second page")}), SaveResult::Written);
+        const QByteArray replaced = Read(path);
+        EXPECT_GT(replaced.size(), 8192) << name;
+        EXPECT_NE(replaced, old) << name;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3) << "no leftovers";
+    const QByteArray text = Read(dir.filePath(QStringLiteral("existing.txt")));
+    EXPECT_TRUE(text.startsWith(big.left(59).toUtf8())) << "the new text, from its start";
+    EXPECT_TRUE(text.endsWith("second page\r\n"));
 }

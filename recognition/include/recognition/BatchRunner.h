@@ -18,15 +18,19 @@ public:
     ~BatchRunner();  // cancels and waits
 
     // Pages 0 to count - 1, at most `limit` at once, in page order, on
-    // threads named `threadName`. Batches started earlier keep running
-    // until they end or are cancelled.
+    // threads named `threadName`. Returns at once; the new batch's pages
+    // begin after every earlier batch has ended or stopped.
     void Start(int count, int limit, const char* threadName, PageWork work);
-    // Asks the latest batch's workers to stop; pages not yet begun are not begun.
+    // Asks the latest batch's workers to stop; pages not yet begun are not
+    // begun. Returns at once: workers stop at their next stop test.
     void Cancel();
+    // Some worker of some batch has not ended yet.
+    bool Busy() const;
     // Returns when every worker of every batch has ended.
     void Wait();
 
 private:
+    struct Liveness;
     struct Batch;
     std::vector<std::unique_ptr<Batch>> batches_;
 };

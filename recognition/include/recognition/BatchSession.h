@@ -22,12 +22,15 @@
 namespace recognition {
 
 struct SessionPage {
+    int id = 0;          // never changes, also when earlier pages are deleted
     QString sourcePath;  // the main window's working copy: read, never written or deleted
     QString imagePath;   // the prepared copy once prepared, the working copy before
     bool prepared = false;
     QImage thumbnail;    // 100 x 100, null until prepared
     QSize imageSize;     // of imagePath once prepared
     OCRProperty record;
+    bool typed = false;    // the text was changed by hand since it was last recognised
+    bool unsaved = false;  // the text changed since it was last saved
 };
 
 struct BatchEvent {
@@ -50,12 +53,14 @@ public:
     // New records for the pages and a private folder for their prepared
     // copies inside tempFolder; false when that folder cannot be made.
     bool Open(const QStringList& sourcePaths, const QString& tempFolder);
-    // Stops and waits for the workers, drops the records and removes the prepared copies.
+    // Drops the records and the prepared copies; workers of a batch still
+    // stopping keep the folder until they end.
     void Close();
     QString PreparedFolder() const;
 
     int PageCount() const { return int(pages_.size()); }
     const SessionPage& Page(int index) const { return pages_.at(size_t(index)); }
+    // The user's text for the page: it counts as typed and unsaved when it differs.
     void SetText(int index, const QStringList& text);
     void SetBlocks(int index, std::vector<BlockRect> blocks);
     // The following pages move down one place; the page's prepared copy goes.
@@ -65,6 +70,12 @@ public:
     // with a message for a page without a prepared copy or a failed turn.
     bool RotatePage(int index, int quarterTurns, QString* error);
     bool HasRecognizedText() const;
+    // Some page holds text typed by hand that recognition would replace.
+    bool HasTypedText() const;
+    // Some page holds text that changed since it was last saved.
+    bool HasUnsavedText() const;
+    // The page's text (or with -1 every page's) has been saved.
+    void MarkSaved(int index);
     // Pages with a prepared copy (the others' preparation was cancelled or has not reported).
     int PreparedCount() const;
 
@@ -73,15 +84,19 @@ public:
     void SetLanguageCode(const QString& code) { language_ = code; }
     QString LanguageCode() const { return language_; }
 
-    // Starts a batch over every page, after any cancelled batch has stopped.
-    // False, starting nothing, without pages, or (with the reason in
-    // `refusal`) for recognition in a language whose model is missing.
+    // Starts a batch over every page and returns at once; its pages begin
+    // once a cancelled batch's workers have stopped. False, starting nothing,
+    // without pages, or (with the reason in `refusal`) for recognition in a
+    // language whose model is missing.
     bool StartBatch(BatchKind kind, QString* refusal = nullptr);
-    // The running batch stops; nothing it still finishes changes a page.
+    // The running batch stops; nothing it still finishes changes a page or
+    // a file the session uses. Never waits for a worker.
     void Cancel();
     // Returns when every worker has ended.
     void WaitForWorkers();
     bool BatchRunning() const { return running_; }
+    // Pages the running or last batch has reported.
+    int ReportedCount() const { return reported_; }
     // Applies the finished pages of the running batch to the records and says what changed.
     std::vector<BatchEvent> TakeEvents();
 
@@ -92,15 +107,19 @@ private:
         std::optional<PageOutcome> outcome;  // empty on failure
         QString error;
     };
-    void StopAndWait();
-    PageJob JobFor(BatchKind kind, int index) const;
+    // Prepared copies are never rewritten: each batch that changes one writes
+    // a new file named by the page's id and the batch, so a stopping worker
+    // cannot overwrite a file that a later batch or the user uses.
+    QString NewCopyPath(int id, std::uint64_t batch) const;
+    PageJob JobFor(BatchKind kind, int index, std::uint64_t batch) const;
     void Apply(const Finished& finished, std::vector<BatchEvent>& events);
     void Deliver(Finished finished);
 
     std::shared_ptr<PageWorkers> workers_;
     std::function<void()> resultsReady_;
     std::vector<SessionPage> pages_;
-    std::unique_ptr<QTemporaryDir> preparedFolder_;
+    std::shared_ptr<QTemporaryDir> preparedFolder_;
+    int nextId_ = 0;
     QString modelFolder_;
     QString language_ = QStringLiteral("eng");
 

@@ -25,8 +25,9 @@ public:
     void SetMode(BlockEditMode mode);
     BlockEditMode Mode() const { return mode_; }
 
-    // The grip of the topmost block under p; edges and corners are grabbed
-    // within `reach` of them. Block -1 when p is on no block.
+    // The grip of the block under p whose frame is nearest p (the topmost
+    // of equally near ones); edges and corners are grabbed within `reach` of
+    // them. Block -1 when p is on no block.
     struct Grip {
         int block = -1;
         BlockGrip part = BlockGrip::None;

@@ -13,6 +13,8 @@ QString LanguageName(const QString& code);
 QString DefaultModelFolder();
 // A model for the code in the folder or among the system's models.
 bool ModelExists(const QString& modelFolder, const QString& code);
+// The folders a model is looked for in, the program's own first.
+QStringList ModelSearchFolders(const QString& modelFolder);
 // For the user: the language, and the Debian package that provides its model.
 QString MissingModelMessage(const QString& code);
 

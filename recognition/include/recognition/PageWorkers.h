@@ -18,7 +18,7 @@ struct PageJob {
     int index = 0;
     QString imagePath;     // the page's current image
     bool ownCopy = false;  // imagePath is the page's prepared copy (only those are rewritten)
-    QString preparedPath;  // Prepare: where its prepared copy goes
+    QString preparedPath;  // Prepare, Despeckle: where the new prepared copy goes
     std::vector<BlockRect> blocks;  // Recognize: the page's blocks
     QString modelFolder;   // Recognize
     QString language;      // Recognize
