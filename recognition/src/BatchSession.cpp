@@ -59,7 +59,9 @@ void BatchSession::SetText(int index, const QStringList& text) { pages_.at(size_
 
 void BatchSession::SetBlocks(int index, std::vector<BlockRect> blocks)
 {
-    pages_.at(size_t(index)).record.blocks = std::move(blocks);
+    OCRProperty& record = pages_.at(size_t(index)).record;
+    record.blocks = std::move(blocks);
+    std::erase_if(record.layoutInk, [&](const BlockInk& ink) { return std::ranges::find(record.blocks, ink.block) == record.blocks.end(); });
 }
 
 void BatchSession::RemovePage(int index)
@@ -150,6 +152,7 @@ PageJob BatchSession::JobFor(BatchKind kind, int index) const
         job.preparedPath = QDir(PreparedFolder()).filePath(QStringLiteral("page-%1.bmp").arg(index + 1));
     if (kind == BatchKind::Recognize) {
         job.blocks = page.record.blocks;
+        job.layoutInk = page.record.layoutInk;
         job.modelFolder = modelFolder_;
         job.language = language_;
     }
@@ -206,14 +209,17 @@ void BatchSession::Apply(const Finished& finished, std::vector<BatchEvent>& even
             page.prepared = true;
             [[fallthrough]];
         case BatchKind::Despeckle:
+            page.record.layoutInk.clear();  // it describes the pixels before
             page.thumbnail = outcome.thumbnail;
             page.imageSize = outcome.imageSize;
             break;
         case BatchKind::Recognize:
             page.record.text = outcome.text;
-            [[fallthrough]];
+            page.record.blocks = outcome.blocks;
+            break;
         case BatchKind::Layout:
             page.record.blocks = outcome.blocks;
+            page.record.layoutInk = outcome.layoutInk;
             break;
         }
         events.push_back({BatchEvent::PageDone, kind_, finished.index, {}, {}});

@@ -1,0 +1,274 @@
+#include "recognition/LayoutBlocks.h"
+
+#include "imgbase/arrays/narray-util.h"
+
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <set>
+#include <cstdint>
+
+namespace recognition {
+namespace {
+
+using arrays::intarray;
+using arrays::rectangle;
+
+// Fields of a label-image value (the engine's encoding).
+constexpr int kRulingBase = 0xFA, kPictureBase = 0xFE, kNoColumn = 0xFE;
+int ColumnByte(int v) { return (v >> 16) & 0xFF; }
+int ZoneBase(int v) { return (v >> 8) & 0xFF; }
+bool ZoneColumn(int c) { return c >= 1 && c <= kNoColumn; }  // zones carry any column code, or none
+
+struct Region {
+    rectangle box;
+    bool text = false;
+};
+
+// Who owns each pixel: the extractor's text regions keep their numbers, each
+// zone of large ink gets a number of its own after them, and rulings share
+// one. Rulings and zones of a column are otherwise one region each, whatever
+// they hold.
+struct Owners {
+    intarray owner;
+    std::vector<Region> regions;  // index = owner number; 0 = nobody
+    std::vector<int> zones;       // owner numbers of the zones, in the order met
+};
+
+Owners OwnersOf(const RegionExtractor& extractor, const intarray& labels)
+{
+    Owners o;
+    const int ruling = int(std::max<int64_t>(extractor.boxes.length(), 1));
+    o.regions.resize(size_t(ruling) + 1);
+    std::vector<int> zoneOwner(1 << 16, 0);
+    arrays::resize_like(o.owner, labels);
+    const int w = labels.dim(0), h = labels.dim(1);
+    for (int x = 0; x < w; x++)
+        for (int y = 0; y < h; y++) {
+            const int64_t i = int64_t(x) * h + y;
+            const int v = labels.data[i], c = ColumnByte(v), base = ZoneBase(v);
+            int k = 0;
+            if (ZoneColumn(c) && base == kPictureBase) {
+                int& zone = zoneOwner[size_t((c << 8) | (v & 0xFF))];
+                if (zone == 0) {
+                    zone = int(o.regions.size());
+                    o.regions.emplace_back();
+                    o.zones.push_back(zone);
+                }
+                k = zone;
+            } else if (ZoneColumn(c) && base == kRulingBase) {
+                k = ruling;
+            } else if ((k = extractor.labels.data[i]) != 0) {
+                o.regions[size_t(k)].text = true;
+            }
+            o.owner.data[i] = k;
+            if (k != 0)
+                o.regions[size_t(k)].box.include(x, y);
+        }
+    return o;
+}
+
+BlockRect Grown(const rectangle& r, int by) { return {r.x0 - by, r.y0 - by, r.x1 + by, r.y1 + by}; }
+
+// What a block reads as its own: a region's ink, on rows from..to (a text
+// region cut at a zone is read in bands), except where it draws rules.
+struct Own {
+    int region;
+    int from = INT_MIN, to = INT_MAX;
+    std::vector<int> ruleColumns;
+};
+
+bool IsOwn(const Owners& o, const Own& own, int x, int y)
+{
+    return o.owner(x, y) == own.region && y >= own.from && y < own.to &&
+           std::ranges::find(own.ruleColumns, x) == own.ruleColumns.end();
+}
+
+// Blanked with other ink: the grey fringe around it, which the engine would read as specks.
+constexpr int kFringe = 2;
+
+// The ink inside `block` that is not its own, and its fringe, as a mask over
+// the block; null when there is none.
+QImage BlankMask(const Owners& o, const BlockRect& block, const Own& own)
+{
+    const int w = o.owner.dim(0), h = o.owner.dim(1);
+    const int x0 = std::max(block.left, 0), x1 = std::min(block.right, w);
+    const int y0 = std::max(block.top, 0), y1 = std::min(block.bottom, h);
+    QImage mask(block.right - block.left, block.bottom - block.top, QImage::Format_Mono);
+    mask.fill(0);
+    bool any = false;
+    for (int x = x0; x < x1; x++)
+        for (int y = y0; y < y1; y++) {
+            if (o.owner(x, y) == 0 || IsOwn(o, own, x, y))
+                continue;
+            for (int fx = std::max(x - kFringe, x0); fx <= std::min(x + kFringe, x1 - 1); fx++)
+                for (int fy = std::max(y - kFringe, y0); fy <= std::min(y + kFringe, y1 - 1); fy++)
+                    if ((fx == x && fy == y) || !IsOwn(o, own, fx, fy))
+                        mask.scanLine(fy - block.top)[(fx - block.left) >> 3] |= uchar(0x80 >> ((fx - block.left) & 7));
+            any = true;
+        }
+    return any ? mask : QImage();
+}
+
+struct Span {
+    int from, to;  // half-open
+};
+
+// Runs of the indices in [from, to) that `full` holds for.
+template <class Full>
+std::vector<Span> Runs(int from, int to, Full full)
+{
+    std::vector<Span> runs;
+    for (int i = from; i < to; i++)
+        if (full(i)) {
+            if (!runs.empty() && runs.back().to == i)
+                runs.back().to = i + 1;
+            else
+                runs.push_back({i, i + 1});
+        }
+    return runs;
+}
+
+struct TableRow {
+    rectangle box;
+    std::vector<int> rules;  // x of the vertical rules crossing it
+};
+
+// The rows of a ruled table: thin rules right across the zone, at least
+// three, with little ink between them; none when the zone is something else.
+std::vector<TableRow> TableRows(const Owners& o, int zone)
+{
+    const rectangle& b = o.regions[size_t(zone)].box;
+    const auto inked = [&](int x, int y) { return o.owner(x, y) == zone; };
+    const auto across = [&](int y) {
+        int n = 0;
+        for (int x = b.x0; x < b.x1; x++)
+            n += inked(x, y);
+        return n * 10 >= b.width() * 9;
+    };
+    const std::vector<Span> rules = Runs(b.y0, b.y1, across);
+    constexpr int kThickestRule = 15, kLowestRow = 8;
+    if (rules.size() < 3 || std::ranges::any_of(rules, [](const Span& r) { return r.to - r.from > kThickestRule; }))
+        return {};
+    std::vector<TableRow> rows;
+    for (size_t i = 0; i + 1 < rules.size(); i++) {
+        const rectangle row(b.x0, rules[i].to, b.x1, rules[i + 1].from);
+        if (row.height() < kLowestRow)
+            return {};
+        TableRow r{row, {}};
+        for (const Span& s : Runs(row.x0, row.x1, [&](int x) {
+                 int n = 0;
+                 for (int y = row.y0; y < row.y1; y++)
+                     n += inked(x, y);
+                 return n * 10 >= row.height() * 9;
+             }))
+            for (int x = s.from; x < s.to; x++)
+                r.rules.push_back(x);
+        int64_t ink = 0;
+        for (int x = row.x0; x < row.x1; x++)
+            for (int y = row.y0; y < row.y1; y++)
+                ink += inked(x, y);
+        const int64_t ruleInk = int64_t(r.rules.size()) * row.height();
+        if ((ink - ruleInk) * 10 >= row.area() * 3)
+            return {};  // dark between the rules: a picture
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+struct Placed {
+    BlockRect block;
+    BlockInk ink;
+};
+
+// A zone's blocks: its table rows, or itself as a block that may be a picture.
+std::vector<Placed> ZoneBlocks(const Owners& o, int zone)
+{
+    std::vector<Placed> placed;
+    for (const TableRow& row : TableRows(o, zone)) {
+        const BlockRect block = Grown(row.box, 1);  // recognition leaves out the outermost pixel
+        placed.push_back({block, {block, BlankMask(o, block, {zone, INT_MIN, INT_MAX, row.rules}), false}});
+    }
+    if (placed.empty()) {
+        const BlockRect block = Grown(o.regions[size_t(zone)].box, 2);
+        placed.push_back({block, {block, BlankMask(o, block, {zone, INT_MIN, INT_MAX, {}}), true}});
+    }
+    return placed;
+}
+
+// The box of a region's ink on rows from..to; empty when it has none there.
+rectangle BandBox(const Owners& o, int region, int from, int to)
+{
+    const rectangle& r = o.regions[size_t(region)].box;
+    rectangle box;
+    for (int x = r.x0; x < r.x1; x++)
+        for (int y = std::max(r.y0, from); y < std::min(r.y1, to); y++)
+            if (o.owner(x, y) == region)
+                box.include(x, y);
+    return box;
+}
+
+}  // namespace
+
+LayoutBlocks BlocksOfLayout(const RegionExtractor& extractor, const intarray& labelImage)
+{
+    const Owners o = OwnersOf(extractor, labelImage);
+    std::vector<int> text;  // reading order: the highest region first
+    for (int k = int(extractor.boxes.length()) - 1; k >= 1; k--)
+        if (o.regions[size_t(k)].text)
+            text.push_back(k);
+
+    // Zones from the top, each read before the first text region, in reading order and sharing
+    // columns of the page with it, that starts below the zone's top; a region that runs past
+    // the zone's top is cut there and read in two bands around it.
+    std::vector<int> zones = o.zones;
+    std::ranges::sort(zones, [&](int a, int b) {
+        const rectangle &ra = o.regions[size_t(a)].box, &rb = o.regions[size_t(b)].box;
+        return std::pair(ra.y0, ra.x0) < std::pair(rb.y0, rb.x0);
+    });
+    std::map<std::pair<int, int>, std::vector<int>> before;  // (region, band top) -> zones; (0, 0) = at the end
+    std::map<int, std::set<int>> cuts;  // region -> band tops after its first band
+    for (int zone : zones) {
+        const rectangle& z = o.regions[size_t(zone)].box;
+        std::pair<int, int> at(0, 0);
+        for (int k : text) {
+            const rectangle& t = o.regions[size_t(k)].box;
+            if (t.x0 >= z.x1 || z.x0 >= t.x1 || t.y1 <= z.y0)
+                continue;
+            if (t.y0 < z.y0)
+                cuts[k].insert(z.y0);
+            at = {k, t.y0 < z.y0 ? z.y0 : INT_MIN};
+            break;
+        }
+        before[at].push_back(zone);
+    }
+
+    LayoutBlocks result;
+    const auto add = [&](const Placed& p) {
+        result.blocks.push_back(p.block);
+        result.ink.push_back(p.ink);
+    };
+    const auto addZones = [&](std::pair<int, int> at) {
+        if (const auto found = before.find(at); found != before.end())
+            for (int zone : found->second)
+                for (const Placed& p : ZoneBlocks(o, zone))
+                    add(p);
+    };
+    for (int k : text) {
+        std::vector<int> tops = {INT_MIN};
+        tops.insert(tops.end(), cuts[k].begin(), cuts[k].end());
+        for (size_t band = 0; band < tops.size(); band++) {
+            addZones({k, tops[band]});
+            const Own own{k, tops[band], band + 1 < tops.size() ? tops[band + 1] : INT_MAX, {}};
+            const rectangle box = tops.size() == 1 ? o.regions[size_t(k)].box : BandBox(o, k, own.from, own.to);
+            if (box.empty())
+                continue;
+            const BlockRect block = Grown(box, 2);
+            add({block, {block, BlankMask(o, block, own), false}});
+        }
+    }
+    addZones({0, 0});
+    return result;
+}
+
+}  // namespace recognition
