@@ -1,6 +1,7 @@
 #include "recognition/LayoutBlocks.h"
 
 #include "imgbase/arrays/narray-util.h"
+#include "imgbase/components.h"
 
 #include <algorithm>
 #include <climits>
@@ -16,6 +17,7 @@ using arrays::rectangle;
 
 // Fields of a label-image value (the engine's encoding).
 constexpr int kRulingBase = 0xFA, kPictureBase = 0xFE, kNoColumn = 0xFE;
+constexpr int kLeftover = 0xFFFF00;  // ink in no line and no zone
 int ColumnByte(int v) { return (v >> 16) & 0xFF; }
 int ZoneBase(int v) { return (v >> 8) & 0xFF; }
 bool ZoneColumn(int c) { return c >= 1 && c <= kNoColumn; }  // zones carry any column code, or none
@@ -66,6 +68,40 @@ Owners OwnersOf(const RegionExtractor& extractor, const intarray& labels)
                 o.regions[size_t(k)].box.include(x, y);
         }
     return o;
+}
+
+// Whether two zones are letters of one word: side by side on a line, no
+// further apart than half their height.
+bool Neighbours(const rectangle& a, const rectangle& b)
+{
+    const int overlap = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+    const int gap = std::max(a.x0, b.x0) - std::min(a.x1, b.x1);
+    return overlap * 2 >= std::min(a.height(), b.height()) && gap * 2 <= std::max(a.height(), b.height());
+}
+
+// Lettering too large for a text line comes as a zone per letter: one zone per word.
+void JoinLetters(Owners& o)
+{
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < o.zones.size() && !joined; i++)
+            for (size_t j = i + 1; j < o.zones.size() && !joined; j++) {
+                rectangle& into = o.regions[size_t(o.zones[i])].box;
+                const int from = o.zones[j];
+                const rectangle taken = o.regions[size_t(from)].box;
+                if (!Neighbours(into, taken))
+                    continue;
+                for (int x = taken.x0; x < taken.x1; x++)
+                    for (int y = taken.y0; y < taken.y1; y++)
+                        if (o.owner(x, y) == from)
+                            o.owner(x, y) = o.zones[i];
+                into = rectangle(std::min(into.x0, taken.x0), std::min(into.y0, taken.y0),
+                                 std::max(into.x1, taken.x1), std::max(into.y1, taken.y1));
+                o.regions[size_t(from)].box = rectangle();
+                o.zones.erase(o.zones.begin() + std::ptrdiff_t(j));
+                joined = true;
+            }
+    }
 }
 
 BlockRect Grown(const rectangle& r, int by) { return {r.x0 - by, r.y0 - by, r.x1 + by, r.y1 + by}; }
@@ -196,6 +232,37 @@ std::vector<Placed> ZoneBlocks(const Owners& o, int zone)
     return placed;
 }
 
+// Boxes of the ink that no line and no zone took.
+std::vector<rectangle> LeftoverInk(const intarray& labels)
+{
+    intarray ink;
+    arrays::resize_like(ink, labels);
+    for (int64_t i = 0; i < labels.length(); i++)
+        ink.data[i] = labels.data[i] == kLeftover;
+    imgbase::label_components(ink);
+    arrays::rectarray boxes;
+    imgbase::label_bounding_boxes(boxes, ink);
+    return std::vector<rectangle>(boxes.begin() + std::min<int64_t>(1, boxes.length()), boxes.end());
+}
+
+// Takes into `box` the leftover ink just beside it on its rows (list numbers
+// that a column separator cut off their lines), each piece into one box
+// only; the pieces taken.
+std::vector<rectangle> TakeLeftoversBeside(rectangle& box, std::vector<rectangle>& leftovers)
+{
+    std::vector<rectangle> taken;
+    std::erase_if(leftovers, [&](const rectangle& c) {
+        const int gap = std::max(box.x0 - c.x1, c.x0 - box.x1), reach = 3 * c.height();
+        if (c.y0 < box.y0 || c.y1 > box.y1 || gap < 0 || gap > reach)
+            return false;
+        taken.push_back(c);
+        return true;
+    });
+    for (const rectangle& c : taken)
+        box = rectangle(std::min(box.x0, c.x0), box.y0, std::max(box.x1, c.x1), box.y1);
+    return taken;
+}
+
 // The box of a region's ink on rows from..to; empty when it has none there.
 rectangle BandBox(const Owners& o, int region, int from, int to)
 {
@@ -212,7 +279,8 @@ rectangle BandBox(const Owners& o, int region, int from, int to)
 
 LayoutBlocks BlocksOfLayout(const RegionExtractor& extractor, const intarray& labelImage)
 {
-    const Owners o = OwnersOf(extractor, labelImage);
+    Owners o = OwnersOf(extractor, labelImage);
+    JoinLetters(o);
     std::vector<int> text;  // reading order: the highest region first
     for (int k = int(extractor.boxes.length()) - 1; k >= 1; k--)
         if (o.regions[size_t(k)].text)
@@ -243,31 +311,53 @@ LayoutBlocks BlocksOfLayout(const RegionExtractor& extractor, const intarray& la
         before[at].push_back(zone);
     }
 
-    LayoutBlocks result;
-    const auto add = [&](const Placed& p) {
-        result.blocks.push_back(p.block);
-        result.ink.push_back(p.ink);
+    // The bands and zones in reading order first: the leftover ink a band takes is its own
+    // ink then, blanked in the blocks round it.
+    struct Item {
+        int zone = 0;  // else a band
+        Own band;
+        rectangle box;
     };
+    std::vector<Item> items;
     const auto addZones = [&](std::pair<int, int> at) {
         if (const auto found = before.find(at); found != before.end())
             for (int zone : found->second)
-                for (const Placed& p : ZoneBlocks(o, zone))
-                    add(p);
+                items.push_back({zone, {}, {}});
     };
+    std::vector<rectangle> leftovers = LeftoverInk(labelImage);
     for (int k : text) {
         std::vector<int> tops = {INT_MIN};
         tops.insert(tops.end(), cuts[k].begin(), cuts[k].end());
         for (size_t band = 0; band < tops.size(); band++) {
             addZones({k, tops[band]});
             const Own own{k, tops[band], band + 1 < tops.size() ? tops[band + 1] : INT_MAX, {}};
-            const rectangle box = tops.size() == 1 ? o.regions[size_t(k)].box : BandBox(o, k, own.from, own.to);
+            rectangle box = tops.size() == 1 ? o.regions[size_t(k)].box : BandBox(o, k, own.from, own.to);
             if (box.empty())
                 continue;
-            const BlockRect block = Grown(box, 2);
-            add({block, {block, BlankMask(o, block, own), false}});
+            for (const rectangle& taken : TakeLeftoversBeside(box, leftovers))
+                for (int x = taken.x0; x < taken.x1; x++)
+                    for (int y = taken.y0; y < taken.y1; y++)
+                        if (labelImage(x, y) == kLeftover)
+                            o.owner(x, y) = k;
+            items.push_back({0, own, box});
         }
     }
     addZones({0, 0});
+
+    LayoutBlocks result;
+    const auto add = [&](const Placed& p) {
+        result.blocks.push_back(p.block);
+        result.ink.push_back(p.ink);
+    };
+    for (const Item& item : items) {
+        if (item.zone != 0) {
+            for (const Placed& p : ZoneBlocks(o, item.zone))
+                add(p);
+        } else {
+            const BlockRect block = Grown(item.box, 2);
+            add({block, {block, BlankMask(o, block, item.band), false}});
+        }
+    }
     return result;
 }
 

@@ -94,7 +94,8 @@ int ReadLayoutBlock(const PageJob& job, const QImage& page, const BlockInk& ink,
     glyphkit::ReadText read;
     const int result = glyphkit::RecognizeGrey(
         FileName(job.modelFolder), job.language.toStdString(),
-        {part.constBits(), part.width(), part.height(), int(part.bytesPerLine()), dpi > 0 ? dpi : 300}, read);
+        {part.constBits(), part.width(), part.height(), int(part.bytesPerLine()), dpi > 0 ? dpi : 300, ink.maybePicture},
+        read);
     if (!ink.maybePicture || read.confidence >= kPictureConfidence)
         *text = QString::fromStdString(read.text);
     return result;
@@ -123,8 +124,11 @@ std::optional<PageOutcome> Prepare(const PageJob& job, std::stop_token stop, std
 {
     const scankit::KitImagePtr image = OpenOrThrow(job.imagePath);
     int dpi = ReadBmpResolution(job.imagePath);
-    if (dpi == 0)  // not a BMP: PNG, TIFF and JPEG files carry theirs too
+    if (dpi == 0) {  // not a BMP: PNG, TIFF and JPEG files carry theirs too, or a screen's
         dpi = scankit::ImageResolutionX(image.get());
+        if (dpi == 96)
+            dpi = 0;
+    }
     if (dpi == 0 || dpi == 72)
         dpi = 300;
     const scankit::KitImagePtr grey = GreyOrThrow(image);

@@ -123,7 +123,7 @@ TEST(PreparePage, PngTiffAndJpegPagesAreBroughtToThreeHundredDpiByTheirOwnResolu
     };
     const Case cases[] = {
         {"scan.png", 200, 300}, {"scan.tif", 400, 150}, {"scan.jpg", 200, 300},
-        {"plain.png", 0, 200},  {"ok.png", 300, 200},   {"screen.png", 72, 200},
+        {"plain.png", 0, 200},  {"ok.png", 300, 200},   {"screen.png", 72, 200}, {"qt.png", 96, 200},
     };
     for (const Case& c : cases) {
         // Written by the kit, which stores the resolution each format carries.

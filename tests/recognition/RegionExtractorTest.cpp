@@ -258,16 +258,20 @@ void ExpectBlanked(const recognition::BlockInk& ink, const std::vector<rectangle
 TEST(LayoutBlocks, OverlappingRegionsBlankEachOthersInkAndRulingsAreNoBlocks)
 {
     // Column 2 (read first) runs down the left and round below an indented column 1,
-    // whose ink lies inside column 2's box; a ruling crosses column 2.
-    const intarray image = LabelImage(60, 60, {{rectangle(2, 2, 50, 6), Text(2, 1)},
+    // whose ink lies inside column 2's box; a ruling crosses column 2. Ink left in no
+    // line just left of column 1's first line (a list number) is read with it.
+    const intarray image = LabelImage(60, 60, {{rectangle(12, 12, 16, 16), 0xFFFF00},
+                                               {rectangle(2, 2, 50, 6), Text(2, 1)},
                                                {rectangle(2, 40, 10, 44), Text(2, 2)},
                                                {rectangle(20, 12, 50, 16), Text(1, 1)},
                                                {rectangle(20, 20, 50, 24), Text(1, 2)},
                                                {rectangle(2, 30, 50, 31), Ruling(2, 1)}});
     const recognition::LayoutBlocks found = BlocksOf(image);
-    ASSERT_EQ(found.blocks, (std::vector<BlockRect>{{0, 0, 52, 46}, {18, 10, 52, 26}}));
+    ASSERT_EQ(found.blocks, (std::vector<BlockRect>{{0, 0, 52, 46}, {10, 10, 52, 26}}));
     ASSERT_EQ(found.ink.size(), 2u);
-    ExpectBlanked(found.ink[0], {rectangle(20, 12, 50, 16), rectangle(20, 20, 50, 24), rectangle(2, 30, 50, 31)},
+    ExpectBlanked(found.ink[0],
+                  {rectangle(12, 12, 16, 16), rectangle(20, 12, 50, 16), rectangle(20, 20, 50, 24),
+                   rectangle(2, 30, 50, 31)},
                   {rectangle(2, 2, 50, 6), rectangle(2, 40, 10, 44)});
     EXPECT_FALSE(found.ink[0].blank.isNull());
     EXPECT_TRUE(found.ink[1].blank.isNull()) << "nothing of column 2 lies in column 1's box";

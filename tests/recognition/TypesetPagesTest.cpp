@@ -57,7 +57,8 @@ const char* const kHead = R"(<?xml version="1.0" encoding="UTF-8"?>
 <office:automatic-styles>
 <style:style style:name="Two" style:family="section"><style:section-properties><style:columns fo:column-count="2" fo:column-gap="0.8cm"/></style:section-properties></style:style>
 <style:style style:name="Big" style:family="paragraph"><style:text-properties fo:font-size="40pt" fo:font-weight="bold"/></style:style>
-<style:style style:name="Poster" style:family="paragraph"><style:text-properties fo:font-family="Liberation Sans" fo:font-size="60pt" fo:font-weight="bold" fo:letter-spacing="-0.12cm"/></style:style>
+<style:style style:name="Poster" style:family="paragraph"><style:text-properties fo:font-family="Liberation Sans" fo:font-size="130pt" fo:font-weight="bold"/></style:style>
+<style:style style:name="Tight" style:family="paragraph"><style:text-properties fo:font-family="Liberation Sans" fo:font-size="60pt" fo:font-weight="bold" fo:letter-spacing="-0.12cm"/></style:style>
 <style:style style:name="Title" style:family="paragraph"><style:text-properties fo:font-size="20pt" fo:font-weight="bold"/></style:style>
 <style:style style:name="Item" style:family="paragraph"><style:paragraph-properties fo:margin-left="2cm"/></style:style>
 <style:style style:name="Quote" style:family="paragraph"><style:paragraph-properties fo:border-top="1.5pt solid #000000" fo:border-bottom="1.5pt solid #000000" fo:border-left="none" fo:border-right="none" fo:padding="0.25cm" fo:margin-top="0.4cm" fo:margin-bottom="0.4cm"/><style:text-properties fo:font-size="15pt" fo:font-style="italic"/></style:style>
@@ -102,11 +103,15 @@ Document PhotoInAColumn()
 
 Document LargeLettering()
 {
+    // Letters too large for any text line (the engine takes them for pictures), then a line of large
+    // lettering over the text in one column.
     const Paragraphs text = {
+        "SALE",
         "SUMMER",
         "Tickets for the open air concerts go on sale at the town hall on Monday morning at nine o'clock.",
         "Bring a blanket, a warm jacket and something to drink, because the evenings by the lake grow cool."};
-    return {"lettering", Paragraph(text[0], "Poster") + Paragraph(text[1]) + Paragraph(text[2]), text};
+    return {"lettering", Paragraph(text[0], "Poster") + Paragraph(text[1], "Tight") + Paragraph(text[2]) + Paragraph(text[3]),
+            text};
 }
 
 Document ListBetweenRules()

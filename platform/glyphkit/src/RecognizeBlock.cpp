@@ -65,8 +65,10 @@ void CopyBounded(const char* text, char* buffer)
     buffer[length] = '\0';
 }
 
-int Recognize(tesseract::TessBaseAPI& engine, PIX* image, int dpi, ReadText& read)
+int Recognize(tesseract::TessBaseAPI& engine, PIX* image, int dpi, ReadText& read,
+              tesseract::PageSegMode mode = tesseract::PSM_SINGLE_BLOCK)
 {
+    engine.SetPageSegMode(mode);
     engine.SetImage(image);
     engine.SetSourceResolution(dpi);
     const std::unique_ptr<char[]> text(engine.GetUTF8Text());
@@ -124,7 +126,8 @@ int RecognizeGrey(const std::string& modelFolder, const std::string& language, c
         for (int x = 0; x < image.width; x++)
             SET_DATA_BYTE(line, x, row[x]);
     }
-    return Recognize(*engine, pix.get(), image.dpi > 0 ? image.dpi : 300, read);
+    return Recognize(*engine, pix.get(), image.dpi > 0 ? image.dpi : 300, read,
+                     image.oneBlock ? tesseract::PSM_SINGLE_BLOCK : tesseract::PSM_AUTO);
 }
 
 }  // namespace glyphkit

@@ -29,6 +29,11 @@ struct GreyImage {
     const std::uint8_t* pixels = nullptr;
     int width = 0, height = 0, bytesPerLine = 0;
     int dpi = 300;
+    // Read as one block of text of one size. Otherwise the engine finds the
+    // lines and their sizes first, as on a whole page: lettering far larger
+    // than the text round it is lost in one block, but a part holding
+    // nothing else can pass for a picture when laid out.
+    bool oneBlock = false;
 };
 
 // What the engine read in a GreyImage, and how sure it is of it (0-100; 0
