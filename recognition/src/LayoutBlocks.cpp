@@ -170,44 +170,43 @@ struct TableRow {
     std::vector<int> rules;  // x of the vertical rules crossing it
 };
 
-// The rows of a ruled table: thin rules right across the zone, at least
-// three, with little ink between them; none when the zone is something else.
+// The rows of a ruled table: thin rules right across the zone, with little
+// ink between them; none when the zone is something else. Text between two
+// rules that touch it comes as such a zone, of one row.
 std::vector<TableRow> TableRows(const Owners& o, int zone)
 {
     const rectangle& b = o.regions[size_t(zone)].box;
     const auto inked = [&](int x, int y) { return o.owner(x, y) == zone; };
-    const auto across = [&](int y) {
-        int n = 0;
-        for (int x = b.x0; x < b.x1; x++)
-            n += inked(x, y);
-        return n * 10 >= b.width() * 9;
+    const auto mostlyInked = [&](int x0, int x1, int y0, int y1) {
+        int64_t n = 0;
+        for (int x = x0; x < x1; x++)
+            for (int y = y0; y < y1; y++)
+                n += inked(x, y);
+        return n * 10 >= int64_t(x1 - x0) * (y1 - y0) * 9;
     };
-    const std::vector<Span> rules = Runs(b.y0, b.y1, across);
+    const std::vector<Span> rules = Runs(b.y0, b.y1, [&](int y) { return mostlyInked(b.x0, b.x1, y, y + 1); });
     constexpr int kThickestRule = 15, kLowestRow = 8;
-    if (rules.size() < 3 || std::ranges::any_of(rules, [](const Span& r) { return r.to - r.from > kThickestRule; }))
+    if (rules.size() < 2 || std::ranges::any_of(rules, [](const Span& r) { return r.to - r.from > kThickestRule; }))
         return {};
+    // Vertical rules run through every row; in a single row a tall letter would pass for one.
+    std::vector<int> columns;
+    if (rules.size() > 2)
+        for (const Span& s : Runs(b.x0, b.x1, [&](int x) { return mostlyInked(x, x + 1, b.y0, b.y1); }))
+            for (int x = s.from; x < s.to; x++)
+                columns.push_back(x);
     std::vector<TableRow> rows;
     for (size_t i = 0; i + 1 < rules.size(); i++) {
         const rectangle row(b.x0, rules[i].to, b.x1, rules[i + 1].from);
         if (row.height() < kLowestRow)
             return {};
-        TableRow r{row, {}};
-        for (const Span& s : Runs(row.x0, row.x1, [&](int x) {
-                 int n = 0;
-                 for (int y = row.y0; y < row.y1; y++)
-                     n += inked(x, y);
-                 return n * 10 >= row.height() * 9;
-             }))
-            for (int x = s.from; x < s.to; x++)
-                r.rules.push_back(x);
         int64_t ink = 0;
         for (int x = row.x0; x < row.x1; x++)
             for (int y = row.y0; y < row.y1; y++)
                 ink += inked(x, y);
-        const int64_t ruleInk = int64_t(r.rules.size()) * row.height();
+        const int64_t ruleInk = int64_t(columns.size()) * row.height();
         if ((ink - ruleInk) * 10 >= row.area() * 3)
             return {};  // dark between the rules: a picture
-        rows.push_back(std::move(r));
+        rows.push_back({row, columns});
     }
     return rows;
 }
@@ -221,9 +220,11 @@ struct Placed {
 std::vector<Placed> ZoneBlocks(const Owners& o, int zone)
 {
     std::vector<Placed> placed;
-    for (const TableRow& row : TableRows(o, zone)) {
+    const std::vector<TableRow> rows = TableRows(o, zone);
+    for (const TableRow& row : rows) {
         const BlockRect block = Grown(row.box, 1);  // recognition leaves out the outermost pixel
-        placed.push_back({block, {block, BlankMask(o, block, {zone, INT_MIN, INT_MAX, row.rules}), false}});
+        // One row between two rules may as well be a framed picture.
+        placed.push_back({block, {block, BlankMask(o, block, {zone, INT_MIN, INT_MAX, row.rules}), rows.size() == 1}});
     }
     if (placed.empty()) {
         const BlockRect block = Grown(o.regions[size_t(zone)].box, 2);

@@ -320,4 +320,14 @@ TEST(LayoutBlocks, ADarkZoneBetweenRulesIsNoTable)
     const recognition::LayoutBlocks found = BlocksOf(LabelImage(100, 60, paints));
     ASSERT_EQ(found.blocks, (std::vector<BlockRect>{{3, 8, 97, 54}}));
     EXPECT_TRUE(found.ink[0].maybePicture);
+
+    // A line between two rules that it touches: read between them, if the engine is sure of it.
+    std::vector<Paint> line = {{rectangle(5, 10, 95, 12), Zone(1, 1)}, {rectangle(5, 20, 95, 22), Zone(1, 1)}};
+    for (int x = 10; x < 60; x += 6)
+        line.push_back({rectangle(x, 14, x + 3, 18), Zone(1, 1)});  // letters
+    line.push_back({rectangle(10, 12, 11, 20), Zone(1, 1)});  // one that touches both rules
+    const recognition::LayoutBlocks framed = BlocksOf(LabelImage(100, 60, line));
+    ASSERT_EQ(framed.blocks, (std::vector<BlockRect>{{4, 11, 96, 21}}));
+    EXPECT_TRUE(framed.ink[0].maybePicture);
+    EXPECT_TRUE(framed.ink[0].blank.isNull()) << "a letter that reaches from rule to rule is no rule";
 }
