@@ -91,11 +91,15 @@ int ReadLayoutBlock(const PageJob& job, const QImage& page, const BlockInk& ink,
             }
         }
     const int dpi = qRound(page.dotsPerMeterX() * 0.0254);
+    glyphkit::GreyImage image{part.constBits(), part.width(), part.height(), int(part.bytesPerLine()),
+                              dpi > 0 ? dpi : 300, false};
     glyphkit::ReadText read;
-    const int result = glyphkit::RecognizeGrey(
-        FileName(job.modelFolder), job.language.toStdString(),
-        {part.constBits(), part.width(), part.height(), int(part.bytesPerLine()), dpi > 0 ? dpi : 300, ink.maybePicture},
-        read);
+    int result = glyphkit::RecognizeGrey(FileName(job.modelFolder), job.language.toStdString(), image, read);
+    if (ink.maybePicture && result == glyphkit::BlockRecognized && read.confidence < kPictureConfidence) {
+        // Laid out, large lettering alone can pass for a picture: read as one block it may not.
+        image.oneBlock = true;
+        result = glyphkit::RecognizeGrey(FileName(job.modelFolder), job.language.toStdString(), image, read);
+    }
     if (!ink.maybePicture || read.confidence >= kPictureConfidence)
         *text = QString::fromStdString(read.text);
     return result;
