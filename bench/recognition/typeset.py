@@ -14,7 +14,9 @@ found once and in the document's order, as the longest run in order), and
 wall seconds per page.
 
 usage: typeset.py BUILD_DIR [WORK_DIR]"""
-import base64, collections, math, os, random, subprocess, sys, tempfile, time, zlib, struct
+import base64, math, os, random, subprocess, sys, tempfile, time, zlib, struct
+
+from run import accuracy, words
 from xml.sax.saxutils import escape
 
 TEXTS = {
@@ -142,21 +144,6 @@ def documents(language, t):
            [t['title'], t['mast']] + body)
 
 
-def words(text):
-    return text.split()
-
-
-def matched(truth, found):
-    """Words of `truth` found in `found`, counting repeats."""
-    left = collections.Counter(found)
-    hits = 0
-    for w in truth:
-        if left[w] > 0:
-            left[w] -= 1
-            hits += 1
-    return hits
-
-
 def reading_order(paragraphs, text):
     """Share of the paragraphs found once, by their opening words, in the longest run in the document's order."""
     read = ' '.join(words(text))
@@ -173,7 +160,7 @@ def reading_order(paragraphs, text):
     return len(longest) / len(paragraphs)
 
 
-def run(command, env):
+def call(command, env):
     subprocess.run(command, env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
@@ -200,19 +187,19 @@ def main():
                 f.write(HEAD % {'font': font, 'size': '11pt', 'lang': lang, 'country': country} + body + TAIL)
             sources.append(base + '.fodt')
             pages.append((language, base, paragraphs))
-    run(['soffice', '-env:UserInstallation=file://%s/profile' % work, '--headless', '--convert-to', 'pdf',
+    call(['soffice', '-env:UserInstallation=file://%s/profile' % work, '--headless', '--convert-to', 'pdf',
          '--outdir', work] + sources, env)
     rnd = random.Random(7)
     images = []
     for n, (language, base, paragraphs) in enumerate(pages):
-        run(['pdftoppm', '-r', '300', '-gray', '-png', '-singlefile', base + '.pdf', base], env)
+        call(['pdftoppm', '-r', '300', '-gray', '-png', '-singlefile', base + '.pdf', base], env)
         images.append((language, base + '.png', paragraphs))
         if n % 5 != 1:  # scanned copies of all but the posters
             dpi = 200 if n % 2 else 400
             scan = '%s-scan%d' % (base, dpi)
-            run(['pdftoppm', '-r', str(dpi), '-gray', '-png', '-singlefile', base + '.pdf', scan], env)
+            call(['pdftoppm', '-r', str(dpi), '-gray', '-png', '-singlefile', base + '.pdf', scan], env)
             angle = rnd.choice([-1, 1]) * rnd.uniform(0.5, 2.0)
-            run(['convert', scan + '.png', '-background', 'white', '-rotate', '%.2f' % angle, '-attenuate', '0.4',
+            call(['convert', scan + '.png', '-background', 'white', '-rotate', '%.2f' % angle, '-attenuate', '0.4',
                  '+noise', 'Gaussian', '-units', 'PixelsPerInch', '-density', str(dpi), scan + '.png'], env)
             images.append((language, scan + '.png', paragraphs))
 
@@ -224,20 +211,20 @@ def main():
             mine = [image for lang, image, _ in images if lang == language]
             if program == 'ocrpages':
                 out = os.path.join(work, 'ocrpages')
-                run([os.path.join(build, 'tools/ocrpages/ocrpages'), '--lang', language, '--out', out] + mine, env)
+                call([os.path.join(build, 'tools/ocrpages/ocrpages'), '--lang', language, '--out', out] + mine, env)
                 for image in mine:
                     texts[image] = open(os.path.join(out, os.path.basename(image)[:-4] + '.txt'), encoding='utf-8').read()
             else:
                 for image in mine:
                     out = os.path.join(work, 'tesseract-' + os.path.basename(image)[:-4])
-                    run(['tesseract', image, out, '-l', language], env)
+                    call(['tesseract', image, out, '-l', language], env)
                     texts[image] = open(out + '.txt', encoding='utf-8').read()
         seconds = time.monotonic() - start
         truth_words = found_words = hits = 0
         order = 0.0
         for _, image, paragraphs in images:
             truth, found = words(' '.join(paragraphs)), words(texts[image])
-            hits += matched(truth, found)
+            hits += round(accuracy(truth, found) * len(truth))
             truth_words += len(truth)
             found_words += len(found)
             order += reading_order(paragraphs, texts[image])
