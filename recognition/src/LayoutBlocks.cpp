@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <map>
 #include <set>
-#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace recognition {
 namespace {

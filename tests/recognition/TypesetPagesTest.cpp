@@ -1,20 +1,26 @@
 // Pages typeset by a word processor from documents the test writes (a photo
 // in a column, large lettering, a pull quote between rules, a title over an
 // indented list, a ruled table), read through ocrpages with the real
-// engine: every word of the document once, nothing else, in its order.
+// engine: every word of the document once, nothing else, in its order. And
+// how the blocks layout analysis made are read, next to ones the user drew.
 #include "OutsideTool.h"
 #include "WordRecall.h"
+
+#include <recognition/RealPageWorkers.h>
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <optional>
 #include <map>
 #include <random>
 
@@ -254,3 +260,59 @@ TEST_F(TypesetPages, LargeLetteringIsReadAtTheTop) { ExpectReadInOrder("letterin
 TEST_F(TypesetPages, ATitleOverAnIndentedListAndAPullQuoteBetweenRulesAreReadOnce) { ExpectReadInOrder("list"); }
 
 TEST_F(TypesetPages, ARuledTableIsReadRowByRowInItsPlace) { ExpectReadInOrder("table"); }
+
+TEST(LayoutBlockReading, OtherRegionsInkIsBlankedAndPicturesKeepOnlySureText)
+{
+    static int argc = 1;
+    static char name[] = "recognition_typeset_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QGuiApplication::instance())
+        new QGuiApplication(argc, argv);  // for the fonts
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::link(QStringLiteral("/usr/share/tesseract-ocr/5/tessdata/eng.traineddata"),
+                            dir.filePath(QStringLiteral("eng.tdat"))));
+    // Two words on a line, and specks below them.
+    QImage page(1400, 600, QImage::Format_Grayscale8);
+    page.fill(255);
+    page.setDotsPerMeterX(11811);
+    page.setDotsPerMeterY(11811);
+    {
+        QPainter painter(&page);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(60);
+        painter.setFont(font);
+        painter.drawText(60, 150, QStringLiteral("HARBOUR"));
+        painter.drawText(700, 150, QStringLiteral("MARKET"));
+        std::mt19937 random(5);
+        for (int i = 0; i < 3000; i++)
+            painter.fillRect(int(random() % 1300) + 50, int(random() % 150) + 350, 3 + int(random() % 9), 3, Qt::black);
+    }
+    recognition::PageJob job;
+    job.imagePath = dir.filePath(QStringLiteral("page.png"));
+    ASSERT_TRUE(page.save(job.imagePath));
+    job.modelFolder = dir.path();
+    job.language = QStringLiteral("eng");
+
+    // Block 0 covers the line, block 1 the second word, which layout analysis gave another region.
+    const recognition::BlockRect line{20, 60, 1380, 200}, word{660, 60, 1380, 200}, specks{20, 330, 1380, 520};
+    QImage blank(line.right - line.left, line.bottom - line.top, QImage::Format_Mono);
+    blank.fill(0);
+    for (int y = 0; y < blank.height(); y++)
+        for (int x = 0; x < blank.width(); x++)
+            if (line.left + x >= word.left && page.pixelColor(line.left + x, line.top + y).value() < 128)
+                blank.scanLine(y)[x >> 3] |= uchar(0x80 >> (x & 7));
+    job.blocks = {line, word, specks};
+    job.layoutInk = {{line, blank, false}, {word, QImage(), true}, {specks, QImage(), true}};
+    std::optional<recognition::PageOutcome> read = recognition::Recognize(job, {});
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->text.size(), 3);
+    EXPECT_EQ(Words(read->text[0]), QStringList{"HARBOUR"});
+    EXPECT_EQ(Words(read->text[1]), QStringList{"MARKET"}) << "the engine is sure of it";
+    EXPECT_EQ(read->text[2], "") << "what the engine made of the specks is not kept";
+
+    // Blocks the user drew or changed: all they cover.
+    job.layoutInk.clear();
+    read = recognition::Recognize(job, {});
+    ASSERT_TRUE(read);
+    EXPECT_EQ(Words(read->text[0]), (QStringList{"HARBOUR", "MARKET"}));
+}
