@@ -81,7 +81,6 @@ HEAD = '''<?xml version="1.0" encoding="UTF-8"?>
 <office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.text">
 <office:styles><style:default-style style:family="paragraph"><style:paragraph-properties fo:margin-bottom="0.2cm"/><style:text-properties fo:font-family="%(font)s" fo:font-size="%(size)s" fo:language="%(lang)s" fo:country="%(country)s"/></style:default-style></office:styles>
 <office:automatic-styles>
-<style:style style:name="Two" style:family="section"><style:section-properties><style:columns fo:column-count="2" fo:column-gap="0.8cm"/></style:section-properties></style:style>
 <style:style style:name="Three" style:family="section"><style:section-properties><style:columns fo:column-count="3" fo:column-gap="0.6cm"/></style:section-properties></style:style>
 <style:style style:name="Big" style:family="paragraph"><style:text-properties fo:font-size="36pt" fo:font-weight="bold"/></style:style>
 <style:style style:name="Poster" style:family="paragraph"><style:text-properties fo:font-family="Liberation Sans" fo:font-size="120pt" fo:font-weight="bold"/></style:style>
@@ -124,11 +123,11 @@ def photo_png(seed):
 def documents(language, t):
     """(name, body, paragraphs in reading order) of each kind of page."""
     body = t['body']
-    frame = ('<text:p><draw:frame draw:style-name="Pic" text:anchor-type="as-char" svg:width="7.5cm" svg:height="5.4cm">'
+    frame = ('<text:p><draw:frame draw:style-name="Pic" text:anchor-type="as-char" svg:width="16.5cm" svg:height="6cm">'
              '<draw:image><office:binary-data>%s</office:binary-data></draw:image></draw:frame></text:p>'
              % base64.b64encode(photo_png(len(language))).decode())
-    yield ('photo', p(t['title'], 'Big') + '<text:section text:style-name="Two" text:name="S">' + p(body[0]) + p(body[1]) +
-           frame + ''.join(p(x) for x in body[2:]) + '</text:section>', [t['title']] + body)
+    # As wide as the text, so that the column runs on round it.
+    yield ('photo', p(t['title'], 'Big') + p(body[0]) + frame + ''.join(p(x) for x in body[1:]), [t['title']] + body)
     yield ('poster', p(t['poster'], 'Poster') + ''.join(p(x) for x in body[:3]), [t['poster']] + body[:3])
     items = ['%d. %s' % (i + 1, x) for i, x in enumerate(t['items'])]
     yield ('list', p(t['title'], 'Title') + p(body[0]) + ''.join(p(x, 'Item') for x in items) + p(t['quote'], 'Quote') +

@@ -61,7 +61,6 @@ const char* const kHead = R"(<?xml version="1.0" encoding="UTF-8"?>
 <office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.text">
 <office:styles><style:default-style style:family="paragraph"><style:paragraph-properties fo:margin-bottom="0.2cm"/><style:text-properties fo:font-family="Liberation Serif" fo:font-size="12pt" fo:language="en" fo:country="US"/></style:default-style></office:styles>
 <office:automatic-styles>
-<style:style style:name="Two" style:family="section"><style:section-properties><style:columns fo:column-count="2" fo:column-gap="0.8cm"/></style:section-properties></style:style>
 <style:style style:name="Big" style:family="paragraph"><style:text-properties fo:font-size="40pt" fo:font-weight="bold"/></style:style>
 <style:style style:name="Poster" style:family="paragraph"><style:text-properties fo:font-family="Liberation Sans" fo:font-size="130pt" fo:font-weight="bold"/></style:style>
 <style:style style:name="Tight" style:family="paragraph"><style:text-properties fo:font-family="Liberation Sans" fo:font-size="60pt" fo:font-weight="bold" fo:letter-spacing="-0.12cm"/></style:style>
@@ -86,25 +85,24 @@ struct Document {
 
 Document PhotoInAColumn()
 {
-    const Paragraphs column1 = {
+    // As wide as the column's text, so that the column runs on round it.
+    const Paragraphs text = {
+        "Harbour News",
         "The harbour master opened the gates before sunrise and the first boats carried fresh fish to the market "
         "near the old stone bridge.",
         "Traders arrived from the northern villages with baskets of apples, warm bread and jars of honey for the "
         "weekend fair.",
-        "Children watched the cranes lift wooden crates onto the quay while gulls circled above the busy water."};
-    const Paragraphs column2 = {
+        "Children watched the cranes lift wooden crates onto the quay while gulls circled above the busy water.",
         "In the afternoon a gentle wind turned the sails and the ferry left for the island with every seat taken.",
         "The council promised new lamps along the promenade so that evening walkers can enjoy the view in safety.",
         "Local painters set up their easels by the lighthouse and sold small pictures of the coast to visitors."};
-    QString body = Paragraph("Harbour News", "Big") + "<text:section text:style-name=\"Two\" text:name=\"S\">" +
-                   Paragraph(column1[0]) + Paragraph(column1[1]) +
-                   "<text:p><draw:frame draw:style-name=\"Pic\" text:anchor-type=\"as-char\" svg:width=\"7.5cm\" "
-                   "svg:height=\"5.4cm\"><draw:image><office:binary-data>" +
+    QString body = Paragraph(text[0], "Big") + Paragraph(text[1]) +
+                   "<text:p><draw:frame draw:style-name=\"Pic\" text:anchor-type=\"as-char\" svg:width=\"16.5cm\" "
+                   "svg:height=\"6cm\"><draw:image><office:binary-data>" +
                    QString::fromLatin1(PhotoPng().toBase64()) + "</office:binary-data></draw:image></draw:frame></text:p>";
-    for (const QString& p : column1.mid(2) + column2)
+    for (const QString& p : text.mid(2))
         body += Paragraph(p);
-    body += "</text:section>";
-    return {"photo", body, Paragraphs{"Harbour News"} + column1 + column2};
+    return {"photo", body, text};
 }
 
 Document LargeLettering()
