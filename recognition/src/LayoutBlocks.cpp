@@ -278,27 +278,26 @@ rectangle BandBox(const Owners& o, int region, int from, int to)
     return box;
 }
 
-}  // namespace
+// Where the zones are read: before the first band of a text region, or
+// before the band of it that starts at a cut (band top), or at the end
+// (0, 0); and where the text regions are cut.
+struct ZonePlaces {
+    std::map<std::pair<int, int>, std::vector<int>> before;  // (region, band top) -> zones, from the top
+    std::map<int, std::set<int>> cuts;                      // region -> band tops after its first band
+};
 
-LayoutBlocks BlocksOfLayout(const RegionExtractor& extractor, const intarray& labelImage)
+// Zones from the top, each read before the first text region, in reading
+// order and sharing columns of the page with it, that starts below the
+// zone's top; a region that runs past the zone's top is cut there and read
+// in two bands round it.
+ZonePlaces PlaceZones(const Owners& o, const std::vector<int>& text)
 {
-    Owners o = OwnersOf(extractor, labelImage);
-    JoinLetters(o);
-    std::vector<int> text;  // reading order: the highest region first
-    for (int k = int(extractor.boxes.length()) - 1; k >= 1; k--)
-        if (o.regions[size_t(k)].text)
-            text.push_back(k);
-
-    // Zones from the top, each read before the first text region, in reading order and sharing
-    // columns of the page with it, that starts below the zone's top; a region that runs past
-    // the zone's top is cut there and read in two bands around it.
     std::vector<int> zones = o.zones;
     std::ranges::sort(zones, [&](int a, int b) {
         const rectangle &ra = o.regions[size_t(a)].box, &rb = o.regions[size_t(b)].box;
         return std::pair(ra.y0, ra.x0) < std::pair(rb.y0, rb.x0);
     });
-    std::map<std::pair<int, int>, std::vector<int>> before;  // (region, band top) -> zones; (0, 0) = at the end
-    std::map<int, std::set<int>> cuts;  // region -> band tops after its first band
+    ZonePlaces places;
     for (int zone : zones) {
         const rectangle& z = o.regions[size_t(zone)].box;
         std::pair<int, int> at(0, 0);
@@ -307,30 +306,38 @@ LayoutBlocks BlocksOfLayout(const RegionExtractor& extractor, const intarray& la
             if (t.x0 >= z.x1 || z.x0 >= t.x1 || t.y1 <= z.y0)
                 continue;
             if (t.y0 < z.y0)
-                cuts[k].insert(z.y0);
+                places.cuts[k].insert(z.y0);
             at = {k, t.y0 < z.y0 ? z.y0 : INT_MIN};
             break;
         }
-        before[at].push_back(zone);
+        places.before[at].push_back(zone);
     }
+    return places;
+}
 
-    // The bands and zones in reading order first: the leftover ink a band takes is its own
-    // ink then, blanked in the blocks round it.
-    struct Item {
-        int zone = 0;  // else a band
-        Own band;
-        rectangle box;
-    };
+// A zone, or a band of a text region, in reading order.
+struct Item {
+    int zone = 0;  // else a band
+    Own band;
+    rectangle box;
+};
+
+// The bands and zones in reading order. The leftover ink a band takes
+// becomes its own, so that the blocks round it blank it.
+std::vector<Item> ReadingItems(Owners& o, const std::vector<int>& text, const ZonePlaces& places,
+                               const intarray& labelImage)
+{
     std::vector<Item> items;
     const auto addZones = [&](std::pair<int, int> at) {
-        if (const auto found = before.find(at); found != before.end())
+        if (const auto found = places.before.find(at); found != places.before.end())
             for (int zone : found->second)
                 items.push_back({zone, {}, {}});
     };
     std::vector<rectangle> leftovers = LeftoverInk(labelImage);
     for (int k : text) {
         std::vector<int> tops = {INT_MIN};
-        tops.insert(tops.end(), cuts[k].begin(), cuts[k].end());
+        if (const auto cut = places.cuts.find(k); cut != places.cuts.end())
+            tops.insert(tops.end(), cut->second.begin(), cut->second.end());
         for (size_t band = 0; band < tops.size(); band++) {
             addZones({k, tops[band]});
             const Own own{k, tops[band], band + 1 < tops.size() ? tops[band + 1] : INT_MAX, {}};
@@ -346,6 +353,20 @@ LayoutBlocks BlocksOfLayout(const RegionExtractor& extractor, const intarray& la
         }
     }
     addZones({0, 0});
+    return items;
+}
+
+}  // namespace
+
+LayoutBlocks BlocksOfLayout(const RegionExtractor& extractor, const intarray& labelImage)
+{
+    Owners o = OwnersOf(extractor, labelImage);
+    JoinLetters(o);
+    std::vector<int> text;  // reading order: the highest region first
+    for (int k = int(extractor.boxes.length()) - 1; k >= 1; k--)
+        if (o.regions[size_t(k)].text)
+            text.push_back(k);
+    const std::vector<Item> items = ReadingItems(o, text, PlaceZones(o, text), labelImage);
 
     LayoutBlocks result;
     const auto add = [&](const Placed& p) {
