@@ -251,13 +251,20 @@ std::map<QString, Document>* TypesetPages::documents_ = nullptr;
 
 }  // namespace
 
-TEST_F(TypesetPages, APhotoInAColumnIsNoText) { ExpectReadInOrder("photo"); }
-
-TEST_F(TypesetPages, LargeLetteringIsReadAtTheTop) { ExpectReadInOrder("lettering"); }
-
-TEST_F(TypesetPages, ATitleOverAnIndentedListAndAPullQuoteBetweenRulesAreReadOnce) { ExpectReadInOrder("list"); }
-
-TEST_F(TypesetPages, ARuledTableIsReadRowByRowInItsPlace) { ExpectReadInOrder("table"); }
+// One test, so that the pages are typeset and read once a run.
+TEST_F(TypesetPages, EveryWordReadOnceInOrder)
+{
+    const std::pair<const char*, const char*> pages[] = {
+        {"photo", "a photo in a column is no text; a large heading over it is read"},
+        {"lettering", "lettering too large for a text line, and large lettering in a column, are read at the top"},
+        {"list", "a title over an indented list, and a pull quote between rules, are read once"},
+        {"table", "a ruled table is read row by row in its place"},
+    };
+    for (const auto& [name, what] : pages) {
+        SCOPED_TRACE(what);
+        ExpectReadInOrder(QString::fromLatin1(name));
+    }
+}
 
 TEST(LayoutBlockReading, OtherRegionsInkIsBlankedAndPicturesKeepOnlySureText)
 {
