@@ -68,7 +68,9 @@ void BatchSession::SetText(int index, const QStringList& text)
 
 void BatchSession::SetBlocks(int index, std::vector<BlockRect> blocks)
 {
-    pages_.at(size_t(index)).record.blocks = std::move(blocks);
+    OCRProperty& record = pages_.at(size_t(index)).record;
+    record.blocks = std::move(blocks);
+    std::erase_if(record.layoutInk, [&](const BlockInk& ink) { return std::ranges::find(record.blocks, ink.block) == record.blocks.end(); });
 }
 
 void BatchSession::RemovePage(int index)
@@ -183,6 +185,7 @@ PageJob BatchSession::JobFor(BatchKind kind, int index, std::uint64_t batch) con
         job.preparedPath = NewCopyPath(page.id, batch);
     if (kind == BatchKind::Recognize) {
         job.blocks = page.record.blocks;
+        job.layoutInk = page.record.layoutInk;
         job.modelFolder = modelFolder_;
         job.language = language_;
     }
@@ -232,6 +235,7 @@ void BatchSession::Apply(const Finished& finished, std::vector<BatchEvent>& even
                 QFile::remove(page.imagePath);
             page.imagePath = NewCopyPath(page.id, finished.batch);
             page.prepared = true;
+            page.record.layoutInk.clear();  // it describes the pixels before
             page.thumbnail = outcome.thumbnail;
             page.imageSize = outcome.imageSize;
             break;
@@ -239,9 +243,11 @@ void BatchSession::Apply(const Finished& finished, std::vector<BatchEvent>& even
             page.record.text = outcome.text;
             page.typed = false;
             page.unsaved = true;
-            [[fallthrough]];
+            page.record.blocks = outcome.blocks;
+            break;
         case BatchKind::Layout:
             page.record.blocks = outcome.blocks;
+            page.record.layoutInk = outcome.layoutInk;
             break;
         }
         events.push_back({BatchEvent::PageDone, kind_, finished.index, {}, {}});

@@ -1,6 +1,7 @@
 #include "recognition/RealPageWorkers.h"
 
 #include <scankit/KitImagePtr.h>
+#include "recognition/LayoutBlocks.h"
 #include "recognition/PageImages.h"
 #include "recognition/RegionExtractor.h"
 
@@ -14,7 +15,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QImageReader>
+#include <QRect>
 
 #include <condition_variable>
 #include <memory>
@@ -67,6 +70,50 @@ PageOutcome Refreshed(const QString& path)
     return outcome;
 }
 
+// Below this mean confidence the engine's reading of what may be a picture is taken for noise.
+constexpr int kPictureConfidence = 60;
+// White round a block's part of the page.
+constexpr int kMargin = 12;
+
+// Reads a block as layout analysis made it: the part of the page inside it,
+// as RecognizeBlock would take it, with other regions' ink blanked.
+int ReadLayoutBlock(const PageJob& job, const QImage& page, const BlockInk& ink, QString* text)
+{
+    const BlockRect& b = ink.block;
+    const QRect area = QRect(QPoint(b.left + 1, b.top + 1), QPoint(b.right - 1, b.bottom - 1)).intersected(page.rect());
+    QImage part = page.copy(area);
+    if (!ink.blank.isNull())
+        for (int y = 0; y < part.height(); y++) {
+            const uchar* blank = ink.blank.constScanLine(area.y() + y - b.top);
+            uchar* row = part.scanLine(y);
+            for (int x = 0; x < part.width(); x++) {
+                const int bx = area.x() + x - b.left;
+                if (blank[bx >> 3] & (0x80 >> (bx & 7)))
+                    row[x] = 255;
+            }
+        }
+    if (!part.isNull()) {  // the engine reads letters at the very edge of an image poorly
+        QImage framed(part.width() + 2 * kMargin, part.height() + 2 * kMargin, QImage::Format_Grayscale8);
+        framed.fill(255);
+        for (int y = 0; y < part.height(); y++)
+            std::copy_n(part.constScanLine(y), part.width(), framed.scanLine(y + kMargin) + kMargin);
+        part = framed;
+    }
+    const int dpi = qRound(page.dotsPerMeterX() * 0.0254);
+    glyphkit::GreyImage image{part.constBits(), part.width(), part.height(), int(part.bytesPerLine()),
+                              dpi > 0 ? dpi : 300, false};
+    glyphkit::ReadText read;
+    int result = glyphkit::RecognizeGrey(FileName(job.modelFolder), job.language.toStdString(), image, read);
+    if (ink.maybePicture && result == glyphkit::BlockRecognized && read.confidence < kPictureConfidence) {
+        // Laid out, large lettering alone can pass for a picture: read as one block it may not.
+        image.oneBlock = true;
+        result = glyphkit::RecognizeGrey(FileName(job.modelFolder), job.language.toStdString(), image, read);
+    }
+    if (!ink.maybePicture || read.confidence >= kPictureConfidence)
+        *text = QString::fromStdString(read.text);
+    return result;
+}
+
 }  // namespace
 
 std::optional<PageOutcome> RealPageWorkers::Run(BatchKind kind, const PageJob& job, std::stop_token stop)
@@ -88,10 +135,16 @@ std::optional<PageOutcome> RealPageWorkers::Run(BatchKind kind, const PageJob& j
 
 std::optional<PageOutcome> Prepare(const PageJob& job, std::stop_token stop, std::chrono::milliseconds pause)
 {
+    const scankit::KitImagePtr image = OpenOrThrow(job.imagePath);
     int dpi = ReadBmpResolution(job.imagePath);
+    if (dpi == 0) {  // not a BMP: PNG, TIFF and JPEG files carry theirs too, or a screen's
+        dpi = scankit::ImageResolutionX(image.get());
+        if (dpi == 96)
+            dpi = 0;
+    }
     if (dpi == 0 || dpi == 72)
         dpi = 300;
-    const scankit::KitImagePtr grey = GreyOrThrow(OpenOrThrow(job.imagePath));
+    const scankit::KitImagePtr grey = GreyOrThrow(image);
     const QSize size(scankit::ImageWidth(grey.get()), scankit::ImageHeight(grey.get()));
     const QSize prepared = PreparedSize(size, dpi);
     if (prepared != size && !scankit::ResampleInPlace(grey.get(), prepared.width(), prepared.height()))
@@ -119,31 +172,24 @@ std::optional<PageOutcome> Despeckle(const PageJob& job, std::stop_token stop)
     return Refreshed(job.preparedPath);
 }
 
-std::vector<BlockRect> BlocksFromRegions(const arrays::rectarray& boxes)
-{
-    std::vector<BlockRect> blocks;
-    for (int64_t k = boxes.length() - 1; k >= 1; k--) {
-        const arrays::rectangle& r = boxes.data[k];
-        blocks.push_back({r.x0 - 2, r.y0 - 2, r.x1 + 2, r.y1 + 2});
-    }
-    return blocks;
-}
-
 std::optional<PageOutcome> Layout(const PageJob& job, std::stop_token stop)
 {
-    RegionExtractor extractor;
+    LayoutBlocks found;
     {
         arrays::bytearray page;
         LoadPageArray(page, job.imagePath);
         arrays::intarray labels;
         const std::unique_ptr<layout::ISegmentPage> segmenter(layout::create_rast_segmenter());
         segmenter->label_page(labels, page);  // its errors are std::exceptions the batch reports
+        RegionExtractor extractor;
         decode_layout_regions(extractor, labels);
+        found = BlocksOfLayout(extractor, labels);
     }
     if (stop.stop_requested())
         return std::nullopt;
     PageOutcome outcome;
-    outcome.blocks = BlocksFromRegions(extractor.boxes);
+    outcome.blocks = std::move(found.blocks);
+    outcome.layoutInk = std::move(found.ink);
     return outcome;
 }
 
@@ -158,17 +204,27 @@ std::optional<PageOutcome> Recognize(const PageJob& job, std::stop_token stop)
         outcome.blocks.push_back({0, 0, size.width(), size.height()});
     }
     std::vector<char> buffer(glyphkit::kRecognizeBufferSize);
+    QImage page;  // loaded for the first block layout analysis made
     for (const BlockRect& b : outcome.blocks) {
         if (stop.stop_requested())
             return std::nullopt;
-        std::fill(buffer.begin(), buffer.end(), '\0');
-        const int result = glyphkit::RecognizeBlock(FileName(job.modelFolder), job.language.toStdString(),
-                                                    FileName(job.imagePath), b.left + 1, b.top + 1,
-                                                    b.right - b.left - 1, b.bottom - b.top - 1, buffer.data());
+        QString text;
+        int result;
+        if (const BlockInk* ink = InkOf(job.layoutInk, b)) {
+            if (page.isNull() && (page = QImage(job.imagePath).convertToFormat(QImage::Format_Grayscale8)).isNull())
+                throw PageError(CantReadImageMessage());
+            result = ReadLayoutBlock(job, page, *ink, &text);
+        } else {
+            std::fill(buffer.begin(), buffer.end(), '\0');
+            result = glyphkit::RecognizeBlock(FileName(job.modelFolder), job.language.toStdString(),
+                                              FileName(job.imagePath), b.left + 1, b.top + 1, b.right - b.left - 1,
+                                              b.bottom - b.top - 1, buffer.data());
+            text = QString::fromUtf8(buffer.data());
+        }
         if (result != glyphkit::BlockRecognized)
             throw PageError(QCoreApplication::translate("RecognitionBatch", "The text could not be recognised (%1)")
                                 .arg(result));
-        outcome.text.append(QString::fromUtf8(buffer.data()));
+        outcome.text.append(text);
     }
     if (stop.stop_requested())
         return std::nullopt;

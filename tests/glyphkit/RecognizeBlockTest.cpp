@@ -94,3 +94,33 @@ TEST_F(RecognizeBlockTest, ThreadsKeepTheirOwnEngines)
     EXPECT_EQ(results[0], "HELLO WORLD 123\n");
     EXPECT_EQ(results[1], "SECOND PAGE\n");
 }
+
+TEST_F(RecognizeBlockTest, GreyImagesInMemoryAreReadWithHowSureTheEngineIs)
+{
+    const QImage hello = TextPage("HELLO WORLD 123").convertToFormat(QImage::Format_Grayscale8);
+    QImage noise(hello.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < noise.height(); y++)
+        for (int x = 0; x < noise.width(); x++)
+            noise.scanLine(y)[x] = uchar((x * 7919 + y * 104729) % 251 > 125 ? 0 : 255);
+    const auto read = [&](const QImage& image, bool oneBlock) {
+        glyphkit::ReadText text;
+        EXPECT_EQ(glyphkit::RecognizeGrey(Native(dir.path()), "eng",
+                                          {image.constBits(), image.width(), image.height(),
+                                           int(image.bytesPerLine()), 300, oneBlock},
+                                          text),
+                  glyphkit::BlockRecognized);
+        return text;
+    };
+    for (bool oneBlock : {false, true}) {
+        const glyphkit::ReadText text = read(hello, oneBlock);
+        EXPECT_EQ(text.text, "HELLO WORLD 123\n");
+        EXPECT_GE(text.confidence, 80);
+        EXPECT_LT(read(noise, oneBlock).confidence, 60) << read(noise, oneBlock).text;
+    }
+    const glyphkit::ReadText nothing = read(QImage(), false);
+    EXPECT_EQ(nothing.text, "");
+    EXPECT_EQ(nothing.confidence, 0);
+    glyphkit::ReadText missing;
+    EXPECT_EQ(glyphkit::RecognizeGrey(Native(dir.path()), "xyz", {hello.constBits(), 10, 10, 10, 300, false}, missing),
+              glyphkit::BlockModelMissing);
+}

@@ -6,9 +6,11 @@
 
 #include <scankit/KitImagePtr.h>
 #include <scankit/Files.h>
+#include <scankit/DibHandle.h>
 #include <scankit/Images.h>
 
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -109,6 +111,34 @@ TEST(PreparePage, EightBitGreyCopyAtThreeHundredDpi)
     arrays::bytearray page;
     LoadPageArray(page, job.preparedPath);
     EXPECT_EQ(page.dim(0), 4);
+}
+
+TEST(PreparePage, PngTiffAndJpegPagesAreBroughtToThreeHundredDpiByTheirOwnResolution)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        int dpi;  // 0: none stored
+        int preparedWidth;
+    };
+    const Case cases[] = {
+        {"scan.png", 200, 300}, {"scan.tif", 400, 150}, {"scan.jpg", 200, 300},
+        {"plain.png", 0, 200},  {"ok.png", 300, 200},   {"screen.png", 72, 200}, {"qt.png", 96, 200},
+    };
+    for (const Case& c : cases) {
+        // Written by the kit, which stores the resolution each format carries.
+        const QString plain = WriteFile(dir, QStringLiteral("plain.bmp"), Bmp24(200, 100, 0));
+        const scankit::KitImagePtr page(scankit::OpenImageFile(plain.toStdString()));
+        ASSERT_TRUE(page);
+        scankit::SetImageResolution(page.get(), c.dpi, c.dpi);
+        PageJob job;
+        job.imagePath = dir.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(scankit::WriteImageFile(page.get(), job.imagePath.toStdString())) << c.name;
+        job.preparedPath = dir.filePath(QStringLiteral("prepared.bmp"));
+        const std::optional<PageOutcome> outcome = Prepare(job, {}, std::chrono::milliseconds(0));
+        ASSERT_TRUE(outcome) << c.name;
+        EXPECT_EQ(QImage(job.preparedPath).size(), QSize(c.preparedWidth, c.preparedWidth / 2)) << c.name;
+    }
 }
 
 TEST(PreparePage, StopsAtItsStopTestsAndReportsUnreadableFiles)

@@ -1,5 +1,5 @@
 // Region extraction from the layout engine's label image.
-#include <recognition/RealPageWorkers.h>
+#include <recognition/LayoutBlocks.h>
 #include <recognition/RegionExtractor.h>
 
 #include <gtest/gtest.h>
@@ -117,10 +117,12 @@ TEST(RegionExtraction, BlocksRunFromTheHighestRegionGrownBy2)
     const intarray image = LabelImage(60, 50, Joined({Column(1, 30, 50, 5, 40), Column(2, 0, 20, 3, 40)}));
     RegionExtractor extractor;
     recognition::decode_layout_regions(extractor, image);
-    const std::vector<BlockRect> blocks = recognition::BlocksFromRegions(extractor.boxes);
+    const std::vector<BlockRect> blocks = recognition::BlocksOfLayout(extractor, image).blocks;
     const std::vector<BlockRect> expected = {{-2, 1, 22, 45}, {28, 3, 52, 47}};
     EXPECT_EQ(blocks, expected);
-    EXPECT_TRUE(recognition::BlocksFromRegions(arrays::rectarray()).empty());
+    const intarray empty = LabelImage(20, 20, {});
+    recognition::decode_layout_regions(extractor, empty);
+    EXPECT_TRUE(recognition::BlocksOfLayout(extractor, empty).blocks.empty());
 }
 
 TEST(RegionExtraction, EncodedTwoColumnPage)
@@ -200,4 +202,132 @@ TEST(RegionExtraction, RandomLabelImagesMatchABruteForceReading)
                 ASSERT_EQ(extractor.labels(x, y), key ? number[key] : 0) << "round " << round;
             }
     }
+}
+
+namespace {
+
+int Zone(int columnCode, int number) { return 0xFE00 | (columnCode << 16) | number; }
+constexpr int kNoColumn = 0xFE;
+
+recognition::LayoutBlocks BlocksOf(const intarray& image)
+{
+    RegionExtractor extractor;
+    recognition::decode_layout_regions(extractor, image);
+    return recognition::BlocksOfLayout(extractor, image);
+}
+
+// The pixels a block's reading blanks, in page coordinates.
+std::vector<std::pair<int, int>> Blanked(const recognition::BlockInk& ink)
+{
+    std::vector<std::pair<int, int>> pixels;
+    for (int y = 0; y < ink.blank.height(); y++)
+        for (int x = 0; x < ink.blank.width(); x++)
+            if (ink.blank.constScanLine(y)[x >> 3] & (0x80 >> (x & 7)))
+                pixels.emplace_back(ink.block.left + x, ink.block.top + y);
+    return pixels;
+}
+
+bool In(const rectangle& r, std::pair<int, int> p, int margin = 0)
+{
+    return p.first >= r.x0 - margin && p.first < r.x1 + margin && p.second >= r.y0 - margin && p.second < r.y1 + margin;
+}
+
+// A block's reading blanks all of the other ink in its box and the two pixels round
+// it (its grey fringe), but none of its own.
+void ExpectBlanked(const recognition::BlockInk& ink, const std::vector<rectangle>& other,
+                   const std::vector<rectangle>& own)
+{
+    const std::vector<std::pair<int, int>> blanked = Blanked(ink);
+    const rectangle block(ink.block.left, ink.block.top, ink.block.right, ink.block.bottom);
+    for (const rectangle& r : other)
+        for (int x = r.x0; x < r.x1; x++)
+            for (int y = r.y0; y < r.y1; y++)
+                if (In(block, {x, y})) {
+                    EXPECT_NE(std::ranges::find(blanked, std::pair(x, y)), blanked.end()) << x << "," << y;
+                }
+    for (const auto& p : blanked) {
+        EXPECT_TRUE(std::ranges::none_of(own, [&](const rectangle& r) { return In(r, p); }))
+            << "own ink at " << p.first << "," << p.second;
+        EXPECT_TRUE(std::ranges::any_of(other, [&](const rectangle& r) { return In(r, p, 2); }))
+            << "far from other ink: " << p.first << "," << p.second;
+    }
+}
+
+}  // namespace
+
+TEST(LayoutBlocks, OverlappingRegionsBlankEachOthersInkAndRulingsAreNoBlocks)
+{
+    // Column 2 (read first) runs down the left and round below an indented column 1,
+    // whose ink lies inside column 2's box; a ruling crosses column 2. Ink left in no
+    // line just left of column 1's first line (a list number) is read with it.
+    const intarray image = LabelImage(60, 60, {{rectangle(12, 12, 16, 16), 0xFFFF00},
+                                               {rectangle(2, 2, 50, 6), Text(2, 1)},
+                                               {rectangle(2, 40, 10, 44), Text(2, 2)},
+                                               {rectangle(20, 12, 50, 16), Text(1, 1)},
+                                               {rectangle(20, 20, 50, 24), Text(1, 2)},
+                                               {rectangle(2, 30, 50, 31), Ruling(2, 1)}});
+    const recognition::LayoutBlocks found = BlocksOf(image);
+    ASSERT_EQ(found.blocks, (std::vector<BlockRect>{{0, 0, 52, 46}, {10, 10, 52, 26}}));
+    ASSERT_EQ(found.ink.size(), 2u);
+    ExpectBlanked(found.ink[0],
+                  {rectangle(12, 12, 16, 16), rectangle(20, 12, 50, 16), rectangle(20, 20, 50, 24),
+                   rectangle(2, 30, 50, 31)},
+                  {rectangle(2, 2, 50, 6), rectangle(2, 40, 10, 44)});
+    EXPECT_FALSE(found.ink[0].blank.isNull());
+    EXPECT_TRUE(found.ink[1].blank.isNull()) << "nothing of column 2 lies in column 1's box";
+    for (const recognition::BlockInk& ink : found.ink)
+        EXPECT_FALSE(ink.maybePicture);
+}
+
+TEST(LayoutBlocks, ZonesAreReadWhereTheyLie)
+{
+    // Title line (column 3), a picture zone in column 2 below it, column 2's text below
+    // the picture, then a ruled table of two rows outside every column inside column 1,
+    // which is read in two bands round it.
+    std::vector<Paint> paints = {{rectangle(5, 2, 95, 8), Text(3, 1)},
+                                 {rectangle(5, 12, 40, 30), Zone(2, 1)},
+                                 {rectangle(5, 34, 40, 38), Text(2, 2)},
+                                 {rectangle(5, 40, 95, 42), Text(1, 3)},
+                                 {rectangle(5, 80, 95, 84), Text(1, 4)}};
+    for (int y : {44, 56, 68})  // three rules right across the table, 2 pixels thick
+        paints.push_back({rectangle(5, y, 95, y + 2), Zone(kNoColumn, 1)});
+    for (int x : {5, 50, 93})  // vertical rules
+        paints.push_back({rectangle(x, 44, x + 2, 70), Zone(kNoColumn, 1)});
+    for (int row = 0; row < 2; row++)  // a little cell text per row
+        paints.push_back({rectangle(10, 49 + 12 * row, 30, 52 + 12 * row), Zone(kNoColumn, 1)});
+    const recognition::LayoutBlocks found = BlocksOf(LabelImage(100, 90, paints));
+    const std::vector<BlockRect> expected = {{3, 0, 97, 10},  {3, 10, 42, 32}, {3, 32, 42, 40}, {3, 38, 97, 44},
+                                             {4, 45, 96, 57}, {4, 57, 96, 69}, {3, 78, 97, 86}};
+    ASSERT_EQ(found.blocks, expected);
+    const std::vector<bool> maybePicture = {false, true, false, false, false, false, false};
+    for (size_t i = 0; i < expected.size(); i++)
+        EXPECT_EQ(found.ink[i].maybePicture, maybePicture[i]) << "block " << i;
+    // A table row reads without its vertical rules, and its cell text stays; a band of
+    // column 1 reads neither the other band nor the table.
+    ExpectBlanked(found.ink[4], {rectangle(5, 44, 7, 70), rectangle(50, 44, 52, 70), rectangle(93, 44, 95, 70)},
+                  {rectangle(10, 49, 30, 52)});
+    ExpectBlanked(found.ink[3], {rectangle(5, 44, 95, 46)}, {rectangle(5, 40, 95, 42)});
+    EXPECT_TRUE(found.ink[6].blank.isNull());
+}
+
+TEST(LayoutBlocks, ADarkZoneBetweenRulesIsNoTable)
+{
+    std::vector<Paint> paints;
+    for (int y : {10, 30, 50})
+        paints.push_back({rectangle(5, y, 95, y + 2), Zone(1, 1)});
+    paints.push_back({rectangle(5, 12, 60, 28), Zone(1, 1)});  // dark between the first two rules
+    paints.push_back({rectangle(10, 40, 30, 44), Zone(1, 1)});
+    const recognition::LayoutBlocks found = BlocksOf(LabelImage(100, 60, paints));
+    ASSERT_EQ(found.blocks, (std::vector<BlockRect>{{3, 8, 97, 54}}));
+    EXPECT_TRUE(found.ink[0].maybePicture);
+
+    // A line between two rules that it touches: read between them, if the engine is sure of it.
+    std::vector<Paint> line = {{rectangle(5, 10, 95, 12), Zone(1, 1)}, {rectangle(5, 20, 95, 22), Zone(1, 1)}};
+    for (int x = 10; x < 60; x += 6)
+        line.push_back({rectangle(x, 14, x + 3, 18), Zone(1, 1)});  // letters
+    line.push_back({rectangle(10, 12, 11, 20), Zone(1, 1)});  // one that touches both rules
+    const recognition::LayoutBlocks framed = BlocksOf(LabelImage(100, 60, line));
+    ASSERT_EQ(framed.blocks, (std::vector<BlockRect>{{4, 11, 96, 21}}));
+    EXPECT_TRUE(framed.ink[0].maybePicture);
+    EXPECT_TRUE(framed.ink[0].blank.isNull()) << "a letter that reaches from rule to rule is no rule";
 }

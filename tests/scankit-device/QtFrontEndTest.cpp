@@ -13,17 +13,17 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
-#include <QWindow>
 #include <QTranslator>
+#include <QWindow>
 
 #include <signal.h>
 

@@ -6,6 +6,7 @@
 #include <tesseract/baseapi.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -64,6 +65,21 @@ void CopyBounded(const char* text, char* buffer)
     buffer[length] = '\0';
 }
 
+int Recognize(tesseract::TessBaseAPI& engine, PIX* image, int dpi, ReadText& read,
+              tesseract::PageSegMode mode = tesseract::PSM_SINGLE_BLOCK)
+{
+    engine.SetPageSegMode(mode);
+    engine.SetImage(image);
+    engine.SetSourceResolution(dpi);
+    const std::unique_ptr<char[]> text(engine.GetUTF8Text());
+    read.confidence = text && text[0] ? engine.MeanTextConf() : 0;
+    engine.Clear();
+    if (!text)
+        return BlockRecognitionFailed;
+    read.text = text.get();
+    return BlockRecognized;
+}
+
 }  // namespace
 
 int RecognizeBlock(const std::string& modelFolder, const std::string& language, const std::string& imagePath,
@@ -86,15 +102,32 @@ int RecognizeBlock(const std::string& modelFolder, const std::string& language, 
     const PixPtr block(pixClipRectangle(page.get(), box.get(), nullptr));
     if (!block)
         return BlockRecognitionFailed;
-    engine->SetImage(block.get());
     const int dpi = pixGetXRes(page.get());
-    engine->SetSourceResolution(dpi > 0 ? dpi : 300);  // prepared pages are about 300 dpi
-    const std::unique_ptr<char[]> text(engine->GetUTF8Text());
-    engine->Clear();
-    if (!text)
+    ReadText read;
+    const int result = Recognize(*engine, block.get(), dpi > 0 ? dpi : 300, read);  // prepared pages are about 300 dpi
+    CopyBounded(read.text.c_str(), buffer);
+    return result;
+}
+
+int RecognizeGrey(const std::string& modelFolder, const std::string& language, const GreyImage& image, ReadText& read)
+{
+    read = {};
+    tesseract::TessBaseAPI* engine = ThreadEngine(modelFolder, language);
+    if (!engine)
+        return BlockModelMissing;
+    if (image.width <= 0 || image.height <= 0)
+        return BlockRecognized;
+    const PixPtr pix(pixCreate(image.width, image.height, 8));
+    if (!pix)
         return BlockRecognitionFailed;
-    CopyBounded(text.get(), buffer);
-    return BlockRecognized;
+    for (int y = 0; y < image.height; y++) {
+        l_uint32* line = pixGetData(pix.get()) + std::ptrdiff_t(y) * pixGetWpl(pix.get());
+        const std::uint8_t* row = image.pixels + std::ptrdiff_t(y) * image.bytesPerLine;
+        for (int x = 0; x < image.width; x++)
+            SET_DATA_BYTE(line, x, row[x]);
+    }
+    return Recognize(*engine, pix.get(), image.dpi > 0 ? image.dpi : 300, read,
+                     image.oneBlock ? tesseract::PSM_SINGLE_BLOCK : tesseract::PSM_AUTO);
 }
 
 }  // namespace glyphkit

@@ -1,5 +1,6 @@
 #pragma once
 // What recognition keeps per page: its text and the blocks the text came from.
+#include <QImage>
 #include <QStringList>
 
 #include <vector>
@@ -13,10 +14,31 @@ struct BlockRect {
     bool operator==(const BlockRect&) const = default;
 };
 
+// What layout analysis knows of a block it made. The ink of other regions
+// inside its box is blanked when it is read, so that overlapping blocks read
+// each word once; a block that may be a picture keeps its text only when the
+// engine is sure of it. A block the user drew or changed has none of this
+// and is read with all it covers.
+struct BlockInk {
+    BlockRect block;
+    QImage blank;  // Format_Mono over the block's box, 1 = blank; null when nothing is
+    bool maybePicture = false;
+};
+
 struct OCRProperty {
     QStringList text;  // one entry per block, or per line once edited
     std::vector<BlockRect> blocks;  // in recognition order
+    std::vector<BlockInk> layoutInk;  // for blocks as layout analysis made them
 };
+
+// The layout knowledge of `block`, or null when layout analysis did not make it so.
+inline const BlockInk* InkOf(const std::vector<BlockInk>& ink, const BlockRect& block)
+{
+    for (const BlockInk& b : ink)
+        if (b.block == block)
+            return &b;
+    return nullptr;
+}
 
 // The text as the editor shows it: entries joined by line breaks.
 inline QString JoinedText(const OCRProperty& page) { return page.text.join(QLatin1Char('\n')); }

@@ -20,6 +20,7 @@ struct PageJob {
     bool ownCopy = false;  // imagePath is the page's prepared copy (only those are rewritten)
     QString preparedPath;  // Prepare, Despeckle: where the new prepared copy goes
     std::vector<BlockRect> blocks;  // Recognize: the page's blocks
+    std::vector<BlockInk> layoutInk;  // Recognize: what layout analysis knows of them
     QString modelFolder;   // Recognize
     QString language;      // Recognize
 };
@@ -29,6 +30,7 @@ struct PageOutcome {
     QImage thumbnail;  // Prepare, Despeckle
     QSize imageSize;   // Prepare, Despeckle
     std::vector<BlockRect> blocks;  // Layout, Recognize (the page's blocks afterwards)
+    std::vector<BlockInk> layoutInk;  // Layout
     QStringList text;  // Recognize: one entry per block
 };
 

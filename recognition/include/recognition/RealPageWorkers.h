@@ -2,9 +2,6 @@
 // The batches' work on real files: the scanner kit, the layout engine and glyphkit.
 #include "recognition/PageWorkers.h"
 
-#include "imgbase/arrays/narray.h"
-#include "imgbase/arrays/rectangle.h"
-
 #include <chrono>
 
 namespace recognition {
@@ -28,9 +25,5 @@ std::optional<PageOutcome> Prepare(const PageJob& job, std::stop_token stop, std
 std::optional<PageOutcome> Despeckle(const PageJob& job, std::stop_token stop);
 std::optional<PageOutcome> Layout(const PageJob& job, std::stop_token stop);
 std::optional<PageOutcome> Recognize(const PageJob& job, std::stop_token stop);
-
-// The blocks for the regions of a decoded label image: highest region
-// first, each grown by 2 pixels on every side and not clamped to the page.
-std::vector<BlockRect> BlocksFromRegions(const arrays::rectarray& boxes);
 
 }  // namespace recognition

@@ -1,5 +1,6 @@
 #pragma once
 // Recognising the text of one rectangle of a page image.
+#include <cstdint>
 #include <string>
 
 namespace glyphkit {
@@ -22,5 +23,28 @@ enum RecognizeBlockResult : int {
 // thread keeps its own engine per model folder and language.
 int RecognizeBlock(const std::string& modelFolder, const std::string& language, const std::string& imagePath,
                    int left, int top, int width, int height, char* buffer);
+
+// A page part already in memory: 8-bit grey pixels, row after row.
+struct GreyImage {
+    const std::uint8_t* pixels = nullptr;
+    int width = 0, height = 0, bytesPerLine = 0;
+    int dpi = 300;
+    // Read as one block of text of one size. Otherwise the engine finds the
+    // lines and their sizes first, as on a whole page: lettering far larger
+    // than the text round it is lost in one block, but a part holding
+    // nothing else can pass for a picture when laid out.
+    bool oneBlock = false;
+};
+
+// What the engine read in a GreyImage, and how sure it is of it (0-100; 0
+// when it read nothing).
+struct ReadText {
+    std::string text;
+    int confidence = 0;
+};
+
+// Recognises a GreyImage like RecognizeBlock does a rectangle of a file;
+// returns a RecognizeBlockResult.
+int RecognizeGrey(const std::string& modelFolder, const std::string& language, const GreyImage& image, ReadText& read);
 
 }  // namespace glyphkit

@@ -1,0 +1,388 @@
+#include "recognition/LayoutBlocks.h"
+
+#include "imgbase/arrays/narray-util.h"
+#include "imgbase/components.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace recognition {
+namespace {
+
+using arrays::intarray;
+using arrays::rectangle;
+
+// Fields of a label-image value (the engine's encoding).
+constexpr int kRulingBase = 0xFA, kPictureBase = 0xFE, kNoColumn = 0xFE;
+constexpr int kLeftover = 0xFFFF00;  // ink in no line and no zone
+int ColumnByte(int v) { return (v >> 16) & 0xFF; }
+int ZoneBase(int v) { return (v >> 8) & 0xFF; }
+bool ZoneColumn(int c) { return c >= 1 && c <= kNoColumn; }  // zones carry any column code, or none
+
+struct Region {
+    rectangle box;
+    bool text = false;
+};
+
+// Who owns each pixel: the extractor's text regions keep their numbers, each
+// zone of large ink gets a number of its own after them, and rulings share
+// one. Rulings and zones of a column are otherwise one region each, whatever
+// they hold.
+struct Owners {
+    intarray owner;
+    std::vector<Region> regions;  // index = owner number; 0 = nobody
+    std::vector<int> zones;       // owner numbers of the zones, in the order met
+};
+
+Owners OwnersOf(const RegionExtractor& extractor, const intarray& labels)
+{
+    Owners o;
+    const int ruling = int(std::max<int64_t>(extractor.boxes.length(), 1));
+    o.regions.resize(size_t(ruling) + 1);
+    std::vector<int> zoneOwner(1 << 16, 0);
+    arrays::resize_like(o.owner, labels);
+    const int w = labels.dim(0), h = labels.dim(1);
+    for (int x = 0; x < w; x++)
+        for (int y = 0; y < h; y++) {
+            const int64_t i = int64_t(x) * h + y;
+            const int v = labels.data[i], c = ColumnByte(v), base = ZoneBase(v);
+            int k = 0;
+            if (ZoneColumn(c) && base == kPictureBase) {
+                int& zone = zoneOwner[size_t((c << 8) | (v & 0xFF))];
+                if (zone == 0) {
+                    zone = int(o.regions.size());
+                    o.regions.emplace_back();
+                    o.zones.push_back(zone);
+                }
+                k = zone;
+            } else if (ZoneColumn(c) && base == kRulingBase) {
+                k = ruling;
+            } else if ((k = extractor.labels.data[i]) != 0) {
+                o.regions[size_t(k)].text = true;
+            }
+            o.owner.data[i] = k;
+            if (k != 0)
+                o.regions[size_t(k)].box.include(x, y);
+        }
+    return o;
+}
+
+// Whether two zones are letters of one word: side by side on a line, no
+// further apart than half their height.
+bool Neighbours(const rectangle& a, const rectangle& b)
+{
+    const int overlap = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+    const int gap = std::max(a.x0, b.x0) - std::min(a.x1, b.x1);
+    return overlap * 2 >= std::min(a.height(), b.height()) && gap * 2 <= std::max(a.height(), b.height());
+}
+
+// Lettering too large for a text line comes as a zone per letter: one zone per word.
+void JoinLetters(Owners& o)
+{
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < o.zones.size() && !joined; i++)
+            for (size_t j = i + 1; j < o.zones.size() && !joined; j++) {
+                rectangle& into = o.regions[size_t(o.zones[i])].box;
+                const int from = o.zones[j];
+                const rectangle taken = o.regions[size_t(from)].box;
+                if (!Neighbours(into, taken))
+                    continue;
+                for (int x = taken.x0; x < taken.x1; x++)
+                    for (int y = taken.y0; y < taken.y1; y++)
+                        if (o.owner(x, y) == from)
+                            o.owner(x, y) = o.zones[i];
+                into = rectangle(std::min(into.x0, taken.x0), std::min(into.y0, taken.y0),
+                                 std::max(into.x1, taken.x1), std::max(into.y1, taken.y1));
+                o.regions[size_t(from)].box = rectangle();
+                o.zones.erase(o.zones.begin() + std::ptrdiff_t(j));
+                joined = true;
+            }
+    }
+}
+
+BlockRect Grown(const rectangle& r, int by) { return {r.x0 - by, r.y0 - by, r.x1 + by, r.y1 + by}; }
+
+// What a block reads as its own: a region's ink, on rows from..to (a text
+// region cut at a zone is read in bands), except where it draws rules.
+struct Own {
+    int region;
+    int from = INT_MIN, to = INT_MAX;
+    std::vector<int> ruleColumns;
+};
+
+bool IsOwn(const Owners& o, const Own& own, int x, int y)
+{
+    return o.owner(x, y) == own.region && y >= own.from && y < own.to &&
+           std::ranges::find(own.ruleColumns, x) == own.ruleColumns.end();
+}
+
+// Blanked with other ink: the grey fringe around it, which the engine would read as specks.
+constexpr int kFringe = 2;
+
+// The ink inside `block` that is not its own, and its fringe, as a mask over
+// the block; null when there is none.
+QImage BlankMask(const Owners& o, const BlockRect& block, const Own& own)
+{
+    const int w = o.owner.dim(0), h = o.owner.dim(1);
+    const int x0 = std::max(block.left, 0), x1 = std::min(block.right, w);
+    const int y0 = std::max(block.top, 0), y1 = std::min(block.bottom, h);
+    QImage mask(block.right - block.left, block.bottom - block.top, QImage::Format_Mono);
+    mask.fill(0);
+    bool any = false;
+    for (int x = x0; x < x1; x++)
+        for (int y = y0; y < y1; y++) {
+            if (o.owner(x, y) == 0 || IsOwn(o, own, x, y))
+                continue;
+            for (int fx = std::max(x - kFringe, x0); fx <= std::min(x + kFringe, x1 - 1); fx++)
+                for (int fy = std::max(y - kFringe, y0); fy <= std::min(y + kFringe, y1 - 1); fy++)
+                    if ((fx == x && fy == y) || !IsOwn(o, own, fx, fy))
+                        mask.scanLine(fy - block.top)[(fx - block.left) >> 3] |= uchar(0x80 >> ((fx - block.left) & 7));
+            any = true;
+        }
+    return any ? mask : QImage();
+}
+
+struct Span {
+    int from, to;  // half-open
+};
+
+// Runs of the indices in [from, to) that `full` holds for.
+template <class Full>
+std::vector<Span> Runs(int from, int to, Full full)
+{
+    std::vector<Span> runs;
+    for (int i = from; i < to; i++)
+        if (full(i)) {
+            if (!runs.empty() && runs.back().to == i)
+                runs.back().to = i + 1;
+            else
+                runs.push_back({i, i + 1});
+        }
+    return runs;
+}
+
+struct TableRow {
+    rectangle box;
+    std::vector<int> rules;  // x of the vertical rules crossing it
+};
+
+// The rows of a ruled table: thin rules right across the zone, with little
+// ink between them; none when the zone is something else. Text between two
+// rules that touch it comes as such a zone, of one row.
+std::vector<TableRow> TableRows(const Owners& o, int zone)
+{
+    const rectangle& b = o.regions[size_t(zone)].box;
+    const auto inked = [&](int x, int y) { return o.owner(x, y) == zone; };
+    const auto mostlyInked = [&](int x0, int x1, int y0, int y1) {
+        int64_t n = 0;
+        for (int x = x0; x < x1; x++)
+            for (int y = y0; y < y1; y++)
+                n += inked(x, y);
+        return n * 10 >= int64_t(x1 - x0) * (y1 - y0) * 9;
+    };
+    const std::vector<Span> rules = Runs(b.y0, b.y1, [&](int y) { return mostlyInked(b.x0, b.x1, y, y + 1); });
+    constexpr int kThickestRule = 15, kLowestRow = 8;
+    if (rules.size() < 2 || std::ranges::any_of(rules, [](const Span& r) { return r.to - r.from > kThickestRule; }))
+        return {};
+    // Vertical rules run through every row; in a single row a tall letter would pass for one.
+    std::vector<int> columns;
+    if (rules.size() > 2)
+        for (const Span& s : Runs(b.x0, b.x1, [&](int x) { return mostlyInked(x, x + 1, b.y0, b.y1); }))
+            for (int x = s.from; x < s.to; x++)
+                columns.push_back(x);
+    std::vector<TableRow> rows;
+    for (size_t i = 0; i + 1 < rules.size(); i++) {
+        const rectangle row(b.x0, rules[i].to, b.x1, rules[i + 1].from);
+        if (row.height() < kLowestRow)
+            return {};
+        int64_t ink = 0;
+        for (int x = row.x0; x < row.x1; x++)
+            for (int y = row.y0; y < row.y1; y++)
+                ink += inked(x, y);
+        const int64_t ruleInk = int64_t(columns.size()) * row.height();
+        if ((ink - ruleInk) * 10 >= row.area() * 3)
+            return {};  // dark between the rules: a picture
+        rows.push_back({row, columns});
+    }
+    return rows;
+}
+
+struct Placed {
+    BlockRect block;
+    BlockInk ink;
+};
+
+// A zone's blocks: its table rows, or itself as a block that may be a picture.
+std::vector<Placed> ZoneBlocks(const Owners& o, int zone)
+{
+    std::vector<Placed> placed;
+    const std::vector<TableRow> rows = TableRows(o, zone);
+    for (const TableRow& row : rows) {
+        const BlockRect block = Grown(row.box, 1);  // recognition leaves out the outermost pixel
+        // One row between two rules may as well be a framed picture.
+        placed.push_back({block, {block, BlankMask(o, block, {zone, INT_MIN, INT_MAX, row.rules}), rows.size() == 1}});
+    }
+    if (placed.empty()) {
+        const BlockRect block = Grown(o.regions[size_t(zone)].box, 2);
+        placed.push_back({block, {block, BlankMask(o, block, {zone, INT_MIN, INT_MAX, {}}), true}});
+    }
+    return placed;
+}
+
+// Boxes of the ink that no line and no zone took.
+std::vector<rectangle> LeftoverInk(const intarray& labels)
+{
+    intarray ink;
+    arrays::resize_like(ink, labels);
+    for (int64_t i = 0; i < labels.length(); i++)
+        ink.data[i] = labels.data[i] == kLeftover;
+    imgbase::label_components(ink);
+    arrays::rectarray boxes;
+    imgbase::label_bounding_boxes(boxes, ink);
+    return std::vector<rectangle>(boxes.begin() + std::min<int64_t>(1, boxes.length()), boxes.end());
+}
+
+// Takes into `box` the leftover ink just beside it on its rows (list numbers
+// that a column separator cut off their lines), each piece into one box
+// only; the pieces taken.
+std::vector<rectangle> TakeLeftoversBeside(rectangle& box, std::vector<rectangle>& leftovers)
+{
+    std::vector<rectangle> taken;
+    std::erase_if(leftovers, [&](const rectangle& c) {
+        const int gap = std::max(box.x0 - c.x1, c.x0 - box.x1), reach = 3 * c.height();
+        if (c.y0 < box.y0 || c.y1 > box.y1 || gap < 0 || gap > reach)
+            return false;
+        taken.push_back(c);
+        return true;
+    });
+    for (const rectangle& c : taken)
+        box = rectangle(std::min(box.x0, c.x0), box.y0, std::max(box.x1, c.x1), box.y1);
+    return taken;
+}
+
+// The box of a region's ink on rows from..to; empty when it has none there.
+rectangle BandBox(const Owners& o, int region, int from, int to)
+{
+    const rectangle& r = o.regions[size_t(region)].box;
+    rectangle box;
+    for (int x = r.x0; x < r.x1; x++)
+        for (int y = std::max(r.y0, from); y < std::min(r.y1, to); y++)
+            if (o.owner(x, y) == region)
+                box.include(x, y);
+    return box;
+}
+
+// Where the zones are read: before the first band of a text region, or
+// before the band of it that starts at a cut (band top), or at the end
+// (0, 0); and where the text regions are cut.
+struct ZonePlaces {
+    std::map<std::pair<int, int>, std::vector<int>> before;  // (region, band top) -> zones, from the top
+    std::map<int, std::set<int>> cuts;                      // region -> band tops after its first band
+};
+
+// Zones from the top, each read before the first text region, in reading
+// order and sharing columns of the page with it, that starts below the
+// zone's top; a region that runs past the zone's top is cut there and read
+// in two bands round it.
+ZonePlaces PlaceZones(const Owners& o, const std::vector<int>& text)
+{
+    std::vector<int> zones = o.zones;
+    std::ranges::sort(zones, [&](int a, int b) {
+        const rectangle &ra = o.regions[size_t(a)].box, &rb = o.regions[size_t(b)].box;
+        return std::pair(ra.y0, ra.x0) < std::pair(rb.y0, rb.x0);
+    });
+    ZonePlaces places;
+    for (int zone : zones) {
+        const rectangle& z = o.regions[size_t(zone)].box;
+        std::pair<int, int> at(0, 0);
+        for (int k : text) {
+            const rectangle& t = o.regions[size_t(k)].box;
+            if (t.x0 >= z.x1 || z.x0 >= t.x1 || t.y1 <= z.y0)
+                continue;
+            if (t.y0 < z.y0)
+                places.cuts[k].insert(z.y0);
+            at = {k, t.y0 < z.y0 ? z.y0 : INT_MIN};
+            break;
+        }
+        places.before[at].push_back(zone);
+    }
+    return places;
+}
+
+// A zone, or a band of a text region, in reading order.
+struct Item {
+    int zone = 0;  // else a band
+    Own band;
+    rectangle box;
+};
+
+// The bands and zones in reading order. The leftover ink a band takes
+// becomes its own, so that the blocks round it blank it.
+std::vector<Item> ReadingItems(Owners& o, const std::vector<int>& text, const ZonePlaces& places,
+                               const intarray& labelImage)
+{
+    std::vector<Item> items;
+    const auto addZones = [&](std::pair<int, int> at) {
+        if (const auto found = places.before.find(at); found != places.before.end())
+            for (int zone : found->second)
+                items.push_back({zone, {}, {}});
+    };
+    std::vector<rectangle> leftovers = LeftoverInk(labelImage);
+    for (int k : text) {
+        std::vector<int> tops = {INT_MIN};
+        if (const auto cut = places.cuts.find(k); cut != places.cuts.end())
+            tops.insert(tops.end(), cut->second.begin(), cut->second.end());
+        for (size_t band = 0; band < tops.size(); band++) {
+            addZones({k, tops[band]});
+            const Own own{k, tops[band], band + 1 < tops.size() ? tops[band + 1] : INT_MAX, {}};
+            rectangle box = tops.size() == 1 ? o.regions[size_t(k)].box : BandBox(o, k, own.from, own.to);
+            if (box.empty())
+                continue;
+            for (const rectangle& taken : TakeLeftoversBeside(box, leftovers))
+                for (int x = taken.x0; x < taken.x1; x++)
+                    for (int y = taken.y0; y < taken.y1; y++)
+                        if (labelImage(x, y) == kLeftover)
+                            o.owner(x, y) = k;
+            items.push_back({0, own, box});
+        }
+    }
+    addZones({0, 0});
+    return items;
+}
+
+}  // namespace
+
+LayoutBlocks BlocksOfLayout(const RegionExtractor& extractor, const intarray& labelImage)
+{
+    Owners o = OwnersOf(extractor, labelImage);
+    JoinLetters(o);
+    std::vector<int> text;  // reading order: the highest region first
+    for (int k = int(extractor.boxes.length()) - 1; k >= 1; k--)
+        if (o.regions[size_t(k)].text)
+            text.push_back(k);
+    const std::vector<Item> items = ReadingItems(o, text, PlaceZones(o, text), labelImage);
+
+    LayoutBlocks result;
+    const auto add = [&](const Placed& p) {
+        result.blocks.push_back(p.block);
+        result.ink.push_back(p.ink);
+    };
+    for (const Item& item : items) {
+        if (item.zone != 0) {
+            for (const Placed& p : ZoneBlocks(o, item.zone))
+                add(p);
+        } else {
+            const BlockRect block = Grown(item.box, 2);
+            add({block, {block, BlankMask(o, block, item.band), false}});
+        }
+    }
+    return result;
+}
+
+}  // namespace recognition

@@ -1,0 +1,323 @@
+// Pages typeset by a word processor from documents the test writes (a photo
+// in a column, large lettering, a pull quote between rules, a title over an
+// indented list, a ruled table), read through ocrpages with the real
+// engine: every word of the document once, nothing else, in its order. And
+// how the blocks layout analysis made are read, next to ones the user drew.
+#include "OutsideTool.h"
+#include "WordRecall.h"
+
+#include <recognition/RealPageWorkers.h>
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <optional>
+#include <map>
+#include <random>
+
+namespace {
+
+using quillow::test::RunTool;
+
+// What a page says, paragraph by paragraph (table rows are paragraphs of their cells).
+using Paragraphs = QStringList;
+
+QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
+
+QString Paragraph(const QString& text, const char* style = nullptr)
+{
+    return (style ? QStringLiteral("<text:p text:style-name=\"%1\">").arg(QLatin1String(style))
+                  : QStringLiteral("<text:p>")) +
+           Escaped(text) + QStringLiteral("</text:p>\n");
+}
+
+// A smooth grey pattern with grain, as a photograph binarises: large dark blobs and specks.
+QByteArray PhotoPng()
+{
+    QImage photo(420, 300, QImage::Format_Grayscale8);
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> grain(-30, 30);
+    for (int y = 0; y < photo.height(); y++)
+        for (int x = 0; x < photo.width(); x++)
+            photo.scanLine(y)[x] =
+                uchar(std::clamp(int(128 + 60 * std::sin(x / 23.0) + 50 * std::cos(y / 17.0)) + grain(random), 0, 255));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "PNG");
+    return png;
+}
+
+const char* const kHead = R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.text">
+<office:styles><style:default-style style:family="paragraph"><style:paragraph-properties fo:margin-bottom="0.2cm"/><style:text-properties fo:font-family="Liberation Serif" fo:font-size="12pt" fo:language="en" fo:country="US"/></style:default-style></office:styles>
+<office:automatic-styles>
+<style:style style:name="Big" style:family="paragraph"><style:text-properties fo:font-size="40pt" fo:font-weight="bold"/></style:style>
+<style:style style:name="Poster" style:family="paragraph"><style:text-properties fo:font-family="Liberation Sans" fo:font-size="130pt" fo:font-weight="bold"/></style:style>
+<style:style style:name="Tight" style:family="paragraph"><style:text-properties fo:font-family="Liberation Sans" fo:font-size="60pt" fo:font-weight="bold" fo:letter-spacing="-0.12cm"/></style:style>
+<style:style style:name="Title" style:family="paragraph"><style:text-properties fo:font-size="20pt" fo:font-weight="bold"/></style:style>
+<style:style style:name="Item" style:family="paragraph"><style:paragraph-properties fo:margin-left="2cm"/></style:style>
+<style:style style:name="Quote" style:family="paragraph"><style:paragraph-properties fo:border-top="1.5pt solid #000000" fo:border-bottom="1.5pt solid #000000" fo:border-left="none" fo:border-right="none" fo:padding="0.25cm" fo:margin-top="0.4cm" fo:margin-bottom="0.4cm"/><style:text-properties fo:font-size="15pt" fo:font-style="italic"/></style:style>
+<style:style style:name="Pic" style:family="graphic"><style:graphic-properties style:wrap="none"/></style:style>
+<style:style style:name="Tab" style:family="table"><style:table-properties style:width="15cm" table:align="center"/></style:style>
+<style:style style:name="Cell" style:family="table-cell"><style:table-cell-properties fo:padding="0.12cm" fo:border="0.8pt solid #000000"/></style:style>
+<style:page-layout style:name="A4"><style:page-layout-properties fo:page-width="21cm" fo:page-height="29.7cm" fo:margin-top="2cm" fo:margin-bottom="2cm" fo:margin-left="2cm" fo:margin-right="2cm"/></style:page-layout>
+</office:automatic-styles>
+<office:master-styles><style:master-page style:name="Standard" style:page-layout-name="A4"/></office:master-styles>
+<office:body><office:text>
+)";
+const char* const kTail = "</office:text></office:body></office:document>\n";
+
+struct Document {
+    QString name;
+    QString body;  // between kHead and kTail
+    Paragraphs paragraphs;  // in reading order
+};
+
+Document PhotoInAColumn()
+{
+    // As wide as the column's text, so that the column runs on round it.
+    const Paragraphs text = {
+        "Harbour News",
+        "The harbour master opened the gates before sunrise and the first boats carried fresh fish to the market "
+        "near the old stone bridge.",
+        "Traders arrived from the northern villages with baskets of apples, warm bread and jars of honey for the "
+        "weekend fair.",
+        "Children watched the cranes lift wooden crates onto the quay while gulls circled above the busy water.",
+        "In the afternoon a gentle wind turned the sails and the ferry left for the island with every seat taken.",
+        "The council promised new lamps along the promenade so that evening walkers can enjoy the view in safety.",
+        "Local painters set up their easels by the lighthouse and sold small pictures of the coast to visitors."};
+    QString body = Paragraph(text[0], "Big") + Paragraph(text[1]) +
+                   "<text:p><draw:frame draw:style-name=\"Pic\" text:anchor-type=\"as-char\" svg:width=\"16.5cm\" "
+                   "svg:height=\"6cm\"><draw:image><office:binary-data>" +
+                   QString::fromLatin1(PhotoPng().toBase64()) + "</office:binary-data></draw:image></draw:frame></text:p>";
+    for (const QString& p : text.mid(2))
+        body += Paragraph(p);
+    return {"photo", body, text};
+}
+
+Document LargeLettering()
+{
+    // Letters too large for any text line (the engine takes them for pictures), then a line of large
+    // lettering over the text in one column.
+    const Paragraphs text = {
+        "SALE",
+        "SUMMER",
+        "Tickets for the open air concerts go on sale at the town hall on Monday morning at nine o'clock.",
+        "Bring a blanket, a warm jacket and something to drink, because the evenings by the lake grow cool."};
+    return {"lettering", Paragraph(text[0], "Poster") + Paragraph(text[1], "Tight") + Paragraph(text[2]) + Paragraph(text[3]),
+            text};
+}
+
+Document ListBetweenRules()
+{
+    const Paragraphs text = {
+        "Garden Club Spring Programme",
+        "Members meet every Tuesday evening in the library hall to share seeds, plans and good advice about "
+        "growing vegetables in small spaces.",
+        "1. Prepare the soil with compost before the last frost.",
+        "2. Sow beans and peas in rows along a sunny fence.",
+        "3. Water young plants early in the morning.",
+        "4. Protect lettuce from snails with copper tape.",
+        "5. Harvest herbs often so that they keep growing.",
+        "6. Record every planting date in a small notebook.",
+        "A garden teaches patience more kindly than any book.",
+        "Our autumn exhibition will show the largest pumpkins grown by members and the prize winning roses from "
+        "the river allotments."};
+    QString body = Paragraph(text[0], "Title") + Paragraph(text[1]);
+    for (int i = 2; i < 8; i++)
+        body += Paragraph(text[i], "Item");
+    body += Paragraph(text[8], "Quote") + Paragraph(text[9]);
+    return {"list", body, text};
+}
+
+Document RuledTable()
+{
+    const QList<QStringList> rows = {{"Town", "Population", "Market day"},
+                                     {"Ashford", "12400", "Monday"},
+                                     {"Brookfield", "8150", "Wednesday"},
+                                     {"Castleton", "21900", "Friday"},
+                                     {"Dunmore", "5300", "Saturday"}};
+    const QString before = "The survey counted every stall in four towns during the summer and asked traders which "
+                           "day brings the most customers.";
+    const QString after = "Friday remains the busiest day in the largest town while smaller places prefer the quiet "
+                          "start of the week.";
+    QString table = "<table:table table:name=\"T\" table:style-name=\"Tab\"><table:table-column "
+                    "table:number-columns-repeated=\"3\"/>";
+    Paragraphs text = {"Regional Market Survey", before};
+    for (const QStringList& row : rows) {
+        table += "<table:table-row>";
+        for (const QString& cell : row)
+            table += "<table:table-cell table:style-name=\"Cell\" office:value-type=\"string\">" + Paragraph(cell) +
+                     "</table:table-cell>";
+        table += "</table:table-row>";
+        text.append(row.join(' '));
+    }
+    table += "</table:table>";
+    text.append(after);
+    return {"table", Paragraph(text[0], "Title") + Paragraph(before) + table + Paragraph(after), text};
+}
+
+QString Normalised(const QString& text) { return Words(text).join(' '); }
+
+// The share of the words read that the page holds, counting repeats.
+double WordPrecision(const QStringList& truth, const QStringList& found) { return WordRecall(found, truth); }
+
+class TypesetPages : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir_ = new QTemporaryDir;
+        documents_ = new std::map<QString, Document>;
+        QStringList sources;
+        for (const Document& d : {PhotoInAColumn(), LargeLettering(), ListBetweenRules(), RuledTable()}) {
+            (*documents_)[d.name] = d;
+            QFile file(dir_->filePath(d.name + ".fodt"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write((QString::fromLatin1(kHead) + d.body + QString::fromLatin1(kTail)).toUtf8());
+            sources.append(file.fileName());
+        }
+        const QString folder = dir_->path();
+        const auto typeset = RunTool(QStringLiteral("soffice"),
+                                     QStringList{"-env:UserInstallation=file://" + folder + "/profile", "--headless",
+                                                 "--convert-to", "pdf", "--outdir", folder} +
+                                         sources);
+        ASSERT_EQ(typeset.exitCode, 0) << typeset.output.toStdString();
+        QStringList pages;
+        for (const auto& [name, document] : *documents_) {
+            const QString page = folder + "/" + name;
+            ASSERT_EQ(RunTool("pdftoppm", {"-r", "300", "-gray", "-png", "-singlefile", page + ".pdf", page}).exitCode, 0);
+            pages.append(page + ".png");
+        }
+        // The program's model folder under a data home of the test's own.
+        const QString models = dir_->filePath(QStringLiteral("data/Fennick/Quillow Pro/tdata"));
+        ASSERT_TRUE(QDir().mkpath(models));
+        ASSERT_TRUE(QFile::link(QStringLiteral("/usr/share/tesseract-ocr/5/tessdata/eng.traineddata"),
+                                models + QStringLiteral("/eng.tdat")));
+        QProcess ocrpages;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dir_->filePath(QStringLiteral("data")));
+        ocrpages.setProcessEnvironment(environment);
+        ocrpages.setProcessChannelMode(QProcess::MergedChannels);
+        ocrpages.start(QStringLiteral(OCRPAGES_TOOL), QStringList{"--out", folder + "/out"} + pages);
+        ASSERT_TRUE(ocrpages.waitForFinished(480000));
+        ASSERT_EQ(ocrpages.exitCode(), 0) << ocrpages.readAll().toStdString();
+    }
+    static void TearDownTestSuite()
+    {
+        delete documents_;
+        delete dir_;
+    }
+
+    // Every word of the page read once and nothing else (allowing the engine a few
+    // misreadings), each paragraph once and in the document's order.
+    static void ExpectReadInOrder(const QString& name)
+    {
+        ASSERT_TRUE(documents_ && documents_->count(name));
+        const Document& document = documents_->at(name);
+        QFile file(dir_->filePath("out/" + name + ".txt"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString read = Normalised(QString::fromUtf8(file.readAll()));
+        const QStringList truth = Words(document.paragraphs.join(' '));
+        EXPECT_GE(WordRecall(truth, Words(read)), 0.95) << read.toStdString();
+        EXPECT_GE(WordPrecision(truth, Words(read)), 0.95) << read.toStdString();
+        qsizetype at = -1;
+        for (const QString& paragraph : document.paragraphs) {
+            // The opening words: a whole paragraph may hold a misread letter.
+            const QString opening = Words(paragraph).mid(0, 3).join(' ');
+            const qsizetype where = read.indexOf(opening);
+            EXPECT_GE(where, 0) << "\"" << opening.toStdString() << "\" not read:\n" << read.toStdString();
+            EXPECT_EQ(read.indexOf(opening, where + 1), -1) << "\"" << opening.toStdString() << "\" read twice";
+            EXPECT_GT(where, at) << "\"" << opening.toStdString() << "\" out of order:\n" << read.toStdString();
+            at = std::max(at, where);
+        }
+    }
+
+    static QTemporaryDir* dir_;
+    static std::map<QString, Document>* documents_;
+};
+
+QTemporaryDir* TypesetPages::dir_ = nullptr;
+std::map<QString, Document>* TypesetPages::documents_ = nullptr;
+
+}  // namespace
+
+// One test, so that the pages are typeset and read once a run.
+TEST_F(TypesetPages, EveryWordReadOnceInOrder)
+{
+    const std::pair<const char*, const char*> pages[] = {
+        {"photo", "a photo in a column is no text; a large heading over it is read"},
+        {"lettering", "lettering too large for a text line, and large lettering in a column, are read at the top"},
+        {"list", "a title over an indented list, and a pull quote between rules, are read once"},
+        {"table", "a ruled table is read row by row in its place"},
+    };
+    for (const auto& [name, what] : pages) {
+        SCOPED_TRACE(what);
+        ExpectReadInOrder(QString::fromLatin1(name));
+    }
+}
+
+TEST(LayoutBlockReading, OtherRegionsInkIsBlankedAndPicturesKeepOnlySureText)
+{
+    static int argc = 1;
+    static char name[] = "recognition_typeset_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QGuiApplication::instance())
+        new QGuiApplication(argc, argv);  // for the fonts
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::link(QStringLiteral("/usr/share/tesseract-ocr/5/tessdata/eng.traineddata"),
+                            dir.filePath(QStringLiteral("eng.tdat"))));
+    // Two words on a line, and specks below them.
+    QImage page(1400, 600, QImage::Format_Grayscale8);
+    page.fill(255);
+    page.setDotsPerMeterX(11811);
+    page.setDotsPerMeterY(11811);
+    {
+        QPainter painter(&page);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(60);
+        painter.setFont(font);
+        painter.drawText(60, 150, QStringLiteral("HARBOUR"));
+        painter.drawText(700, 150, QStringLiteral("MARKET"));
+        std::mt19937 random(5);
+        for (int i = 0; i < 3000; i++)
+            painter.fillRect(int(random() % 1300) + 50, int(random() % 150) + 350, 3 + int(random() % 9), 3, Qt::black);
+    }
+    recognition::PageJob job;
+    job.imagePath = dir.filePath(QStringLiteral("page.png"));
+    ASSERT_TRUE(page.save(job.imagePath));
+    job.modelFolder = dir.path();
+    job.language = QStringLiteral("eng");
+
+    // Block 0 covers the line, block 1 the second word, which layout analysis gave another region.
+    const recognition::BlockRect line{20, 60, 1380, 200}, word{660, 60, 1380, 200}, specks{20, 330, 1380, 520};
+    QImage blank(line.right - line.left, line.bottom - line.top, QImage::Format_Mono);
+    blank.fill(0);
+    for (int y = 0; y < blank.height(); y++)
+        for (int x = 0; x < blank.width(); x++)
+            if (line.left + x >= word.left && page.pixelColor(line.left + x, line.top + y).value() < 128)
+                blank.scanLine(y)[x >> 3] |= uchar(0x80 >> (x & 7));
+    job.blocks = {line, word, specks};
+    job.layoutInk = {{line, blank, false}, {word, QImage(), true}, {specks, QImage(), true}};
+    std::optional<recognition::PageOutcome> read = recognition::Recognize(job, {});
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->text.size(), 3);
+    EXPECT_EQ(Words(read->text[0]), QStringList{"HARBOUR"});
+    EXPECT_EQ(Words(read->text[1]), QStringList{"MARKET"}) << "the engine is sure of it";
+    EXPECT_EQ(read->text[2], "") << "what the engine made of the specks is not kept";
+
+    // Blocks the user drew or changed: all they cover.
+    job.layoutInk.clear();
+    read = recognition::Recognize(job, {});
+    ASSERT_TRUE(read);
+    EXPECT_EQ(Words(read->text[0]), (QStringList{"HARBOUR", "MARKET"}));
+}
