@@ -59,10 +59,15 @@ FakeGoogle::FakeGoogle(const TestCertificateAuthority& ca, std::string clientId,
             OnlyField(fields, "response_type") != "code" || OnlyField(fields, "state").size() < 16 ||
             OnlyField(fields, "code_challenge_method") != "S256" || challenge.size() != 43)
             throw std::runtime_error("wrong client, scope, state or PKCE challenge");
-        const std::string code = NewToken("code");
         const std::string redirect = OnlyField(fields, "redirect_uri");
-        codes_[code] = {redirect, challenge};
         response.status = 302;
+        if (Fault(request.path) == FakeFault::Decline) {
+            response.set_header("Location", redirect + "?error=access_denied&state=" +
+                                                Rfc3986(OnlyField(fields, "state")));
+            return;
+        }
+        const std::string code = NewToken("code");
+        codes_[code] = {redirect, challenge};
         response.set_header("Location", redirect + "?code=" + Rfc3986(code) + "&state=" +
                                             Rfc3986(OnlyField(fields, "state")));
     }));
@@ -129,7 +134,11 @@ void FakeGoogle::AcceptAccessToken(const std::string& token)
     accessTokens_.insert(token);
 }
 
-FakeGoogle::~FakeGoogle() { ReleaseHeldUpload(); }
+FakeGoogle::~FakeGoogle()
+{
+    ReleaseHeldUpload();
+    ReleaseStalls();
+}
 
 void FakeGoogle::HoldUpload(int number)
 {

@@ -108,7 +108,7 @@ TEST_F(RedirectEndpointTest, ActsOnlyOnTheRedirectOfAPendingAuthorisation)
     };
     const Row rows[] = {
         {"no query", "/dropbox"},
-        {"denied", "/dropbox?error=access_denied&oauth_token=RT"},
+        {"declined, another token", "/dropbox?not_approved=true&oauth_token=RX"},
         {"unknown path", "/nowhere?uid=1&oauth_token=RT"},
         {"wrong case", "/Dropbox?uid=1&oauth_token=RT"},
         {"percent-encoded path", "/dr%6Fpbox?uid=1&oauth_token=RT"},
@@ -138,7 +138,9 @@ TEST_F(RedirectEndpointTest, ActsOnlyOnTheRedirectOfAPendingAuthorisation)
     }
 }
 
-TEST_F(RedirectEndpointTest, StateMatchesAfterDecodingAndExpiresAfterTenMinutes)
+// A decline or a late answer to the program's own authorisation is handed on
+// so the user can be told; each provider declines in its own words.
+TEST_F(RedirectEndpointTest, StateMatchesAfterDecodingDeclinesAndExpiryAreHandedOn)
 {
     // Google's order: the state first.
     Expect("/drive", "state", "s 1/2");
@@ -146,14 +148,39 @@ TEST_F(RedirectEndpointTest, StateMatchesAfterDecodingAndExpiresAfterTenMinutes)
     auto work = TakeWork();
     ASSERT_EQ(work.size(), 1u);
     EXPECT_EQ(work[0].target.Param("code"), "a b c");
+    EXPECT_EQ(work[0].kind, RedirectKind::Answer);
 
-    Expect("/drive", "state", "refused");
-    Request("/drive?state=refused&error=access_denied");
+    const struct {
+        const char* path;
+        const char* keyName;
+        const char* target;
+    } declines[] = {
+        {"/drive", "state", "/drive?error=access_denied&state=refused"},
+        {"/fb", "state", "/fb?error=access_denied&error_reason=user_denied&state=refused"},
+        {"/twitter_callback", "oauth_token", "/twitter_callback?denied=refused"},
+        {"/dropbox", "oauth_token", "/dropbox?not_approved=true&oauth_token=refused"},
+    };
+    for (const auto& decline : declines) {
+        Expect(decline.path, decline.keyName, "refused");
+        Request(decline.target);
+        work = TakeWork();
+        ASSERT_EQ(work.size(), 1u) << decline.target;
+        EXPECT_EQ(work[0].kind, RedirectKind::Declined) << decline.target;
+    }
+    // Declining someone else's authorisation does nothing.
+    Request("/drive?error=access_denied&state=other");
     EXPECT_TRUE(TakeWork().empty());
 
     Expect("/drive", "state", "late");
     now_ += PendingAuthorisations::Lifetime;
     Request("/drive?code=x&state=late");
+    work = TakeWork();
+    ASSERT_EQ(work.size(), 1u);
+    EXPECT_EQ(work[0].kind, RedirectKind::Expired);
+
+    Expect("/drive", "state", "forgotten");
+    now_ += PendingAuthorisations::Lifetime + std::chrono::hours(1);
+    Request("/drive?code=x&state=forgotten");
     EXPECT_TRUE(TakeWork().empty());
 }
 
