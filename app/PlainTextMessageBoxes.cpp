@@ -10,8 +10,11 @@ bool PlainTextMessageBoxes::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Show) {
         if (auto* box = qobject_cast<QMessageBox*>(watched)) {
             box->setTextFormat(Qt::PlainText);
-            if (auto* informative = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
-                informative->setTextFormat(Qt::PlainText);
+            for (auto* label : box->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+                if (label->pixmap().isNull())
+                    label->setTextFormat(Qt::PlainText);
+                label->setOpenExternalLinks(false);
+            }
         }
     }
     return QObject::eventFilter(watched, event);

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -52,6 +53,8 @@ void ShareWindowFixture::SetUp()
     QObject::connect(boxAnswerer_.get(), &QTimer::timeout, [this] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             messages_.push_back(box->text());
+            if (ShowsGreenMarkup(*box))
+                markupShown_.push_back(box->text());
             box->button(QMessageBox::Ok)->click();
         }
     });
@@ -61,8 +64,23 @@ void ShareWindowFixture::SetUp()
         AddPage(names[page - 1], page);
 }
 
+bool ShowsGreenMarkup(const QMessageBox& box)
+{
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        const QImage shown = label->grab().toImage();
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor pixel = shown.pixelColor(x, y);
+                if (pixel.green() > 100 && pixel.red() < 60 && pixel.blue() < 60)
+                    return true;
+            }
+    }
+    return false;
+}
+
 void ShareWindowFixture::TearDown()
 {
+    EXPECT_TRUE(markupShown_.isEmpty()) << markupShown_.join(u'|').toStdString();
     browser_.Wait();
     boxAnswerer_.reset();
     SetUrlOpener(previousOpener_);

@@ -20,6 +20,11 @@
 #include <vector>
 
 class QAction;
+class QMessageBox;
+
+// Whether the box shows its text as markup would render: the green of
+// "<h1 style='color:green'>" anywhere on its labels.
+bool ShowsGreenMarkup(const QMessageBox& box);
 
 class ShareWindowFixture : public ::testing::Test {
 protected:
@@ -53,6 +58,7 @@ protected:
     bool followInBrowser_ = true;     // false: addresses are only noted
     std::vector<std::string> opened_;  // every address the program opened in the browser
     QStringList messages_;             // message boxes not yet taken by NextMessage
+    QStringList markupShown_;          // boxes whose text rendered as markup (none may)
     QTemporaryDir dir_;
     int port_ = 0;
     Tfrm_Main* window = nullptr;

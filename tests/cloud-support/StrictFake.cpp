@@ -14,8 +14,6 @@ void StrictFake::SetFault(const std::string& path, FakeFault fault)
 {
     std::lock_guard lock(faults_.mutex);
     faults_.byPath[path] = fault;
-    if (fault == FakeFault::Stall)
-        faults_.open = false;
 }
 
 FakeFault StrictFake::Fault(const std::string& path) const
@@ -34,7 +32,7 @@ bool StrictFake::Stalled() const
 void StrictFake::ReleaseStalls()
 {
     std::lock_guard lock(faults_.mutex);
-    faults_.open = true;
+    ++faults_.releases;
     faults_.released.notify_all();
 }
 
@@ -42,7 +40,8 @@ void StrictFake::WaitWhileStalled()
 {
     std::unique_lock lock(faults_.mutex);
     ++faults_.stalled;
-    faults_.released.wait(lock, [this] { return faults_.open; });
+    const int release = faults_.releases;
+    faults_.released.wait(lock, [&] { return faults_.releases != release; });
     --faults_.stalled;
 }
 

@@ -111,7 +111,7 @@ private:
         std::condition_variable released;
         std::map<std::string, FakeFault> byPath;
         int stalled = 0;
-        bool open = false;
+        int releases = 0;  // a stalled request waits for the next release
     };
     mutable Faults faults_;  // apart from mutex_, which a stalled request must not hold
 
