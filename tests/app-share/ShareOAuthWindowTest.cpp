@@ -443,6 +443,11 @@ TEST_F(ShareFaultsWindowTest, CancelEndsEveryNetworkStep)
             PumpUntil([&] { return provider.fake->Stalled(); });
             ASSERT_TRUE(provider.fake->Stalled());
             EXPECT_FALSE(window->btn_ShareCancel->isHidden());
+            if (step == provider.upload) {
+                // The page is all sent; only the answer is awaited.
+                PumpUntil([this] { return window->pb_ScanProgress->value() == 1000; });
+                EXPECT_EQ(window->pb_ScanProgress->value(), 1000);
+            }
             QElapsedTimer clock;
             clock.start();
             window->btn_ShareCancel->click();

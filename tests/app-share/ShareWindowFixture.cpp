@@ -55,6 +55,8 @@ void ShareWindowFixture::SetUp()
             messages_.push_back(box->text());
             if (ShowsGreenMarkup(*box))
                 markupShown_.push_back(box->text());
+            if (window && !window->btn_ShareCancel->isHidden())
+                cancelWithBox_.push_back(box->text());
             box->button(QMessageBox::Ok)->click();
         }
     });
@@ -81,6 +83,8 @@ bool ShowsGreenMarkup(const QMessageBox& box)
 void ShareWindowFixture::TearDown()
 {
     EXPECT_TRUE(markupShown_.isEmpty()) << markupShown_.join(u'|').toStdString();
+    // A result box never sits beside a Cancel that has nothing left to cancel.
+    EXPECT_TRUE(cancelWithBox_.isEmpty()) << cancelWithBox_.join(u'|').toStdString();
     browser_.Wait();
     boxAnswerer_.reset();
     SetUrlOpener(previousOpener_);

@@ -59,6 +59,7 @@ protected:
     std::vector<std::string> opened_;  // every address the program opened in the browser
     QStringList messages_;             // message boxes not yet taken by NextMessage
     QStringList markupShown_;          // boxes whose text rendered as markup (none may)
+    QStringList cancelWithBox_;        // boxes shown while Cancel was still offered (none may)
     QTemporaryDir dir_;
     int port_ = 0;
     Tfrm_Main* window = nullptr;

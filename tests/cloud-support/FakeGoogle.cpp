@@ -108,6 +108,14 @@ FakeGoogle::FakeGoogle(const TestCertificateAuthority& ca, std::string clientId,
         const auto parts = MultipartParts(contentType, request.body);
         if (parts.size() != 2 || parts[0].headers.at("content-type").rfind("application/json", 0) != 0)
             throw std::runtime_error("upload wants JSON metadata then the file");
+        const auto header = [](const MultipartPart& part, const char* name) {
+            const auto found = part.headers.find(name);
+            return found == part.headers.end() ? std::string() : found->second;
+        };
+        if (header(parts[0], "content-type") != "application/json; charset=utf-8" ||
+            header(parts[0], "content-transfer-encoding") != "8bit" ||
+            header(parts[0], "content-disposition") != "form-data; name=\"\"")
+            throw std::runtime_error("metadata part headers are not UTF-8 JSON, 8bit, with an empty field name");
         const nlohmann::json metadata = nlohmann::json::parse(parts[0].content);
         if (!metadata.is_object() || metadata.size() != 1 || !metadata.contains("title") ||
             !metadata["title"].is_string())

@@ -219,9 +219,11 @@ TEST_F(HttpClientTest, MultipartRelatedStartsWithLibraryJsonAndCanBeSentAgain)
     EXPECT_EQ(bodies[0], bodies[1]);
     EXPECT_EQ(contentType, "multipart/related; boundary=" + body->Boundary());
     const std::string b = body->Boundary();
-    EXPECT_EQ(bodies[0], "--" + b + "\r\nContent-Type: application/json; charset=UTF-8\r\n\r\n"
+    EXPECT_EQ(bodies[0], "--" + b + "\r\nContent-Disposition: form-data; name=\"\"\r\n"
+                         "Content-Type: application/json; charset=utf-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n"
                          "{\"title\":\"a \\\"quoted\\\"\\\\ name\\n.pdf\"}\r\n--" + b +
-                         "\r\nContent-Type: application/pdf\r\nContent-Transfer-Encoding: binary\r\n\r\nPDFDATA\r\n--" + b + "--\r\n");
+                         "\r\nContent-Disposition: form-data; name=\"\"; filename=\"x.pdf\"\r\n"
+                         "Content-Type: application/pdf\r\nContent-Transfer-Encoding: binary\r\n\r\nPDFDATA\r\n--" + b + "--\r\n");
 }
 
 TEST(RedactForLog, HidesSecretValuesAndKeepsTheRest)
