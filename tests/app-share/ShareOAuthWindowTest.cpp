@@ -480,3 +480,42 @@ TEST_F(ShareFaultsWindowTest, MessageBoxesShowOutsideTextAsPlainText)
     for (QLabel* label : box.findChildren<QLabel*>())
         EXPECT_FALSE(label->openExternalLinks());
 }
+
+// A local program that learns the pending state or request token and sends a
+// forged code or verifier first: the exchange is refused, and the genuine
+// redirect that follows still signs in and uploads.
+TEST_F(ShareFaultsWindowTest, AForgedExchangeDoesNotSpoilTheGenuineRedirect)
+{
+    followInBrowser_ = false;
+    const struct {
+        QAction* Tfrm_Main::*command;
+        const char* keyName;
+        std::function<std::string(const std::string& key)> forged;
+        std::function<Received()> received;
+    } cases[] = {
+        {&Tfrm_Main::Action_TW, "oauth_token",
+         [this](const std::string& key) {
+             return Endpoint("127.0.0.1", "/twitter_callback?oauth_token=" + key + "&oauth_verifier=forged");
+         },
+         [this] { return TwitterReceived(); }},
+        {&Tfrm_Main::Action_GD, "state",
+         [this](const std::string& key) { return Endpoint("localhost", "/drive?code=forged&state=" + key); },
+         [this] { return GoogleReceived(); }},
+    };
+    for (const auto& c : cases) {
+        Select({1});
+        TriggerUntilBrowserOpens(window->*c.command);
+        const std::string page = opened_.back();
+        const std::string key =
+            cloud::FieldValue(cloud::ParseFormEncoded(page.substr(page.find('?') + 1)), c.keyName).value_or("");
+        SCOPED_TRACE(c.forged(key));
+        browser_.Open(c.forged(key));
+        EXPECT_TRUE(NextMessage().contains(QStringLiteral("refused the sign-in")));
+        browser_.Wait();
+        browser_.Open(page);
+        EXPECT_EQ(NextMessage(), "Upload complete\nPages uploaded: 1");
+        browser_.Wait();
+        EXPECT_EQ(c.received(), Pages({1}));
+    }
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'|').toStdString();
+}

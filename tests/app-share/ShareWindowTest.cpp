@@ -138,3 +138,20 @@ TEST_F(ShareWindowTest, NothingSelectedStartsNoSignIn)
     EXPECT_EQ(fake_.RequestTokensIssued(), 0);
     EXPECT_FALSE(window->shareRunner->Busy());
 }
+
+// Declining at Dropbox says so; it is not mistaken for a stored sign-in that
+// stopped working, and the next attempt signs in afresh.
+TEST_F(ShareWindowTest, DecliningAtDropboxIsSaidAndNothingIsUploaded)
+{
+    fake_.DeclineAuthorisation(true);
+    Select({0});
+    EXPECT_EQ(MessageAfter(window->Action_DB), "You declined the sign-in at Dropbox, so nothing was uploaded.");
+    browser_.Wait();
+    EXPECT_TRUE(fake_.Uploads().empty());
+    EXPECT_TRUE(fake_.AccessTokensIssued().empty());
+
+    fake_.DeclineAuthorisation(false);
+    EXPECT_EQ(MessageAfter(window->Action_DB), "Upload complete\nPages uploaded: 1");
+    ASSERT_EQ(fake_.Uploads().size(), 1u);
+    EXPECT_EQ(fake_.Uploads()[0].bytes, Page(1));
+}
