@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <condition_variable>
+#include <deque>
 #include <thread>
 
 namespace cloud {
@@ -106,6 +107,53 @@ bool ConstantTimeEquals(std::string_view a, std::string_view b)
         difference |= static_cast<unsigned char>(a[i] ^ b[i]);
     return difference == 0;
 }
+
+// Each connection gets a thread of its own, up to a bound, so connections that
+// send nothing hold only their own thread (for RequestLineTimeout) and never
+// the one a redirect needs.
+class ThreadPerConnection : public httplib::TaskQueue {
+public:
+    static constexpr int MaxThreads = 256;
+
+    void enqueue(std::function<void()> task) override
+    {
+        std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+        if (running_ < MaxThreads) {
+            ++running_;
+            std::thread([this] { Run(); }).detach();
+        }
+    }
+    void shutdown() override
+    {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return running_ == 0; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable idle_;
+    std::deque<std::function<void()>> tasks_;
+    int running_ = 0;
+
+    void Run()
+    {
+        for (;;) {
+            std::function<void()> task;
+            {
+                std::lock_guard lock(mutex_);
+                if (tasks_.empty()) {
+                    if (--running_ == 0)
+                        idle_.notify_all();
+                    return;
+                }
+                task = std::move(tasks_.front());
+                tasks_.pop_front();
+            }
+            task();
+        }
+    }
+};
 
 void OnlyReuseAddress(int socket)
 {
@@ -279,7 +327,10 @@ void RedirectEndpoint::Start(int port)
         httplib::Server& server = listener->server;
         server.set_socket_options(OnlyReuseAddress);
         server.set_payload_max_length(64 * 1024);
-        server.set_read_timeout(10, 0);
+        // A browser sends its request at once; a connection silent this long is closed.
+        server.set_keep_alive_timeout(RequestLineTimeout.count());
+        server.set_read_timeout(RequestLineTimeout);
+        server.new_task_queue = [] { return new ThreadPerConnection; };
         server.set_keep_alive_max_count(1);
         server.set_pre_routing_handler(handle);
         if (address[0] == ':')

@@ -19,6 +19,9 @@ namespace cloud {
 // The page every handled redirect answers with: it closes the browser tab.
 extern const char* const ClosingPage;
 
+// How long a connection may wait before sending its request.
+constexpr std::chrono::seconds RequestLineTimeout{2};
+
 // Longest parameter value handed on; longer values are cut.
 constexpr std::size_t MaxRedirectValue = 4048;
 

@@ -30,6 +30,18 @@ bool Connects(const char* ip, int port)
     return connected;
 }
 
+// A connection to the endpoint that sends nothing.
+int IdleConnection(int port)
+{
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(std::uint16_t(port));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    return s;
+}
+
 struct Answer {
     long status = 0;
     std::string body;
@@ -258,4 +270,26 @@ TEST(RedirectEndpointLifetime, OneRedirectAtATimeAndStopAnswersTheWaitingOne)
     EXPECT_EQ(std::max(a, b), 503);
     EXPECT_EQ(mostAtOnce, 1);
     EXPECT_FALSE(endpoint.IsListening());
+}
+
+// Many connections that never send a request hold no thread a redirect needs:
+// the genuine redirect is worked at once, and the silent ones are closed soon.
+TEST_F(RedirectEndpointTest, SilentConnectionsDoNotHoldUpARedirect)
+{
+    // Well beyond the handful of threads a shared pool would have.
+    std::vector<int> idle;
+    for (int i = 0; i < 60; ++i)
+        idle.push_back(IdleConnection(port_));
+    Expect("/fb", "state", "S");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Request("/fb?code=c&state=S").body, ClosingPage);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(TakeWork().size(), 1u);
+    // Far below what a queue behind 60 silent connections would cost.
+    EXPECT_LT(waited, std::chrono::seconds(20));
+    // The server ends a silent connection by itself.
+    char byte = 0;
+    EXPECT_EQ(recv(idle.back(), &byte, 1, 0), 0);
+    for (int s : idle)
+        close(s);
 }
