@@ -269,6 +269,9 @@ public:
     // for a redirect that answers one of the program's pending authorisations.
     using RedirectWork = std::function<void(const cloud::Redirect&, std::shared_ptr<cloud::RedirectReply>)>;
     void RegisterRedirectWork(const std::string& path, const QString& provider, RedirectWork work);
+    // A redirect that answers an authorisation a Dropbox upload waits for; true when it was one.
+    bool AnswerDropboxWait(const cloud::Redirect& redirect);
+    bool AwaitDropboxAuthorisation(ShareJob& job, const std::string& page, const std::string& requestToken);
     // Puts a redirect's authorisation back when its exchange was refused.
     void RestoreAfterFailedSignIn(const UploadOutcome& outcome, const cloud::PendingAuthorisation& authorisation);
     cloud::PendingAuthorisations& PendingAuthorisations();

@@ -18,12 +18,16 @@
 #include <scankit/Log.h>
 
 #include <QAction>
+#include <QPointer>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <optional>
 
 namespace {
 
@@ -40,10 +44,28 @@ cloud::Dropbox MakeDropbox(const ShareSettings& settings)
     client.AppKey = settings.dropboxAppKey;
     client.AppSecret = settings.dropboxAppSecret;
     client.SandboxRoot = true;
+    client.CallbackUrl = settings.RedirectAddress("/dropbox");
     return client;
 }
 
 }  // namespace
+
+// The user's answer to a Dropbox authorisation that an upload waits for: the
+// redirect, OK or Cancel in the box, or the upload's own Cancel.
+struct DropboxAuthorisationAnswer {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::optional<bool> authorised;
+    QPointer<QMessageBox> box;  // GUI thread only
+
+    void Give(bool yes)
+    {
+        std::lock_guard lock(mutex);
+        if (!authorised)
+            authorised = yes;
+        changed.notify_all();
+    }
+};
 
 struct Tfrm_Main::Sharing {
     struct Work {
@@ -52,6 +74,8 @@ struct Tfrm_Main::Sharing {
     };
     cloud::PendingAuthorisations pending;
     std::map<std::string, Work> work;  // by redirect path
+    // Dropbox authorisations an upload waits for, by request token.
+    std::map<std::string, std::shared_ptr<DropboxAuthorisationAnswer>> dropboxWaits;
     std::unique_ptr<cloud::RedirectEndpoint> endpoint;
 };
 
@@ -69,7 +93,9 @@ void Tfrm_Main::ConnectSharing()
                 this,
                 [this, redirect, reply] {
                     const auto work = sharing_->work.find(redirect.authorisation.path);
-                    if (work == sharing_->work.end())
+                    if (AnswerDropboxWait(redirect))
+                        reply->Finish(cloud::RedirectOutcome::Ok());
+                    else if (work == sharing_->work.end())
                         reply->Finish(cloud::RedirectOutcome::Failed({}));
                     else if (redirect.kind != cloud::RedirectKind::Answer)
                         ReportSignInEnd(work->second.provider, redirect.kind, reply);
@@ -110,6 +136,54 @@ void Tfrm_Main::StopSharing()
 void Tfrm_Main::RegisterRedirectWork(const std::string& path, const QString& provider, RedirectWork work)
 {
     sharing_->work[path] = {provider, std::move(work)};
+}
+
+bool Tfrm_Main::AnswerDropboxWait(const cloud::Redirect& redirect)
+{
+    const auto wait = sharing_->dropboxWaits.find(redirect.authorisation.keyValue);
+    if (redirect.authorisation.path != "/dropbox" || wait == sharing_->dropboxWaits.end())
+        return false;
+    const std::shared_ptr<DropboxAuthorisationAnswer> answer = wait->second;
+    sharing_->dropboxWaits.erase(wait);
+    answer->Give(redirect.kind == cloud::RedirectKind::Answer);
+    if (answer->box)
+        answer->box->close();
+    return true;
+}
+
+// On the upload's thread: opens the authorisation page and waits for the redirect
+// or the user's answer in a box, which is needed only when no redirect comes.
+bool Tfrm_Main::AwaitDropboxAuthorisation(ShareJob& job, const std::string& page, const std::string& requestToken)
+{
+    auto answer = std::make_shared<DropboxAuthorisationAnswer>();
+    QMetaObject::invokeMethod(
+        this,
+        [this, answer, page, requestToken] {
+            sharing_->dropboxWaits[requestToken] = answer;
+            sharing_->pending.Add({"/dropbox", "oauth_token", requestToken, {}, {}});
+            auto* box = new QMessageBox(QMessageBox::Information, tr("Uploading to %1").arg(QStringLiteral("Dropbox")),
+                                        tr("Click OK when ready or Cancel to abort"),
+                                        QMessageBox::Ok | QMessageBox::Cancel, this);
+            box->setObjectName(QStringLiteral("DropboxAuthorizeBox"));
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            connect(box, &QMessageBox::finished, box, [answer](int result) { answer->Give(result == QMessageBox::Ok); });
+            answer->box = box;
+            box->open();
+            OpenOnDesktop(QUrl::fromEncoded(QByteArray::fromStdString(page)), this);
+        },
+        Qt::QueuedConnection);
+    std::unique_lock lock(answer->mutex);
+    while (!answer->authorised && !job.Cancelled())
+        answer->changed.wait_for(lock, std::chrono::milliseconds(100));
+    if (!answer->authorised) {
+        answer->authorised = false;
+        QMetaObject::invokeMethod(this, [this, answer, requestToken] {
+            sharing_->dropboxWaits.erase(requestToken);
+            if (answer->box)
+                answer->box->close();
+        });
+    }
+    return *answer->authorised;
 }
 
 void Tfrm_Main::RestoreAfterFailedSignIn(const UploadOutcome& outcome, const cloud::PendingAuthorisation& authorisation)
@@ -186,14 +260,18 @@ void Tfrm_Main::DropboxUpload(std::shared_ptr<cloud::Dropbox> client, std::vecto
     auto outcome = std::make_shared<UploadOutcome>();
     const bool exchange = client->Token.empty();
     shareRunner->Run(
-        [client, outcome, files = std::move(files), exchange](ShareJob& job) {
+        [this, client, outcome, files = std::move(files), exchange](ShareJob& job) {
             client->OnUploadProgress = [&job](std::int64_t done, std::int64_t total) { return job.Progress(done, total); };
+            client->OnAuthorize = [this, &job](const std::string& page, const std::string& requestToken) {
+                return AwaitDropboxAuthorisation(job, page, requestToken);
+            };
             const std::function<void()> signIn = exchange ? std::function<void()>([&] { client->GetAccessToken(); }) : nullptr;
             *outcome = SignInThenUpload(job, signIn, files, [&](const std::string& path, const std::string& name) {
                 if (!client->Upload(path, name))
                     throw cloud::NotConfirmedError({});
             });
             client->OnUploadProgress = nullptr;
+            client->OnAuthorize = nullptr;
         },
         [this, client, outcome, reply, exchange, authorisation] {
             cloud::ProtectedIni store = TokenStore();
@@ -241,6 +319,9 @@ void Tfrm_Main::ReportUpload(const QString& provider, const UploadOutcome& outco
     case UploadOutcome::Failure::File:
         problem = tr("%1 could not be uploaded to %2: %3").arg(outcome.file, provider, outcome.reason) + QLatin1Char('\n') +
                   notSent;
+        break;
+    case UploadOutcome::Failure::AuthorisationCancelled:
+        problem = tr("Authorization cancelled by user");
         break;
     case UploadOutcome::Failure::TimedOut:
         problem = tr("%1 did not answer in time.").arg(provider);

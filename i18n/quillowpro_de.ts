@@ -917,6 +917,14 @@ Mögliche Ursachen für diesen Fehler:
         <source>Uploading to %1</source>
         <translation>Hochladen zu %1</translation>
     </message>
+    <message>
+        <source>Click OK when ready or Cancel to abort</source>
+        <translation>Klicken Sie auf „OK“, wenn Sie bereit sind, oder auf „Abbrechen“, um abzubrechen</translation>
+    </message>
+    <message>
+        <source>Authorization cancelled by user</source>
+        <translation>Autorisierung vom Benutzer abgebrochen</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

@@ -917,6 +917,14 @@ Find below possible reasons for this error:
         <source>Uploading to %1</source>
         <translation>Uploading to %1</translation>
     </message>
+    <message>
+        <source>Click OK when ready or Cancel to abort</source>
+        <translation>Click OK when ready or Cancel to abort</translation>
+    </message>
+    <message>
+        <source>Authorization cancelled by user</source>
+        <translation>Authorization cancelled by user</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

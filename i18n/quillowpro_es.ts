@@ -917,6 +917,14 @@ Posibles causas de este error:
         <source>Uploading to %1</source>
         <translation>Subiendo a %1</translation>
     </message>
+    <message>
+        <source>Click OK when ready or Cancel to abort</source>
+        <translation>Haga clic en Aceptar cuando esté listo o en Cancelar para interrumpir</translation>
+    </message>
+    <message>
+        <source>Authorization cancelled by user</source>
+        <translation>Autorización cancelada por el usuario</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

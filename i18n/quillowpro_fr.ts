@@ -917,6 +917,14 @@ Causes possibles de cette erreur :
         <source>Uploading to %1</source>
         <translation>Envoi vers %1</translation>
     </message>
+    <message>
+        <source>Click OK when ready or Cancel to abort</source>
+        <translation>Cliquez sur OK lorsque vous êtes prêt ou sur Annuler pour abandonner</translation>
+    </message>
+    <message>
+        <source>Authorization cancelled by user</source>
+        <translation>Autorisation annulée par l&apos;utilisateur</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

@@ -916,6 +916,14 @@ A hiba lehetséges okai:
         <source>Uploading to %1</source>
         <translation>Feltöltés ide: %1</translation>
     </message>
+    <message>
+        <source>Click OK when ready or Cancel to abort</source>
+        <translation>Kattintson az OK gombra, ha kész, vagy a Mégse gombra a megszakításhoz</translation>
+    </message>
+    <message>
+        <source>Authorization cancelled by user</source>
+        <translation>A hitelesítést a felhasználó megszakította</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

@@ -917,6 +917,14 @@ Find below possible reasons for this error:
         <source>Uploading to %1</source>
         <translation>Վերբեռնում %1</translation>
     </message>
+    <message>
+        <source>Click OK when ready or Cancel to abort</source>
+        <translation>Սեղմեք «OK», երբ պատրաստ լինեք, կամ «Չեղարկել»՝ ընդհատելու համար</translation>
+    </message>
+    <message>
+        <source>Authorization cancelled by user</source>
+        <translation>Թույլտվությունը չեղարկվեց օգտատիրոջ կողմից</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

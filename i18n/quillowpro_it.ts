@@ -917,6 +917,14 @@ Possibili cause dell&apos;errore:
         <source>Uploading to %1</source>
         <translation>Caricamento su %1</translation>
     </message>
+    <message>
+        <source>Click OK when ready or Cancel to abort</source>
+        <translation>Fai clic su OK quando sei pronto o su Annulla per interrompere</translation>
+    </message>
+    <message>
+        <source>Authorization cancelled by user</source>
+        <translation>Autorizzazione annullata dall&apos;utente</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

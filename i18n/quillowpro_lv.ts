@@ -918,6 +918,14 @@ Iespējamie kļūdas cēloņi:
         <source>Uploading to %1</source>
         <translation>Augšupielāde uz %1</translation>
     </message>
+    <message>
+        <source>Click OK when ready or Cancel to abort</source>
+        <translation>Noklikšķiniet uz “Labi”, kad esat gatavs, vai uz “Atcelt”, lai pārtrauktu</translation>
+    </message>
+    <message>
+        <source>Authorization cancelled by user</source>
+        <translation>Lietotājs atcēla autorizāciju</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

@@ -918,6 +918,14 @@ Możliwe przyczyny tego błędu:
         <source>Uploading to %1</source>
         <translation>Wysyłanie do %1</translation>
     </message>
+    <message>
+        <source>Click OK when ready or Cancel to abort</source>
+        <translation>Kliknij OK, gdy wszystko będzie gotowe, lub Anuluj, aby przerwać</translation>
+    </message>
+    <message>
+        <source>Authorization cancelled by user</source>
+        <translation>Autoryzacja anulowana przez użytkownika</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

@@ -917,6 +917,14 @@ Possíveis causas deste erro:
         <source>Uploading to %1</source>
         <translation>Enviando para %1</translation>
     </message>
+    <message>
+        <source>Click OK when ready or Cancel to abort</source>
+        <translation>Clique em OK quando estiver pronto ou em Cancelar para interromper</translation>
+    </message>
+    <message>
+        <source>Authorization cancelled by user</source>
+        <translation>Autorização cancelada pelo usuário</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

@@ -918,6 +918,14 @@ Find below possible reasons for this error:
         <source>Uploading to %1</source>
         <translation>Отправка в %1</translation>
     </message>
+    <message>
+        <source>Click OK when ready or Cancel to abort</source>
+        <translation>Нажмите «OK», когда будете готовы, или «Отмена», чтобы прервать</translation>
+    </message>
+    <message>
+        <source>Authorization cancelled by user</source>
+        <translation>Авторизация отменена пользователем</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

@@ -919,6 +919,14 @@ Možni vzroki za to napako:
         <source>Uploading to %1</source>
         <translation>Nalaganje v %1</translation>
     </message>
+    <message>
+        <source>Click OK when ready or Cancel to abort</source>
+        <translation>Kliknite V redu, ko ste pripravljeni, ali Prekliči za prekinitev</translation>
+    </message>
+    <message>
+        <source>Authorization cancelled by user</source>
+        <translation>Uporabnik je preklical pooblastitev</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

@@ -42,12 +42,22 @@ void Classify(UploadOutcome& outcome, UploadOutcome::Failure otherwise)
         outcome.reason = QString::fromStdString(error.what());
     } catch (const cloud::DropboxError& error) {
         outcome.failure = error.What() == cloud::DropboxError::Kind::NotAuthorised ? UploadOutcome::Failure::NotAuthorised
-                                                                                    : otherwise;
+                          : error.What() == cloud::DropboxError::Kind::AuthorisationCancelled
+                              ? UploadOutcome::Failure::AuthorisationCancelled
+                              : otherwise;
         outcome.reason = QString::fromStdString(error.what());
     } catch (const std::exception& error) {
         outcome.failure = otherwise;
         outcome.reason = QString::fromStdString(error.what());
     }
+}
+
+// Whatever failed once the user pressed Cancel failed because of it.
+UploadOutcome AfterCancel(const ShareJob& job, UploadOutcome outcome)
+{
+    if (job.Cancelled())
+        outcome.failure = UploadOutcome::Failure::Cancelled;
+    return outcome;
 }
 
 }  // namespace
@@ -64,7 +74,7 @@ UploadOutcome SignInThenUpload(ShareJob& job, const std::function<void()>& signI
             signIn();
         } catch (...) {
             Classify(outcome, UploadOutcome::Failure::SignIn);
-            return outcome;
+            return AfterCancel(job, outcome);
         }
     }
     for (const std::string& path : files) {
@@ -78,7 +88,7 @@ UploadOutcome SignInThenUpload(ShareJob& job, const std::function<void()>& signI
         } catch (...) {
             Classify(outcome, UploadOutcome::Failure::File);
             outcome.file = QString::fromStdString(SharedName(path));
-            return outcome;
+            return AfterCancel(job, outcome);
         }
     }
     return outcome;

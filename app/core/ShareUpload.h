@@ -21,6 +21,7 @@ struct UploadOutcome {
         Unreachable,  // the connection failed before anything was settled
         Unconfirmed,  // a page went out but its answer was lost: it may or may not have arrived
         NotStored,    // the answer to a page does not say it was stored (reason: the answer)
+        AuthorisationCancelled,  // the user gave up an authorisation the upload needed
     };
     Failure failure = Failure::None;
     int uploaded = 0;

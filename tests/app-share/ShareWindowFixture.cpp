@@ -52,6 +52,14 @@ void ShareWindowFixture::SetUp()
     boxAnswerer_ = std::make_unique<QTimer>();
     QObject::connect(boxAnswerer_.get(), &QTimer::timeout, [this] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            // The box that waits for a Dropbox authorisation is answered only when a test says how.
+            if (box->objectName() == QStringLiteral("DropboxAuthorizeBox")) {
+                if (!authorizeBoxes_.contains(box))
+                    authorizeBoxes_.push_back(box);
+                if (authorizeAnswer_ != QMessageBox::NoButton)
+                    box->button(authorizeAnswer_)->click();
+                return;
+            }
             messages_.push_back(box->text());
             if (ShowsGreenMarkup(*box))
                 markupShown_.push_back(box->text());
