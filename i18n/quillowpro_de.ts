@@ -919,7 +919,7 @@ Mögliche Ursachen für diesen Fehler:
     </message>
     <message>
         <source>Click OK when ready or Cancel to abort</source>
-        <translation>Klicken Sie auf „OK“, wenn Sie bereit sind, oder auf „Abbrechen“, um abzubrechen</translation>
+        <translation>Klicken Sie auf „OK“, sobald Sie fertig sind, oder auf „Abbrechen“, um den Vorgang abzubrechen</translation>
     </message>
     <message>
         <source>Authorization cancelled by user</source>
