@@ -1,5 +1,6 @@
 #include "QuillowApplication.h"
 
+#include "PlainTextMessageBoxes.h"
 #include "core/Languages.h"
 
 #include <QFontMetrics>
@@ -47,6 +48,7 @@ QuillowApplication::QuillowApplication(int& argc, char** argv) : QApplication(ar
     setApplicationDisplayName(QStringLiteral("Quillow Pro"));
     setOrganizationName(QStringLiteral("Fennick"));
     setQuitOnLastWindowClosed(true);
+    installEventFilter(new PlainTextMessageBoxes(this));
     // English has a translation file too: it holds the plural forms of counted
     // texts. Installed before any window exists, so none sees a language change.
     TranslationDispatcher::Instance().SetLanguage(QStringLiteral("English"));

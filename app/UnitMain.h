@@ -54,7 +54,9 @@ namespace cloud {
 class Dropbox;
 class PendingAuthorisations;
 class RedirectReply;
+struct PendingAuthorisation;
 struct Redirect;
+enum class RedirectKind;
 }
 struct UploadOutcome;
 class ShareRunner;
@@ -271,7 +273,12 @@ public:
     // The work of a provider's redirect path ("/drive"), run on the GUI thread
     // for a redirect that answers one of the program's pending authorisations.
     using RedirectWork = std::function<void(const cloud::Redirect&, std::shared_ptr<cloud::RedirectReply>)>;
-    void RegisterRedirectWork(const std::string& path, RedirectWork work);
+    void RegisterRedirectWork(const std::string& path, const QString& provider, RedirectWork work);
+    // A redirect that answers an authorisation a Dropbox upload waits for; true when it was one.
+    bool AnswerDropboxWait(const cloud::Redirect& redirect);
+    bool AwaitDropboxAuthorisation(ShareJob& job, const std::string& page, const std::string& requestToken);
+    // Puts a redirect's authorisation back when its exchange was refused.
+    void RestoreAfterFailedSignIn(const UploadOutcome& outcome, const cloud::PendingAuthorisation& authorisation);
     cloud::PendingAuthorisations& PendingAuthorisations();
     // Runs sharing jobs off the GUI thread; its progress drives pb_ScanProgress.
     ShareRunner* shareRunner = nullptr;
@@ -279,6 +286,11 @@ public:
     // the count, or what failed) and answers the browser's redirect, if any.
     void ReportUpload(const QString& provider, const UploadOutcome& outcome,
                       const std::shared_ptr<cloud::RedirectReply>& reply = {});
+    // A sign-in the user declined at the provider, or answered too late.
+    void ReportSignInEnd(const QString& provider, cloud::RedirectKind kind,
+                         const std::shared_ptr<cloud::RedirectReply>& reply);
+    void ShowShareResult(const QString& provider, const QString& problem, const QString& success,
+                         const std::shared_ptr<cloud::RedirectReply>& reply);
     QPushButton* btn_ShareCancel = nullptr;
 
     // --- rotate and deskew (UnitMain_PageEdits.cpp) ---
@@ -477,8 +489,10 @@ private:
                                                              const std::string& secret);
     // Stops the redirect endpoint (answering a waiting redirect) and the upload jobs.
     void StopSharing();
+    // `authorisation`: the redirect's, when the upload follows one.
     void DropboxUpload(std::shared_ptr<cloud::Dropbox> client, std::vector<std::string> files,
-                       std::shared_ptr<cloud::RedirectReply> reply);
+                       std::shared_ptr<cloud::RedirectReply> reply,
+                       std::optional<cloud::PendingAuthorisation> authorisation);
     // Rewrites the selected pages one by one with `edit` (working copy, final
     // path; an empty result or the failure's message) and refreshes them.
     void EditSelectedPages(const QString& label,

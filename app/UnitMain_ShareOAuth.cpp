@@ -86,7 +86,7 @@ void Tfrm_Main::ConnectOAuthSharing()
     connect(Action_TW, &QAction::triggered, this, &Tfrm_Main::Action_TWExecute);
     connect(Action_FB, &QAction::triggered, this, &Tfrm_Main::Action_FBExecute);
 
-    RegisterRedirectWork("/drive", [this](const cloud::Redirect& redirect, std::shared_ptr<cloud::RedirectReply> reply) {
+    RegisterRedirectWork("/drive", QStringLiteral("Google Drive"), [this](const cloud::Redirect& redirect, std::shared_ptr<cloud::RedirectReply> reply) {
         const ShareSettings settings = ShareSettings::Read();
         auto google = MakeGoogle(settings);
         google->AuthCode = redirect.target.Param("code").value_or("");
@@ -99,7 +99,7 @@ void Tfrm_Main::ConnectOAuthSharing()
                        cloud::UploadToDrive(*google, path, JobProgress(job));
                    });
     });
-    RegisterRedirectWork("/twitter_callback",
+    RegisterRedirectWork("/twitter_callback", QStringLiteral("Twitter"),
                          [this](const cloud::Redirect& redirect, std::shared_ptr<cloud::RedirectReply> reply) {
                              auto twitter = MakeTwitter(ShareSettings::Read());
                              twitter->OAuthTokenKey = redirect.authorisation.keyValue;
@@ -114,7 +114,7 @@ void Tfrm_Main::ConnectOAuthSharing()
                                                                          JobProgress(job));
                                         });
                          });
-    RegisterRedirectWork("/fb", [this](const cloud::Redirect& redirect, std::shared_ptr<cloud::RedirectReply> reply) {
+    RegisterRedirectWork("/fb", QStringLiteral("Facebook"), [this](const cloud::Redirect& redirect, std::shared_ptr<cloud::RedirectReply> reply) {
         auto facebook = MakeFacebook(ShareSettings::Read());
         auto token = std::make_shared<std::string>();
         RunUploads(QStringLiteral("Facebook"), redirect, reply,
@@ -138,7 +138,10 @@ void Tfrm_Main::RunUploads(const QString& provider, const cloud::Redirect& redir
                 send(job, path, name);
             });
         },
-        [this, provider, outcome, reply] { ReportUpload(provider, *outcome, reply); });
+        [this, provider, outcome, reply, authorisation = redirect.authorisation] {
+            RestoreAfterFailedSignIn(*outcome, authorisation);
+            ReportUpload(provider, *outcome, reply);
+        });
 }
 
 std::optional<std::vector<std::string>> Tfrm_Main::StartSharingWith(const QString& provider, const std::string& key,

@@ -192,13 +192,34 @@ void Dropbox::GetAccessToken()
     TokenSecret = reply.Param("oauth_token_secret").value_or(std::string());
 }
 
+void Dropbox::Authorize()
+{
+    const std::string page = GetRequestToken(CallbackUrl);
+    const std::string requestToken = RequestToken;
+    if (!OnAuthorize || !OnAuthorize(page, requestToken))
+        throw DropboxError(DropboxError::Kind::AuthorisationCancelled, "Authorization cancelled by user");
+    GetAccessToken();
+}
+
 std::optional<DFileInfo> Dropbox::Upload(const std::string& path, const std::string& name)
 {
     auto body = std::make_shared<FileBody>(path, "application/octet-stream");
     if (body->Size() >= MaxUploadBytes)
         throw DropboxError(DropboxError::Kind::TooLarge, "Dropbox API does not allow to upload files larger than 150MB");
-    if (Token.empty() || TokenSecret.empty())
-        throw DropboxError(DropboxError::Kind::NotAuthorised, "Not signed in to Dropbox");
+    for (int attempt = 1;; ++attempt) {
+        if (Token.empty() || TokenSecret.empty())
+            Authorize();
+        try {
+            return UploadOnce(body, name);
+        } catch (const DropboxError& error) {
+            if (attempt == 2 || error.What() != DropboxError::Kind::NotAuthorised)
+                throw;
+        }
+    }
+}
+
+std::optional<DFileInfo> Dropbox::UploadOnce(const std::shared_ptr<FileBody>& body, const std::string& name)
+{
     auto query = OAuthQuery(Token);
     query.emplace_back("path", name);
     query.emplace_back("root", SandboxRoot ? "sandbox" : "dropbox");

@@ -45,7 +45,7 @@ std::chrono::sys_seconds ParseDropboxDate(const std::string& text);
 
 class DropboxError : public std::runtime_error {
 public:
-    enum class Kind { MissingAppKey, TooLarge, NotAuthorised, Refused };
+    enum class Kind { MissingAppKey, TooLarge, NotAuthorised, Refused, AuthorisationCancelled };
     DropboxError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
     Kind What() const { return kind_; }
 
@@ -72,6 +72,12 @@ public:
     bool SandboxRoot = true;
     // Bytes sent of the current upload; returning false cancels it.
     std::function<bool(std::int64_t done, std::int64_t total)> OnUploadProgress;
+    // Asked by Authorize once the authorisation page (given) should be open in the
+    // browser, for the request token given: true once the user has authorised,
+    // false when the user gave up. Unset: not authorised.
+    std::function<bool(const std::string& page, const std::string& requestToken)> OnAuthorize;
+    // Where the authorisation page sends the browser back (Authorize's).
+    std::string CallbackUrl;
     // Tests fix these; by default a random nonce and the current time.
     std::function<std::string()> Nonce;
     std::function<std::int64_t()> Timestamp;
@@ -81,8 +87,13 @@ public:
     std::string GetRequestToken(const std::string& callbackUrl);
     // Exchanges the request token pair for the access token pair; the request token is cleared.
     void GetAccessToken();
-    // Sends the file as `name` at the top of the application's folder. A 401 clears
-    // the access token pair and fails with NotAuthorised; nothing is tried again.
+    // The whole authorisation in one blocking call: request token, the user's
+    // answer through OnAuthorize, access token. Fails with AuthorisationCancelled
+    // ("Authorization cancelled by user") when the user gives up.
+    void Authorize();
+    // Sends the file as `name` at the top of the application's folder, authorising
+    // first without an access token pair. A 401 clears the pair and leads once to
+    // Authorize and a second attempt; a second 401 fails with NotAuthorised.
     std::optional<DFileInfo> Upload(const std::string& path, const std::string& name);
 
     const std::vector<DFileInfo>& Uploaded() const { return uploaded_; }
@@ -93,6 +104,7 @@ private:
     std::vector<DFileInfo> uploaded_;
 
     std::vector<std::pair<std::string, std::string>> OAuthQuery(const std::string& token);
+    std::optional<DFileInfo> UploadOnce(const std::shared_ptr<FileBody>& body, const std::string& name);
     HttpResponse Send(const std::string& method, const std::string& url, const std::string& tokenSecret,
                       std::vector<std::pair<std::string, std::string>> query, std::shared_ptr<RequestBody> body = {},
                       const ProgressHandler& progress = {});

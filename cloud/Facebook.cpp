@@ -42,7 +42,10 @@ std::string FBApi::UploadPhoto(const std::string& accessToken, const std::string
     body->AddText("access_token", accessToken);
     body->AddFile("source", path, std::filesystem::path(path).filename().string(), "application/octet-stream");
     body->AddText("message", message);
-    return http_.Send({"POST", addresses_.graph + "/me/photos", {{"Accept-Charset", "UTF-8"}}, body}, progress).body;
+    // The Graph API's sign of a stored photo: its id, or the id of the post.
+    return ConfirmedJsonReply(
+        http_.Send({"POST", addresses_.graph + "/me/photos", {{"Accept-Charset", "UTF-8"}}, body}, progress).body,
+        {"id", "post_id"});
 }
 
 } // namespace cloud

@@ -1,6 +1,7 @@
 #include "cloud/GoogleDrive.h"
 
 #include "cloud/Multipart.h"
+#include "cloud/OAuthService.h"
 
 #include <algorithm>
 #include <cctype>
@@ -30,8 +31,10 @@ void UploadToDrive(TOAuth& google, const std::string& path, const ProgressHandle
     auto body = std::make_shared<MultipartBody>(MultipartBody::Kind::Related);
     body->AddJson({{"title", name}});
     body->AddFile("", path, name, MimeTypeOfFile(path));
-    google.SendRequest("POST", google.Addresses().api + "/upload/drive/v2/files?uploadType=multipart", body,
-                       progress);
+    // Drive's sign of a stored page is the file resource with its id.
+    ConfirmedJsonReply(google.SendRequest("POST", google.Addresses().api + "/upload/drive/v2/files?uploadType=multipart",
+                                          body, progress),
+                       {"id"});
 }
 
 } // namespace cloud

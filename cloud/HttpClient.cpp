@@ -14,6 +14,13 @@ namespace {
 std::mutex logMutex;
 std::function<void(std::string_view)> httpLog;
 
+// The cancel question of the CancelScope living on this thread, if any.
+thread_local std::function<bool()> cancelQuestion;
+// How long a transfer waits for its sockets before asking again.
+constexpr int CancelPollMs = 100;
+
+bool CancelRequested() { return cancelQuestion && cancelQuestion(); }
+
 void Log(const std::string& line)
 {
     std::lock_guard lock(logMutex);
@@ -49,18 +56,25 @@ struct Transfer {
     std::size_t maxBytes = 0;
     bool tooLarge = false;
     bool cancelled = false;
+    bool bodyStarted = false;  // some of the body was handed to the connection
     const ProgressHandler* progress = nullptr;
 };
 
 size_t ReadBody(char* buffer, size_t size, size_t count, void* user)
 {
-    return static_cast<Transfer*>(user)->body->Read(buffer, size * count);
+    auto* transfer = static_cast<Transfer*>(user);
+    const std::size_t read = transfer->body->Read(buffer, size * count);
+    if (read > 0 && read != CURL_READFUNC_ABORT)
+        transfer->bodyStarted = true;
+    return read;
 }
 
 int SeekBody(void* user, curl_off_t offset, int origin)
 {
     auto* transfer = static_cast<Transfer*>(user);
-    if (offset != 0 || origin != SEEK_SET)
+    // A body once on its way is never sent again by the transport: the
+    // server may already have acted on it.
+    if (offset != 0 || origin != SEEK_SET || transfer->bodyStarted)
         return CURL_SEEKFUNC_CANTSEEK;
     transfer->body->Rewind();
     return CURL_SEEKFUNC_OK;
@@ -95,6 +109,10 @@ size_t WriteHeader(char* data, size_t size, size_t count, void* user)
 int ReportProgress(void* user, curl_off_t receiveTotal, curl_off_t received, curl_off_t sendTotal, curl_off_t sent)
 {
     auto* transfer = static_cast<Transfer*>(user);
+    if (CancelRequested()) {
+        transfer->cancelled = true;
+        return 1;
+    }
     if (!transfer->progress || !*transfer->progress)
         return 0;
     const HttpProgress progress{sent, sendTotal, received, receiveTotal};
@@ -110,7 +128,21 @@ bool IsCertificateError(CURLcode code)
            code == CURLE_SSL_ISSUER_ERROR || code == CURLE_SSL_PINNEDPUBKEYNOTMATCH;
 }
 
+HttpError::Kind FailureKind(CURLcode code, const Transfer& transfer)
+{
+    if (IsCertificateError(code))
+        return HttpError::Kind::Certificate;
+    if (transfer.bodyStarted && transfer.response.statusLine.empty())
+        return HttpError::Kind::Unanswered;
+    return code == CURLE_OPERATION_TIMEDOUT ? HttpError::Kind::TimedOut : HttpError::Kind::Transport;
+}
+
 }  // namespace
+
+CancelScope::CancelScope(std::function<bool()> cancelled) : previous_(std::exchange(cancelQuestion, std::move(cancelled)))
+{
+}
+CancelScope::~CancelScope() { cancelQuestion = std::move(previous_); }
 
 BytesBody::BytesBody(std::string bytes, std::string contentType)
     : bytes_(std::move(bytes)), contentType_(std::move(contentType))
@@ -160,16 +192,48 @@ HttpError::HttpError(Kind kind, const std::string& message, long status, std::st
 }
 
 struct HttpClient::Handle {
+    CURLM* multi = nullptr;  // holds the kept connection
     CURL* curl = nullptr;
     bool freshConnection = false;  // the next request opens a new connection
-    ~Handle() { curl_easy_cleanup(curl); }
+    ~Handle()
+    {
+        curl_easy_cleanup(curl);
+        curl_multi_cleanup(multi);
+    }
+
+    // Runs the transfer, asking for a cancel between waits on its sockets.
+    CURLcode Perform(Transfer& transfer)
+    {
+        curl_multi_add_handle(multi, curl);
+        CURLcode result = CURLE_OK;
+        for (int running = 1; running;) {
+            if (curl_multi_perform(multi, &running) != CURLM_OK) {
+                result = CURLE_OUT_OF_MEMORY;
+                break;
+            }
+            if (running && CancelRequested()) {
+                transfer.cancelled = true;
+                result = CURLE_ABORTED_BY_CALLBACK;
+                break;
+            }
+            if (running)
+                curl_multi_poll(multi, nullptr, 0, CancelPollMs, nullptr);
+        }
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left))
+            if (message->msg == CURLMSG_DONE)
+                result = message->data.result;
+        curl_multi_remove_handle(multi, curl);
+        return result;
+    }
 };
 
 HttpClient::HttpClient(HttpClientOptions options) : options_(std::move(options)), handle_(std::make_unique<Handle>())
 {
     InitialiseCurl();
+    handle_->multi = curl_multi_init();
     CURL* h = handle_->curl = curl_easy_init();
-    if (!h)
+    if (!h || !handle_->multi)
         throw HttpError(HttpError::Kind::Transport, "Unable to start an HTTP client");
     // The handle is never reset (curl_easy_reset loses the pending cookie-file
     // list), so what every request shares is set here once.
@@ -225,7 +289,11 @@ HttpResponse HttpClient::Send(const HttpRequest& request, const ProgressHandler&
 
     char error[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(h, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(h, CURLOPT_FRESH_CONNECT, handle_->freshConnection ? 1L : 0L);
+    // libcurl sends a request again on a new connection when a kept one breaks
+    // before the answer; only a request on a connection of its own is never repeated.
+    const bool once = request.method != "GET" && request.method != "HEAD";
+    curl_easy_setopt(h, CURLOPT_FRESH_CONNECT, handle_->freshConnection || once ? 1L : 0L);
+    curl_easy_setopt(h, CURLOPT_FORBID_REUSE, once ? 1L : 0L);
     handle_->freshConnection = false;
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, headerList.get());
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
@@ -253,7 +321,7 @@ HttpResponse HttpClient::Send(const HttpRequest& request, const ProgressHandler&
             curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     }
 
-    const CURLcode result = curl_easy_perform(h);
+    const CURLcode result = handle_->Perform(transfer);
     // Nothing of this request may outlive it in the handle.
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, nullptr);
@@ -267,10 +335,8 @@ HttpResponse HttpClient::Send(const HttpRequest& request, const ProgressHandler&
         throw HttpError(HttpError::Kind::Cancelled, "The transfer was cancelled");
     if (transfer.tooLarge)
         throw HttpError(HttpError::Kind::TooLarge, "The server's answer is larger than expected");
-    if (result != CURLE_OK) {
-        const std::string message = error[0] ? error : curl_easy_strerror(result);
-        throw HttpError(IsCertificateError(result) ? HttpError::Kind::Certificate : HttpError::Kind::Transport, message);
-    }
+    if (result != CURLE_OK)
+        throw HttpError(FailureKind(result, transfer), error[0] ? error : curl_easy_strerror(result));
     if (status >= 400)
         throw HttpError(HttpError::Kind::Status, transfer.response.statusLine, status, transfer.response.body);
     return std::move(transfer.response);

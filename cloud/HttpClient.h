@@ -87,12 +87,27 @@ struct HttpProgress {
 // Called during a transfer on the sending thread; returning false cancels it.
 using ProgressHandler = std::function<bool(const HttpProgress&)>;
 
+// While one lives, every transfer on its thread ends within a fraction of a
+// second once `cancelled` says so (HttpError Cancelled), whichever step it is in.
+class CancelScope {
+public:
+    explicit CancelScope(std::function<bool()> cancelled);
+    ~CancelScope();
+    CancelScope(const CancelScope&) = delete;
+    CancelScope& operator=(const CancelScope&) = delete;
+
+private:
+    std::function<bool()> previous_;
+};
+
 // A transfer that failed: no connection, TLS refused, a time-out, a cancel, an
 // answer over the size limit (status 0), or an error status (status >= 400,
-// message the status line, body the provider's answer).
+// message the status line, body the provider's answer). Unanswered: the body
+// went out, then the connection broke or timed out before any answer, so the
+// server may or may not have acted on it.
 class HttpError : public std::runtime_error {
 public:
-    enum class Kind { Transport, Certificate, Status, Cancelled, TooLarge };
+    enum class Kind { Transport, Certificate, Status, Cancelled, TooLarge, TimedOut, Unanswered };
     HttpError(Kind kind, const std::string& message, long status = 0, std::string body = {});
     Kind What() const { return kind_; }
     long Status() const { return status_; }
@@ -112,6 +127,8 @@ public:
     HttpClient& operator=(HttpClient&&) noexcept;
 
     // Sends the request and returns a status below 400; throws HttpError otherwise.
+    // A request with a method other than GET or HEAD goes out at most once: on a
+    // connection of its own, never sent again after a break.
     HttpResponse Send(const HttpRequest& request, const ProgressHandler& progress = {});
 
     // Drops the kept connection (cookies stay).

@@ -84,7 +84,8 @@ void MultipartBody::AddText(const std::string& name, const std::string& value, c
 
 void MultipartBody::AddJson(const nlohmann::json& value)
 {
-    AddBytes("--" + boundary_ + "\r\nContent-Type: application/json; charset=UTF-8\r\n\r\n" + value.dump() + "\r\n");
+    // The same part headers as any other part, with the empty field name.
+    AddText("", value.dump(), "application/json; charset=utf-8", "8bit");
 }
 
 void MultipartBody::AddFile(const std::string& name, const std::string& path, const std::string& fileName,
@@ -92,8 +93,7 @@ void MultipartBody::AddFile(const std::string& name, const std::string& path, co
 {
     auto file = std::make_unique<FileBody>(path, contentType);
     std::string headers = "--" + boundary_ + "\r\n";
-    if (kind_ == Kind::FormData)
-        headers += "Content-Disposition: form-data; name=\"" + EscapeHeaderParameter(name) + "\"; filename=\"" +
+    headers += "Content-Disposition: form-data; name=\"" + EscapeHeaderParameter(name) + "\"; filename=\"" +
                    EscapeHeaderParameter(fileName) + "\"\r\n";
     headers += "Content-Type: " + contentType + "\r\nContent-Transfer-Encoding: " + transferEncoding + "\r\n\r\n";
     AddBytes(std::move(headers));

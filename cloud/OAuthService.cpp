@@ -26,11 +26,10 @@ HttpResponse SendServiceRequest(HttpClient& client, const HttpRequest& request, 
         case HttpError::Kind::Status:
             throw ServiceError("Request execution error: " + std::to_string(error.Status()) + " - " +
                                error.Body().substr(0, MaxReplyShown));
-        case HttpError::Kind::Transport:
         case HttpError::Kind::TooLarge:
             throw ServiceError("Unknown error");
         default:
-            throw;  // a cancel, or a certificate the program does not trust: the caller says which
+            throw;  // the caller tells the user which of these it was
         }
     }
 }
@@ -58,6 +57,22 @@ std::string RequiredJsonMember(std::string_view reply, std::string_view name)
         throw MissingMember(name);
     return document[std::string(name)].get<std::string>();
 }
+
+const std::string& ConfirmedJsonReply(const std::string& reply, std::initializer_list<std::string_view> names)
+{
+    const nlohmann::json document = nlohmann::json::parse(reply, nullptr, false);
+    if (document.is_object())
+        for (std::string_view name : names) {
+            const auto member = document.find(name);
+            if (member != document.end() &&
+                ((member->is_string() && !member->get_ref<const std::string&>().empty()) ||
+                 member->is_number_integer()))
+                return reply;
+        }
+    throw NotConfirmed(reply);
+}
+
+NotConfirmedError NotConfirmed(const std::string& reply) { return NotConfirmedError(reply.substr(0, MaxReplyShown)); }
 
 std::string RequiredFormField(std::string_view reply, std::string_view name)
 {

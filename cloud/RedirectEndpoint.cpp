@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <condition_variable>
+#include <deque>
 #include <thread>
 
 namespace cloud {
@@ -74,16 +75,27 @@ bool IsLoopbackHost(std::string_view host, int port)
     return false;
 }
 
-// The parameter names a provider's redirect starts with.
-// A provider's answer to a sign-in: it carries a code or token and no error.
-// Providers differ in the order of the parameters (Google puts the state first).
-bool IsSignInAnswer(const RedirectTarget& target)
+// What a redirect carries: a provider's answer to a sign-in (a code or token
+// and no error), a refusal (OAuth 2.0 "error", Twitter's "denied", Dropbox's
+// "not_approved"), or neither. Providers differ in the order of the parameters.
+std::optional<RedirectKind> KindOf(const RedirectTarget& target)
 {
-    if (target.Param("error"))
-        return false;
-    return std::any_of(target.params.begin(), target.params.end(), [](const auto& param) {
+    if (target.Param("error") || target.Param("denied") || target.Param("not_approved") == "true")
+        return RedirectKind::Declined;
+    const bool answer = std::any_of(target.params.begin(), target.params.end(), [](const auto& param) {
         return param.first == "code" || param.first == "oauth_token" || param.first == "uid";
     });
+    return answer ? std::optional(RedirectKind::Answer) : std::nullopt;
+}
+
+// The value that names the authorisation: Twitter names a declined request
+// token in "denied" instead of "oauth_token".
+std::optional<std::string> KeyOf(const RedirectTarget& target, const std::string& keyName)
+{
+    auto value = target.Param(keyName);
+    if (!value && keyName == "oauth_token")
+        value = target.Param("denied");
+    return value;
 }
 
 bool ConstantTimeEquals(std::string_view a, std::string_view b)
@@ -95,6 +107,53 @@ bool ConstantTimeEquals(std::string_view a, std::string_view b)
         difference |= static_cast<unsigned char>(a[i] ^ b[i]);
     return difference == 0;
 }
+
+// Each connection gets a thread of its own, up to a bound, so connections that
+// send nothing hold only their own thread (for RequestLineTimeout) and never
+// the one a redirect needs.
+class ThreadPerConnection : public httplib::TaskQueue {
+public:
+    static constexpr int MaxThreads = 256;
+
+    void enqueue(std::function<void()> task) override
+    {
+        std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+        if (running_ < MaxThreads) {
+            ++running_;
+            std::thread([this] { Run(); }).detach();
+        }
+    }
+    void shutdown() override
+    {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return running_ == 0; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable idle_;
+    std::deque<std::function<void()>> tasks_;
+    int running_ = 0;
+
+    void Run()
+    {
+        for (;;) {
+            std::function<void()> task;
+            {
+                std::lock_guard lock(mutex_);
+                if (tasks_.empty()) {
+                    if (--running_ == 0)
+                        idle_.notify_all();
+                    return;
+                }
+                task = std::move(tasks_.front());
+                tasks_.pop_front();
+            }
+            task();
+        }
+    }
+};
 
 void OnlyReuseAddress(int socket)
 {
@@ -138,33 +197,42 @@ RedirectTarget ParseRedirectTarget(std::string_view target)
     return result;
 }
 
-PendingAuthorisations::PendingAuthorisations(Clock clock) : clock_(std::move(clock))
+PendingAuthorisations::PendingAuthorisations(Clock clock) { SetClock(std::move(clock)); }
+
+void PendingAuthorisations::SetClock(Clock clock)
 {
-    if (!clock_)
-        clock_ = [] { return std::chrono::steady_clock::now(); };
+    std::lock_guard lock(mutex_);
+    clock_ = clock ? std::move(clock) : [] { return std::chrono::steady_clock::now(); };
 }
 
 void PendingAuthorisations::Add(PendingAuthorisation authorisation)
 {
     std::lock_guard lock(mutex_);
-    entries_.push_back({std::move(authorisation), clock_() + Lifetime});
+    if (authorisation.expires == std::chrono::steady_clock::time_point{})
+        authorisation.expires = clock_() + Lifetime;
+    entries_.push_back(std::move(authorisation));
 }
 
 std::optional<PendingAuthorisation> PendingAuthorisations::Take(const RedirectTarget& target)
 {
     std::lock_guard lock(mutex_);
     const auto now = clock_();
-    std::erase_if(entries_, [&](const Entry& entry) { return entry.expires <= now; });
+    std::erase_if(entries_, [&](const PendingAuthorisation& entry) { return entry.expires + std::chrono::hours(1) <= now; });
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-        const PendingAuthorisation& candidate = it->authorisation;
-        const auto value = target.Param(candidate.keyName);
-        if (candidate.path == target.path && value && ConstantTimeEquals(*value, candidate.keyValue)) {
-            PendingAuthorisation found = std::move(it->authorisation);
+        const auto value = KeyOf(target, it->keyName);
+        if (it->path == target.path && value && ConstantTimeEquals(*value, it->keyValue)) {
+            PendingAuthorisation found = std::move(*it);
             entries_.erase(it);
             return found;
         }
     }
     return std::nullopt;
+}
+
+bool PendingAuthorisations::IsExpired(const PendingAuthorisation& authorisation) const
+{
+    std::lock_guard lock(mutex_);
+    return authorisation.expires <= clock_();
 }
 
 std::string RandomState() { return RandomHex(16); }
@@ -220,7 +288,8 @@ void RedirectEndpoint::Start(int port)
         }
         response.set_content(ClosingPage, "text/html");
         const RedirectTarget target = ParseRedirectTarget(request.target);
-        if (!IsSignInAnswer(target))
+        const std::optional<RedirectKind> kind = KindOf(target);
+        if (!kind)
             return httplib::Server::HandlerResponse::Handled;
 
         std::unique_lock lock(shared_->mutex);
@@ -236,7 +305,8 @@ void RedirectEndpoint::Start(int port)
         shared_->busy = true;
         auto reply = std::shared_ptr<RedirectReply>(new RedirectReply(shared_));
         lock.unlock();
-        handler_(Redirect{std::move(*authorisation), target}, reply);
+        const RedirectKind said = pending_.IsExpired(*authorisation) ? RedirectKind::Expired : *kind;
+        handler_(Redirect{std::move(*authorisation), target, said}, reply);
         lock.lock();
         shared_->changed.wait(lock, [&] { return reply->outcome_.has_value() || shared_->stopping; });
         shared_->busy = false;
@@ -257,7 +327,10 @@ void RedirectEndpoint::Start(int port)
         httplib::Server& server = listener->server;
         server.set_socket_options(OnlyReuseAddress);
         server.set_payload_max_length(64 * 1024);
-        server.set_read_timeout(10, 0);
+        // A browser sends its request at once; a connection silent this long is closed.
+        server.set_keep_alive_timeout(RequestLineTimeout.count());
+        server.set_read_timeout(RequestLineTimeout);
+        server.new_task_queue = [] { return new ThreadPerConnection; };
         server.set_keep_alive_max_count(1);
         server.set_pre_routing_handler(handle);
         if (address[0] == ':')

@@ -19,6 +19,9 @@ namespace cloud {
 // The page every handled redirect answers with: it closes the browser tab.
 extern const char* const ClosingPage;
 
+// How long a connection may wait before sending its request.
+constexpr std::chrono::seconds RequestLineTimeout{2};
+
 // Longest parameter value handed on; longer values are cut.
 constexpr std::size_t MaxRedirectValue = 4048;
 
@@ -41,6 +44,14 @@ struct PendingAuthorisation {
     std::string keyValue;  // a random state or the request token
     std::string secret;    // what the provider's next step needs (request-token secret, PKCE verifier)
     std::vector<std::string> files;  // the final files chosen when the command was given
+    std::chrono::steady_clock::time_point expires{};  // set when added
+};
+
+// What a redirect for a pending authorisation says.
+enum class RedirectKind {
+    Answer,    // the provider's code or token: go on signing in
+    Declined,  // the user declined at the provider
+    Expired,   // the authorisation is older than its lifetime
 };
 
 // Authorisations the program started, waiting for their redirect.
@@ -50,19 +61,20 @@ public:
     static constexpr std::chrono::minutes Lifetime{10};
 
     explicit PendingAuthorisations(Clock clock = {});
+    void SetClock(Clock clock);
+    // Adds an authorisation for Lifetime from now, or puts one taken back until
+    // its own expiry (an exchange that failed must not end it).
     void Add(PendingAuthorisation authorisation);
     // The authorisation this redirect answers, removed so it is used once; none
-    // for another path, another key, or one older than Lifetime.
+    // for another path or another key. An expired one is still found for an
+    // hour (so the user can be told), then forgotten.
     std::optional<PendingAuthorisation> Take(const RedirectTarget& target);
+    bool IsExpired(const PendingAuthorisation& authorisation) const;
 
 private:
-    struct Entry {
-        PendingAuthorisation authorisation;
-        std::chrono::steady_clock::time_point expires;
-    };
     Clock clock_;
-    std::mutex mutex_;
-    std::vector<Entry> entries_;
+    mutable std::mutex mutex_;
+    std::vector<PendingAuthorisation> entries_;
 };
 
 // A new random state value (128 bits as hex).
@@ -71,6 +83,7 @@ std::string RandomState();
 struct Redirect {
     PendingAuthorisation authorisation;
     RedirectTarget target;
+    RedirectKind kind = RedirectKind::Answer;
 };
 
 struct RedirectOutcome {

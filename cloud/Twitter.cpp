@@ -52,7 +52,8 @@ TOAuthToken TTwitter::GetRequestToken()
 {
     OAuthTokenKey.clear();
     OAuthTokenSecret.clear();
-    TakeTokenPair(SignedGet(addresses_.api + "/oauth/request_token"));
+    // RFC 5849 2.1: the callback is signed into the temporary-credentials request.
+    TakeTokenPair(SignedGet(addresses_.api + "/oauth/request_token", {{"oauth_callback", consumer_.CallbackURL()}}));
     return TOAuthToken(OAuthTokenKey, OAuthTokenSecret);
 }
 
@@ -80,7 +81,13 @@ std::string TTwitter::PostStatusWithMedia(const std::string& status, const std::
     const TOAuthToken token(OAuthTokenKey, OAuthTokenSecret);
     TOAuthRequest request("POST", url, clock_);
     const HttpRequest post{"POST", url, {{"Authorization", request.AuthorizationHeader(consumer_, &token)}}, body};
-    return SendServiceRequest(http_, post, progress).body;
+    const std::string reply = SendServiceRequest(http_, post, progress).body;
+    // The sign of a posted status is the status with its id.
+    if (format == TTwitterOutputFormatType::json)
+        return ConfirmedJsonReply(reply, {"id", "id_str"});
+    if (reply.find("<status") == std::string::npos || reply.find("<id>") == std::string::npos)
+        throw NotConfirmed(reply);
+    return reply;
 }
 
 } // namespace cloud

@@ -1162,10 +1162,6 @@ Möchten Sie ihn erstellen?</translation>
         <translation>Die Seiten danach wurden nicht gesendet.</translation>
     </message>
     <message>
-        <source>Uploading</source>
-        <translation>Hochladen</translation>
-    </message>
-    <message>
         <source>Upload complete</source>
         <translation>Hochladen abgeschlossen</translation>
     </message>
@@ -1266,6 +1262,42 @@ Mögliche Ursachen für diesen Fehler:
     <message>
         <source>Multipage TIFF</source>
         <translation>Mehrseitiges TIFF</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 failed.</source>
+        <translation>Die Verbindung zu %1 ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>%1 was sent to %2, but no answer came back. The upload is not confirmed: the page may or may not have arrived.</source>
+        <translation>%1 wurde an %2 gesendet, aber es kam keine Antwort zurück. Das Hochladen ist nicht bestätigt: Die Seite ist möglicherweise angekommen, möglicherweise auch nicht.</translation>
+    </message>
+    <message>
+        <source>%2 did not confirm that %1 was stored.</source>
+        <translation>%2 hat nicht bestätigt, dass %1 gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>You declined the sign-in at %1, so nothing was uploaded.</source>
+        <translation>Sie haben die Anmeldung bei %1 abgelehnt, daher wurde nichts hochgeladen.</translation>
+    </message>
+    <message>
+        <source>The sign-in at %1 took too long and has expired, so nothing was uploaded. Choose the command again to sign in.</source>
+        <translation>Die Anmeldung bei %1 hat zu lange gedauert und ist abgelaufen, daher wurde nichts hochgeladen. Wählen Sie den Befehl erneut, um sich anzumelden.</translation>
+    </message>
+    <message>
+        <source>Uploading to %1</source>
+        <translation>Hochladen zu %1</translation>
+    </message>
+    <message>
+        <source>Click OK when ready or Cancel to abort</source>
+        <translation>Klicken Sie auf „OK“, sobald Sie fertig sind, oder auf „Abbrechen“, um den Vorgang abzubrechen</translation>
+    </message>
+    <message>
+        <source>Authorization cancelled by user</source>
+        <translation>Autorisierung vom Benutzer abgebrochen</translation>
     </message>
 </context>
 <context>

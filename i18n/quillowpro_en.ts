@@ -1162,10 +1162,6 @@ Would you like to create it?</translation>
         <translation>The pages after it were not sent.</translation>
     </message>
     <message>
-        <source>Uploading</source>
-        <translation>Uploading</translation>
-    </message>
-    <message>
         <source>Upload complete</source>
         <translation>Upload complete</translation>
     </message>
@@ -1266,6 +1262,42 @@ Find below possible reasons for this error:
     <message>
         <source>Multipage TIFF</source>
         <translation>Multipage TIFF</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 did not answer in time.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 failed.</source>
+        <translation>The connection to %1 failed.</translation>
+    </message>
+    <message>
+        <source>%1 was sent to %2, but no answer came back. The upload is not confirmed: the page may or may not have arrived.</source>
+        <translation>%1 was sent to %2, but no answer came back. The upload is not confirmed: the page may or may not have arrived.</translation>
+    </message>
+    <message>
+        <source>%2 did not confirm that %1 was stored.</source>
+        <translation>%2 did not confirm that %1 was stored.</translation>
+    </message>
+    <message>
+        <source>You declined the sign-in at %1, so nothing was uploaded.</source>
+        <translation>You declined the sign-in at %1, so nothing was uploaded.</translation>
+    </message>
+    <message>
+        <source>The sign-in at %1 took too long and has expired, so nothing was uploaded. Choose the command again to sign in.</source>
+        <translation>The sign-in at %1 took too long and has expired, so nothing was uploaded. Choose the command again to sign in.</translation>
+    </message>
+    <message>
+        <source>Uploading to %1</source>
+        <translation>Uploading to %1</translation>
+    </message>
+    <message>
+        <source>Click OK when ready or Cancel to abort</source>
+        <translation>Click OK when ready or Cancel to abort</translation>
+    </message>
+    <message>
+        <source>Authorization cancelled by user</source>
+        <translation>Authorization cancelled by user</translation>
     </message>
 </context>
 <context>

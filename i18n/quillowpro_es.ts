@@ -1162,10 +1162,6 @@ Would you like to create it?</source>
         <translation>Las páginas siguientes no se enviaron.</translation>
     </message>
     <message>
-        <source>Uploading</source>
-        <translation>Subiendo…</translation>
-    </message>
-    <message>
         <source>Upload complete</source>
         <translation>Subida completada</translation>
     </message>
@@ -1266,6 +1262,42 @@ Posibles causas de este error:
     <message>
         <source>Multipage TIFF</source>
         <translation>TIFF multipágina</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 no ha respondido a tiempo.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 failed.</source>
+        <translation>Ha fallado la conexión con %1.</translation>
+    </message>
+    <message>
+        <source>%1 was sent to %2, but no answer came back. The upload is not confirmed: the page may or may not have arrived.</source>
+        <translation>%1 se ha enviado a %2, pero no ha llegado ninguna respuesta. La subida no está confirmada: la página puede haber llegado o no.</translation>
+    </message>
+    <message>
+        <source>%2 did not confirm that %1 was stored.</source>
+        <translation>%2 no ha confirmado que %1 se haya guardado.</translation>
+    </message>
+    <message>
+        <source>You declined the sign-in at %1, so nothing was uploaded.</source>
+        <translation>Ha rechazado el inicio de sesión en %1, así que no se ha subido nada.</translation>
+    </message>
+    <message>
+        <source>The sign-in at %1 took too long and has expired, so nothing was uploaded. Choose the command again to sign in.</source>
+        <translation>El inicio de sesión en %1 ha tardado demasiado y ha caducado, así que no se ha subido nada. Elija de nuevo la orden para iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Uploading to %1</source>
+        <translation>Subiendo a %1</translation>
+    </message>
+    <message>
+        <source>Click OK when ready or Cancel to abort</source>
+        <translation>Haga clic en Aceptar cuando esté listo o en Cancelar para interrumpir</translation>
+    </message>
+    <message>
+        <source>Authorization cancelled by user</source>
+        <translation>Autorización cancelada por el usuario</translation>
     </message>
 </context>
 <context>

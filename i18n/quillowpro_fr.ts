@@ -1162,10 +1162,6 @@ Voulez-vous le créer ?</translation>
         <translation>Les pages suivantes n&apos;ont pas été envoyées.</translation>
     </message>
     <message>
-        <source>Uploading</source>
-        <translation>Envoi</translation>
-    </message>
-    <message>
         <source>Upload complete</source>
         <translation>Envoi terminé</translation>
     </message>
@@ -1266,6 +1262,42 @@ Causes possibles de cette erreur :
     <message>
         <source>Multipage TIFF</source>
         <translation>TIFF multipage</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 failed.</source>
+        <translation>La connexion à %1 a échoué.</translation>
+    </message>
+    <message>
+        <source>%1 was sent to %2, but no answer came back. The upload is not confirmed: the page may or may not have arrived.</source>
+        <translation>%1 a été envoyé vers %2, mais aucune réponse n&apos;est revenue. L&apos;envoi n&apos;est pas confirmé : la page est peut-être arrivée, peut-être pas.</translation>
+    </message>
+    <message>
+        <source>%2 did not confirm that %1 was stored.</source>
+        <translation>%2 n&apos;a pas confirmé l&apos;enregistrement de %1.</translation>
+    </message>
+    <message>
+        <source>You declined the sign-in at %1, so nothing was uploaded.</source>
+        <translation>Vous avez refusé la connexion à %1 ; rien n&apos;a donc été envoyé.</translation>
+    </message>
+    <message>
+        <source>The sign-in at %1 took too long and has expired, so nothing was uploaded. Choose the command again to sign in.</source>
+        <translation>La connexion à %1 a pris trop de temps et a expiré ; rien n&apos;a été envoyé. Choisissez de nouveau la commande pour vous connecter.</translation>
+    </message>
+    <message>
+        <source>Uploading to %1</source>
+        <translation>Envoi vers %1</translation>
+    </message>
+    <message>
+        <source>Click OK when ready or Cancel to abort</source>
+        <translation>Cliquez sur OK lorsque vous êtes prêt ou sur Annuler pour abandonner</translation>
+    </message>
+    <message>
+        <source>Authorization cancelled by user</source>
+        <translation>Autorisation annulée par l&apos;utilisateur</translation>
     </message>
 </context>
 <context>

@@ -1161,10 +1161,6 @@ Létrehozza?</translation>
         <translation>Az utána következő oldalak nem lettek elküldve.</translation>
     </message>
     <message>
-        <source>Uploading</source>
-        <translation>Feltöltés</translation>
-    </message>
-    <message>
         <source>Upload complete</source>
         <translation>A feltöltés befejeződött</translation>
     </message>
@@ -1265,6 +1261,42 @@ A hiba lehetséges okai:
     <message>
         <source>Multipage TIFF</source>
         <translation>Többoldalas TIFF</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 nem válaszolt időben.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 failed.</source>
+        <translation>Nem sikerült kapcsolódni ide: %1.</translation>
+    </message>
+    <message>
+        <source>%1 was sent to %2, but no answer came back. The upload is not confirmed: the page may or may not have arrived.</source>
+        <translation>%1 el lett küldve ide: %2, de nem érkezett válasz. A feltöltés nincs megerősítve: lehet, hogy az oldal megérkezett, lehet, hogy nem.</translation>
+    </message>
+    <message>
+        <source>%2 did not confirm that %1 was stored.</source>
+        <translation>%2 nem erősítette meg, hogy %1 tárolásra került.</translation>
+    </message>
+    <message>
+        <source>You declined the sign-in at %1, so nothing was uploaded.</source>
+        <translation>Ön elutasította a bejelentkezést itt: %1, ezért semmi sem lett feltöltve.</translation>
+    </message>
+    <message>
+        <source>The sign-in at %1 took too long and has expired, so nothing was uploaded. Choose the command again to sign in.</source>
+        <translation>A bejelentkezés itt: %1 túl sokáig tartott, és lejárt, ezért semmi sem lett feltöltve. A bejelentkezéshez válassza újra a parancsot.</translation>
+    </message>
+    <message>
+        <source>Uploading to %1</source>
+        <translation>Feltöltés ide: %1</translation>
+    </message>
+    <message>
+        <source>Click OK when ready or Cancel to abort</source>
+        <translation>Kattintson az OK gombra, ha kész, vagy a Mégse gombra a megszakításhoz</translation>
+    </message>
+    <message>
+        <source>Authorization cancelled by user</source>
+        <translation>A hitelesítést a felhasználó megszakította</translation>
     </message>
 </context>
 <context>

@@ -1162,10 +1162,6 @@ Would you like to create it?</source>
         <translation>Դրան հաջորդող էջերը չեն ուղարկվել։</translation>
     </message>
     <message>
-        <source>Uploading</source>
-        <translation>Վերբեռնում</translation>
-    </message>
-    <message>
         <source>Upload complete</source>
         <translation>Վերբեռնումն ավարտված է</translation>
     </message>
@@ -1266,6 +1262,42 @@ Find below possible reasons for this error:
     <message>
         <source>Multipage TIFF</source>
         <translation>Բազմաէջ TIFF</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1-ը ժամանակին չպատասխանեց։</translation>
+    </message>
+    <message>
+        <source>The connection to %1 failed.</source>
+        <translation>%1-ի հետ կապը ձախողվեց։</translation>
+    </message>
+    <message>
+        <source>%1 was sent to %2, but no answer came back. The upload is not confirmed: the page may or may not have arrived.</source>
+        <translation>%1-ը ուղարկվեց %2, բայց պատասխան չստացվեց։ Վերբեռնումը հաստատված չէ․ էջը կարող է հասած լինել, կարող է և ոչ։</translation>
+    </message>
+    <message>
+        <source>%2 did not confirm that %1 was stored.</source>
+        <translation>%2-ը չհաստատեց, որ %1-ը պահպանվել է։</translation>
+    </message>
+    <message>
+        <source>You declined the sign-in at %1, so nothing was uploaded.</source>
+        <translation>Դուք մերժեցիք մուտքը %1-ում, ուստի ոչինչ չվերբեռնվեց։</translation>
+    </message>
+    <message>
+        <source>The sign-in at %1 took too long and has expired, so nothing was uploaded. Choose the command again to sign in.</source>
+        <translation>%1-ում մուտքը չափազանց երկար տևեց, և դրա ժամկետը լրացավ, ուստի ոչինչ չվերբեռնվեց։ Մուտք գործելու համար կրկին ընտրեք հրամանը։</translation>
+    </message>
+    <message>
+        <source>Uploading to %1</source>
+        <translation>Վերբեռնում %1</translation>
+    </message>
+    <message>
+        <source>Click OK when ready or Cancel to abort</source>
+        <translation>Սեղմեք «OK», երբ պատրաստ լինեք, կամ «Չեղարկել»՝ ընդհատելու համար</translation>
+    </message>
+    <message>
+        <source>Authorization cancelled by user</source>
+        <translation>Թույլտվությունը չեղարկվեց օգտատիրոջ կողմից</translation>
     </message>
 </context>
 <context>

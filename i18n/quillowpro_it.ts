@@ -1162,10 +1162,6 @@ Crearla?</translation>
         <translation>Le pagine successive non sono state inviate.</translation>
     </message>
     <message>
-        <source>Uploading</source>
-        <translation>Caricamento</translation>
-    </message>
-    <message>
         <source>Upload complete</source>
         <translation>Caricamento completato</translation>
     </message>
@@ -1266,6 +1262,42 @@ Possibili cause dell&apos;errore:
     <message>
         <source>Multipage TIFF</source>
         <translation>TIFF multipagina</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 failed.</source>
+        <translation>La connessione a %1 non è riuscita.</translation>
+    </message>
+    <message>
+        <source>%1 was sent to %2, but no answer came back. The upload is not confirmed: the page may or may not have arrived.</source>
+        <translation>%1 è stato inviato a %2, ma non è arrivata alcuna risposta. Il caricamento non è confermato: la pagina potrebbe essere arrivata oppure no.</translation>
+    </message>
+    <message>
+        <source>%2 did not confirm that %1 was stored.</source>
+        <translation>%2 non ha confermato che %1 sia stato salvato.</translation>
+    </message>
+    <message>
+        <source>You declined the sign-in at %1, so nothing was uploaded.</source>
+        <translation>Hai rifiutato l&apos;accesso a %1, quindi non è stato caricato nulla.</translation>
+    </message>
+    <message>
+        <source>The sign-in at %1 took too long and has expired, so nothing was uploaded. Choose the command again to sign in.</source>
+        <translation>L&apos;accesso a %1 ha richiesto troppo tempo ed è scaduto, quindi non è stato caricato nulla. Scegli di nuovo il comando per accedere.</translation>
+    </message>
+    <message>
+        <source>Uploading to %1</source>
+        <translation>Caricamento su %1</translation>
+    </message>
+    <message>
+        <source>Click OK when ready or Cancel to abort</source>
+        <translation>Fai clic su OK quando sei pronto o su Annulla per interrompere</translation>
+    </message>
+    <message>
+        <source>Authorization cancelled by user</source>
+        <translation>Autorizzazione annullata dall&apos;utente</translation>
     </message>
 </context>
 <context>

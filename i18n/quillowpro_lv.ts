@@ -1163,10 +1163,6 @@ Vai vēlaties to izveidot?</translation>
         <translation>Nākamās lapas netika nosūtītas.</translation>
     </message>
     <message>
-        <source>Uploading</source>
-        <translation>Augšupielāde</translation>
-    </message>
-    <message>
         <source>Upload complete</source>
         <translation>Augšupielāde pabeigta</translation>
     </message>
@@ -1267,6 +1263,42 @@ Iespējamie kļūdas cēloņi:
     <message>
         <source>Multipage TIFF</source>
         <translation>Daudzlapu TIFF</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 neatbildēja laikā.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 failed.</source>
+        <translation>Savienojums ar %1 neizdevās.</translation>
+    </message>
+    <message>
+        <source>%1 was sent to %2, but no answer came back. The upload is not confirmed: the page may or may not have arrived.</source>
+        <translation>%1 tika nosūtīts uz %2, bet atbilde nepienāca. Augšupielāde nav apstiprināta: lapa, iespējams, ir nonākusi galā, bet, iespējams, arī nav.</translation>
+    </message>
+    <message>
+        <source>%2 did not confirm that %1 was stored.</source>
+        <translation>%2 neapstiprināja, ka %1 ir saglabāts.</translation>
+    </message>
+    <message>
+        <source>You declined the sign-in at %1, so nothing was uploaded.</source>
+        <translation>Jūs noraidījāt pieteikšanos %1, tāpēc nekas netika augšupielādēts.</translation>
+    </message>
+    <message>
+        <source>The sign-in at %1 took too long and has expired, so nothing was uploaded. Choose the command again to sign in.</source>
+        <translation>Pieteikšanās %1 ilga pārāk ilgi, un tās derīguma termiņš beidzās, tāpēc nekas netika augšupielādēts. Lai pieteiktos, izvēlieties komandu vēlreiz.</translation>
+    </message>
+    <message>
+        <source>Uploading to %1</source>
+        <translation>Augšupielāde uz %1</translation>
+    </message>
+    <message>
+        <source>Click OK when ready or Cancel to abort</source>
+        <translation>Noklikšķiniet uz “Labi”, kad esat gatavs, vai uz “Atcelt”, lai pārtrauktu</translation>
+    </message>
+    <message>
+        <source>Authorization cancelled by user</source>
+        <translation>Lietotājs atcēla autorizāciju</translation>
     </message>
 </context>
 <context>

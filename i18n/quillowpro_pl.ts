@@ -1163,10 +1163,6 @@ Czy chcesz go utworzyć?</translation>
         <translation>Kolejne strony nie zostały wysłane.</translation>
     </message>
     <message>
-        <source>Uploading</source>
-        <translation>Wysyłanie</translation>
-    </message>
-    <message>
         <source>Upload complete</source>
         <translation>Wysyłanie zakończone</translation>
     </message>
@@ -1267,6 +1263,42 @@ Możliwe przyczyny tego błędu:
     <message>
         <source>Multipage TIFF</source>
         <translation>Wielostronicowy TIFF</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>Serwis %1 nie odpowiedział na czas.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 failed.</source>
+        <translation>Nie udało się połączyć z %1.</translation>
+    </message>
+    <message>
+        <source>%1 was sent to %2, but no answer came back. The upload is not confirmed: the page may or may not have arrived.</source>
+        <translation>Plik %1 wysłano do %2, ale nie nadeszła odpowiedź. Wysłanie nie zostało potwierdzone: strona mogła dotrzeć lub nie.</translation>
+    </message>
+    <message>
+        <source>%2 did not confirm that %1 was stored.</source>
+        <translation>Serwis %2 nie potwierdził zapisania pliku %1.</translation>
+    </message>
+    <message>
+        <source>You declined the sign-in at %1, so nothing was uploaded.</source>
+        <translation>Logowanie w %1 zostało odrzucone przez użytkownika, więc nic nie wysłano.</translation>
+    </message>
+    <message>
+        <source>The sign-in at %1 took too long and has expired, so nothing was uploaded. Choose the command again to sign in.</source>
+        <translation>Logowanie w %1 trwało zbyt długo i wygasło, więc nic nie wysłano. Wybierz polecenie ponownie, aby się zalogować.</translation>
+    </message>
+    <message>
+        <source>Uploading to %1</source>
+        <translation>Wysyłanie do %1</translation>
+    </message>
+    <message>
+        <source>Click OK when ready or Cancel to abort</source>
+        <translation>Kliknij OK, gdy wszystko będzie gotowe, lub Anuluj, aby przerwać</translation>
+    </message>
+    <message>
+        <source>Authorization cancelled by user</source>
+        <translation>Autoryzacja anulowana przez użytkownika</translation>
     </message>
 </context>
 <context>

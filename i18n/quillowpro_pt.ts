@@ -1162,10 +1162,6 @@ Deseja criá-la?</translation>
         <translation>As páginas seguintes não foram enviadas.</translation>
     </message>
     <message>
-        <source>Uploading</source>
-        <translation>Enviando</translation>
-    </message>
-    <message>
         <source>Upload complete</source>
         <translation>Envio concluído</translation>
     </message>
@@ -1266,6 +1262,42 @@ Possíveis causas deste erro:
     <message>
         <source>Multipage TIFF</source>
         <translation>TIFF multipágina</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 failed.</source>
+        <translation>A conexão com %1 falhou.</translation>
+    </message>
+    <message>
+        <source>%1 was sent to %2, but no answer came back. The upload is not confirmed: the page may or may not have arrived.</source>
+        <translation>%1 foi enviado para %2, mas nenhuma resposta voltou. O envio não foi confirmado: a página pode ou não ter chegado.</translation>
+    </message>
+    <message>
+        <source>%2 did not confirm that %1 was stored.</source>
+        <translation>%2 não confirmou que %1 foi salvo.</translation>
+    </message>
+    <message>
+        <source>You declined the sign-in at %1, so nothing was uploaded.</source>
+        <translation>Você recusou o início de sessão em %1, então nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>The sign-in at %1 took too long and has expired, so nothing was uploaded. Choose the command again to sign in.</source>
+        <translation>O início de sessão em %1 demorou demais e expirou, então nada foi enviado. Escolha o comando novamente para entrar.</translation>
+    </message>
+    <message>
+        <source>Uploading to %1</source>
+        <translation>Enviando para %1</translation>
+    </message>
+    <message>
+        <source>Click OK when ready or Cancel to abort</source>
+        <translation>Clique em OK quando estiver pronto ou em Cancelar para interromper</translation>
+    </message>
+    <message>
+        <source>Authorization cancelled by user</source>
+        <translation>Autorização cancelada pelo usuário</translation>
     </message>
 </context>
 <context>

@@ -1163,10 +1163,6 @@ Would you like to create it?</source>
         <translation>Следующие за ней страницы не отправлены.</translation>
     </message>
     <message>
-        <source>Uploading</source>
-        <translation>Отправка</translation>
-    </message>
-    <message>
         <source>Upload complete</source>
         <translation>Отправка завершена</translation>
     </message>
@@ -1267,6 +1263,42 @@ Find below possible reasons for this error:
     <message>
         <source>Multipage TIFF</source>
         <translation>Многостраничный TIFF</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>Сервис %1 не ответил вовремя.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 failed.</source>
+        <translation>Не удалось соединиться с %1.</translation>
+    </message>
+    <message>
+        <source>%1 was sent to %2, but no answer came back. The upload is not confirmed: the page may or may not have arrived.</source>
+        <translation>Файл %1 отправлен в %2, но ответ не пришёл. Отправка не подтверждена: страница могла дойти, а могла и не дойти.</translation>
+    </message>
+    <message>
+        <source>%2 did not confirm that %1 was stored.</source>
+        <translation>Сервис %2 не подтвердил, что файл %1 сохранён.</translation>
+    </message>
+    <message>
+        <source>You declined the sign-in at %1, so nothing was uploaded.</source>
+        <translation>Вы отклонили вход в %1, поэтому ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>The sign-in at %1 took too long and has expired, so nothing was uploaded. Choose the command again to sign in.</source>
+        <translation>Вход в %1 занял слишком много времени, и срок его действия истёк, поэтому ничего не отправлено. Чтобы войти, выберите команду ещё раз.</translation>
+    </message>
+    <message>
+        <source>Uploading to %1</source>
+        <translation>Отправка в %1</translation>
+    </message>
+    <message>
+        <source>Click OK when ready or Cancel to abort</source>
+        <translation>Нажмите «OK», когда будете готовы, или «Отмена», чтобы прервать</translation>
+    </message>
+    <message>
+        <source>Authorization cancelled by user</source>
+        <translation>Авторизация отменена пользователем</translation>
     </message>
 </context>
 <context>

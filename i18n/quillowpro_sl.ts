@@ -1164,10 +1164,6 @@ Ali jo želite ustvariti?</translation>
         <translation>Strani za njo niso bile poslane.</translation>
     </message>
     <message>
-        <source>Uploading</source>
-        <translation>Nalaganje</translation>
-    </message>
-    <message>
         <source>Upload complete</source>
         <translation>Nalaganje je končano</translation>
     </message>
@@ -1268,6 +1264,42 @@ Možni vzroki za to napako:
     <message>
         <source>Multipage TIFF</source>
         <translation>Večstranski TIFF</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 ni odgovoril pravočasno.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 failed.</source>
+        <translation>Povezava s storitvijo %1 ni uspela.</translation>
+    </message>
+    <message>
+        <source>%1 was sent to %2, but no answer came back. The upload is not confirmed: the page may or may not have arrived.</source>
+        <translation>%1 je bil poslan v %2, vendar odgovora ni bilo. Nalaganje ni potrjeno: stran je morda prispela, morda pa tudi ne.</translation>
+    </message>
+    <message>
+        <source>%2 did not confirm that %1 was stored.</source>
+        <translation>%2 ni potrdil, da je bil %1 shranjen.</translation>
+    </message>
+    <message>
+        <source>You declined the sign-in at %1, so nothing was uploaded.</source>
+        <translation>Prijavo v %1 ste zavrnili, zato ni bilo nič naloženo.</translation>
+    </message>
+    <message>
+        <source>The sign-in at %1 took too long and has expired, so nothing was uploaded. Choose the command again to sign in.</source>
+        <translation>Prijava v %1 je trajala predolgo in je potekla, zato ni bilo nič naloženo. Za prijavo znova izberite ukaz.</translation>
+    </message>
+    <message>
+        <source>Uploading to %1</source>
+        <translation>Nalaganje v %1</translation>
+    </message>
+    <message>
+        <source>Click OK when ready or Cancel to abort</source>
+        <translation>Kliknite V redu, ko ste pripravljeni, ali Prekliči za prekinitev</translation>
+    </message>
+    <message>
+        <source>Authorization cancelled by user</source>
+        <translation>Uporabnik je preklical pooblastitev</translation>
     </message>
 </context>
 <context>

@@ -82,10 +82,11 @@ void ShareRunner::Loop()
                     std::lock_guard lock(mutex_);
                     --unfinished_;
                 }
-                if (done)
-                    done();  // may queue the next job
+                // Before the completion, whose result box must not offer Cancel.
                 if (!Busy())
                     emit busyChanged(false);
+                if (done)
+                    done();  // may queue the next job
             },
             Qt::QueuedConnection);
     }

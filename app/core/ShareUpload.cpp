@@ -2,10 +2,32 @@
 
 #include "cloud/Dropbox.h"
 #include "cloud/HttpClient.h"
+#include "cloud/OAuthService.h"
 
 #include <filesystem>
 
 namespace {
+
+UploadOutcome::Failure FailureOf(cloud::HttpError::Kind kind, UploadOutcome::Failure otherwise)
+{
+    using Kind = cloud::HttpError::Kind;
+    switch (kind) {
+    case Kind::Cancelled:
+        return UploadOutcome::Failure::Cancelled;
+    case Kind::Certificate:
+        return UploadOutcome::Failure::Certificate;
+    case Kind::TimedOut:
+        return UploadOutcome::Failure::TimedOut;
+    case Kind::Transport:
+        return UploadOutcome::Failure::Unreachable;
+    case Kind::Unanswered:
+        // A sign-in step that lost its answer is simply not done.
+        return otherwise == UploadOutcome::Failure::File ? UploadOutcome::Failure::Unconfirmed
+                                                         : UploadOutcome::Failure::Unreachable;
+    default:
+        return otherwise;
+    }
+}
 
 // Sorts an exception from a sign-in or a transfer into the outcome.
 void Classify(UploadOutcome& outcome, UploadOutcome::Failure otherwise)
@@ -13,18 +35,29 @@ void Classify(UploadOutcome& outcome, UploadOutcome::Failure otherwise)
     try {
         throw;
     } catch (const cloud::HttpError& error) {
-        outcome.failure = error.What() == cloud::HttpError::Kind::Cancelled     ? UploadOutcome::Failure::Cancelled
-                          : error.What() == cloud::HttpError::Kind::Certificate ? UploadOutcome::Failure::Certificate
-                                                                                : otherwise;
+        outcome.failure = FailureOf(error.What(), otherwise);
+        outcome.reason = QString::fromStdString(error.what());
+    } catch (const cloud::NotConfirmedError& error) {
+        outcome.failure = UploadOutcome::Failure::NotStored;
         outcome.reason = QString::fromStdString(error.what());
     } catch (const cloud::DropboxError& error) {
         outcome.failure = error.What() == cloud::DropboxError::Kind::NotAuthorised ? UploadOutcome::Failure::NotAuthorised
-                                                                                    : otherwise;
+                          : error.What() == cloud::DropboxError::Kind::AuthorisationCancelled
+                              ? UploadOutcome::Failure::AuthorisationCancelled
+                              : otherwise;
         outcome.reason = QString::fromStdString(error.what());
     } catch (const std::exception& error) {
         outcome.failure = otherwise;
         outcome.reason = QString::fromStdString(error.what());
     }
+}
+
+// Whatever failed once the user pressed Cancel failed because of it.
+UploadOutcome AfterCancel(const ShareJob& job, UploadOutcome outcome)
+{
+    if (job.Cancelled())
+        outcome.failure = UploadOutcome::Failure::Cancelled;
+    return outcome;
 }
 
 }  // namespace
@@ -35,12 +68,13 @@ UploadOutcome SignInThenUpload(ShareJob& job, const std::function<void()>& signI
                                const std::function<void(const std::string& path, const std::string& name)>& send)
 {
     UploadOutcome outcome;
+    const cloud::CancelScope cancel([&job] { return job.Cancelled(); });
     if (signIn) {
         try {
             signIn();
         } catch (...) {
             Classify(outcome, UploadOutcome::Failure::SignIn);
-            return outcome;
+            return AfterCancel(job, outcome);
         }
     }
     for (const std::string& path : files) {
@@ -54,7 +88,7 @@ UploadOutcome SignInThenUpload(ShareJob& job, const std::function<void()>& signI
         } catch (...) {
             Classify(outcome, UploadOutcome::Failure::File);
             outcome.file = QString::fromStdString(SharedName(path));
-            return outcome;
+            return AfterCancel(job, outcome);
         }
     }
     return outcome;

@@ -10,7 +10,19 @@
 #include <vector>
 
 struct UploadOutcome {
-    enum class Failure { None, Cancelled, NotAuthorised, Certificate, SignIn, File };
+    enum class Failure {
+        None,
+        Cancelled,
+        NotAuthorised,
+        Certificate,
+        SignIn,       // the provider refused the sign-in
+        File,         // the provider refused a page
+        TimedOut,     // the provider did not answer in time
+        Unreachable,  // the connection failed before anything was settled
+        Unconfirmed,  // a page went out but its answer was lost: it may or may not have arrived
+        NotStored,    // the answer to a page does not say it was stored (reason: the answer)
+        AuthorisationCancelled,  // the user gave up an authorisation the upload needed
+    };
     Failure failure = Failure::None;
     int uploaded = 0;
     QString file;    // the file that failed, without folder
@@ -22,6 +34,7 @@ std::string SharedName(const std::string& path);
 
 // Runs `signIn` (may be empty), then `send` (path, name) for each file in
 // order, on the calling (worker) thread; stops at a cancel or the first failure.
+// Every request they make ends within a fraction of a second of a cancel.
 UploadOutcome SignInThenUpload(ShareJob& job, const std::function<void()>& signIn,
                                const std::vector<std::string>& files,
                                const std::function<void(const std::string& path, const std::string& name)>& send);

@@ -15,6 +15,10 @@
 #include "FakeTwitter.h"
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QProgressBar>
 #include <QPushButton>
@@ -293,4 +297,225 @@ TEST_F(ShareOAuthWindowTest, CancelStopsTheUploadAndNoLaterPageIsSent)
     EXPECT_EQ(window->pb_ScanProgress->value(), 0);
     // The held page reached the fake before the cancel; the two after it never left.
     EXPECT_EQ(GoogleReceived(), Pages({0}));
+}
+
+namespace {
+
+// One provider as the fault table drives it: its command, its fake, what it
+// stored, and the paths of its steps.
+struct ProviderSteps {
+    QString name;
+    QAction* Tfrm_Main::*command;
+    StrictFake* fake;
+    std::function<Received()> received;
+    std::vector<std::string> signIn;  // the network steps before the first page, in order
+    std::string authorise, upload;
+};
+
+}  // namespace
+
+class ShareFaultsWindowTest : public ShareOAuthWindowTest {
+protected:
+    std::vector<ProviderSteps> Providers()
+    {
+        return {
+            {QStringLiteral("Google Drive"), &Tfrm_Main::Action_GD, &google_, [this] { return GoogleReceived(); },
+             {"/o/oauth2/token"}, "/o/oauth2/auth", "/upload/drive/v2/files"},
+            {QStringLiteral("Twitter"), &Tfrm_Main::Action_TW, &twitter_, [this] { return TwitterReceived(); },
+             {"/oauth/request_token", "/oauth/access_token"}, "/oauth/authorize",
+             "/1.1/statuses/update_with_media.json"},
+            {QStringLiteral("Facebook"), &Tfrm_Main::Action_FB, &facebook_, [this] { return FacebookReceived(); },
+             {"/oauth/access_token"}, "/dialog/oauth", "/me/photos"},
+        };
+    }
+    // The pages a provider stored since `before` of them were there.
+    static Received Since(const Received& all, std::size_t before) { return {all.begin() + long(before), all.end()}; }
+};
+
+// Replies that are not what they claim, and answers that never come: the box
+// says what really happened, in plain text, the browser's page says the same,
+// and no page is sent twice.
+TEST_F(ShareFaultsWindowTest, EachProviderFaultIsToldTruthfullyAndNothingIsSentTwice)
+{
+    const QString sent = QString::fromStdString(PageFileName(0));
+    const struct {
+        FakeFault fault;
+        std::function<QString(const QString& provider)> box;
+        int stored;  // how many pages the provider holds afterwards
+    } faults[] = {
+        {FakeFault::RefuseWithMarkup,
+         [&](const QString& provider) {
+             return sent + " could not be uploaded to " + provider + ": " +
+                    (provider == "Facebook" ? QStringLiteral("HTTP/1.1 400 Bad Request")
+                                            : QStringLiteral("Request execution error: 400 - ") + MarkupBody) +
+                    "\nThe pages after it were not sent.\nPages uploaded: 0";
+         },
+         0},
+        {FakeFault::SuccessErrorBody,
+         [&](const QString& provider) {
+             return provider + " did not confirm that " + sent +
+                    " was stored.\n{\"error\":{\"message\":\"Service Unavailable\",\"code\":503}}\nThe pages after it "
+                    "were not sent.\nPages uploaded: 0";
+         },
+         0},
+        {FakeFault::SuccessHtmlBody,
+         [&](const QString& provider) {
+             return provider + " did not confirm that " + sent +
+                    " was stored.\n<html>Service Unavailable</html>\nThe pages after it were not sent.\nPages uploaded: 0";
+         },
+         0},
+        {FakeFault::DropAfterStoring,
+         [&](const QString& provider) {
+             return sent + " was sent to " + provider +
+                    ", but no answer came back. The upload is not confirmed: the page may or may not have arrived.\n"
+                    "The pages after it were not sent.\nPages uploaded: 0";
+         },
+         1},
+    };
+    for (const ProviderSteps& provider : Providers()) {
+        for (const auto& fault : faults) {
+            SCOPED_TRACE(provider.name.toStdString() + " " + std::to_string(int(fault.fault)));
+            const std::size_t before = provider.received().size();
+            provider.fake->SetFault(provider.upload, fault.fault);
+            Select({0, 1});
+            (window->*provider.command)->trigger();
+            const QString message = NextMessage();
+            EXPECT_EQ(message, fault.box(provider.name));
+            browser_.Wait();
+            const auto visits = browser_.Visits();
+            ASSERT_FALSE(visits.empty());
+            EXPECT_EQ(visits.back().status, 500);
+            EXPECT_EQ(visits.back().body, message.toStdString());
+            EXPECT_EQ(Since(provider.received(), before), fault.stored ? Pages({0}) : Received{});
+            provider.fake->SetFault(provider.upload, FakeFault::None);
+        }
+    }
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'|').toStdString();
+}
+
+// Declining at the provider, or coming back after the authorisation expired,
+// is said as such; nothing is exchanged or uploaded.
+TEST_F(ShareFaultsWindowTest, DeclinedAndExpiredSignInsAreSaid)
+{
+    for (const ProviderSteps& provider : Providers()) {
+        SCOPED_TRACE(provider.name.toStdString());
+        Select({0});
+        provider.fake->SetFault(provider.authorise, FakeFault::Decline);
+        const int requests = provider.fake->RequestCount();
+        (window->*provider.command)->trigger();
+        const QString declined = NextMessage();
+        EXPECT_EQ(declined, "You declined the sign-in at " + provider.name + ", so nothing was uploaded.");
+        browser_.Wait();
+        EXPECT_EQ(browser_.Visits().back().body, declined.toStdString());
+        provider.fake->SetFault(provider.authorise, FakeFault::None);
+        // Only the authorisation page (and Twitter's request token) was asked for.
+        EXPECT_EQ(provider.fake->RequestCount(), requests + int(provider.signIn.size() > 1 ? 2 : 1));
+
+        followInBrowser_ = false;
+        TriggerUntilBrowserOpens(window->*provider.command);
+        window->PendingAuthorisations().SetClock(
+            [] { return std::chrono::steady_clock::now() + cloud::PendingAuthorisations::Lifetime; });
+        browser_.Open(opened_.back());
+        EXPECT_EQ(NextMessage(), "The sign-in at " + provider.name +
+                                     " took too long and has expired, so nothing was uploaded. Choose the command "
+                                     "again to sign in.");
+        browser_.Wait();
+        window->PendingAuthorisations().SetClock({});
+        followInBrowser_ = true;
+        EXPECT_TRUE(provider.received().empty());
+    }
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'|').toStdString();
+}
+
+// Cancel ends every network step at once, sign-in steps included, and says so;
+// the stalled provider never answered, so the cancel, not a time-out, ended it.
+TEST_F(ShareFaultsWindowTest, CancelEndsEveryNetworkStep)
+{
+    qint64 slowest = 0;
+    for (const ProviderSteps& provider : Providers()) {
+        std::vector<std::string> steps = provider.signIn;
+        steps.push_back(provider.upload);
+        for (const std::string& step : steps) {
+            SCOPED_TRACE(provider.name.toStdString() + " " + step);
+            provider.fake->SetFault(step, FakeFault::Stall);
+            Select({0, 1});
+            (window->*provider.command)->trigger();
+            PumpUntil([&] { return provider.fake->Stalled(); });
+            ASSERT_TRUE(provider.fake->Stalled());
+            EXPECT_FALSE(window->btn_ShareCancel->isHidden());
+            if (step == provider.upload) {
+                // The page is all sent; only the answer is awaited.
+                PumpUntil([this] { return window->pb_ScanProgress->value() == 1000; });
+                EXPECT_EQ(window->pb_ScanProgress->value(), 1000);
+            }
+            QElapsedTimer clock;
+            clock.start();
+            window->btn_ShareCancel->click();
+            EXPECT_EQ(NextMessage(), "The upload was cancelled.\nPages uploaded: 0");
+            slowest = std::max(slowest, clock.elapsed());
+            EXPECT_TRUE(provider.fake->Stalled());
+            EXPECT_TRUE(window->btn_ShareCancel->isHidden());
+            provider.fake->SetFault(step, FakeFault::None);
+            provider.fake->ReleaseStalls();
+            PumpUntil([&] { return !provider.fake->Stalled(); });
+            browser_.Wait();
+            WaitUntilIdle();
+        }
+    }
+    RecordProperty("slowest_cancel_ms", int(slowest));
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'|').toStdString();
+}
+
+// Every message box of the program, however it is made, shows outside text as
+// it is: no markup, no pictures, no links.
+TEST_F(ShareFaultsWindowTest, MessageBoxesShowOutsideTextAsPlainText)
+{
+    QTimer::singleShot(0, [] { QMessageBox::warning(nullptr, QStringLiteral("t"), QString::fromLatin1(MarkupBody)); });
+    EXPECT_EQ(NextMessage(), QString::fromLatin1(MarkupBody));
+
+    QMessageBox box(QMessageBox::Information, QStringLiteral("t"), QString::fromLatin1(MarkupBody));
+    box.setInformativeText(QString::fromLatin1(MarkupBody));
+    box.show();
+    EXPECT_FALSE(ShowsGreenMarkup(box));
+    for (QLabel* label : box.findChildren<QLabel*>())
+        EXPECT_FALSE(label->openExternalLinks());
+}
+
+// A local program that learns the pending state or request token and sends a
+// forged code or verifier first: the exchange is refused, and the genuine
+// redirect that follows still signs in and uploads.
+TEST_F(ShareFaultsWindowTest, AForgedExchangeDoesNotSpoilTheGenuineRedirect)
+{
+    followInBrowser_ = false;
+    const struct {
+        QAction* Tfrm_Main::*command;
+        const char* keyName;
+        std::function<std::string(const std::string& key)> forged;
+        std::function<Received()> received;
+    } cases[] = {
+        {&Tfrm_Main::Action_TW, "oauth_token",
+         [this](const std::string& key) {
+             return Endpoint("127.0.0.1", "/twitter_callback?oauth_token=" + key + "&oauth_verifier=forged");
+         },
+         [this] { return TwitterReceived(); }},
+        {&Tfrm_Main::Action_GD, "state",
+         [this](const std::string& key) { return Endpoint("localhost", "/drive?code=forged&state=" + key); },
+         [this] { return GoogleReceived(); }},
+    };
+    for (const auto& c : cases) {
+        Select({1});
+        TriggerUntilBrowserOpens(window->*c.command);
+        const std::string page = opened_.back();
+        const std::string key =
+            cloud::FieldValue(cloud::ParseFormEncoded(page.substr(page.find('?') + 1)), c.keyName).value_or("");
+        SCOPED_TRACE(c.forged(key));
+        browser_.Open(c.forged(key));
+        EXPECT_TRUE(NextMessage().contains(QStringLiteral("refused the sign-in")));
+        browser_.Wait();
+        browser_.Open(page);
+        EXPECT_EQ(NextMessage(), "Upload complete\nPages uploaded: 1");
+        browser_.Wait();
+        EXPECT_EQ(c.received(), Pages({1}));
+    }
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'|').toStdString();
 }

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -51,7 +52,19 @@ void ShareWindowFixture::SetUp()
     boxAnswerer_ = std::make_unique<QTimer>();
     QObject::connect(boxAnswerer_.get(), &QTimer::timeout, [this] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            // The box that waits for a Dropbox authorisation is answered only when a test says how.
+            if (box->objectName() == QStringLiteral("DropboxAuthorizeBox")) {
+                if (!authorizeBoxes_.contains(box))
+                    authorizeBoxes_.push_back(box);
+                if (authorizeAnswer_ != QMessageBox::NoButton)
+                    box->button(authorizeAnswer_)->click();
+                return;
+            }
             messages_.push_back(box->text());
+            if (ShowsGreenMarkup(*box))
+                markupShown_.push_back(box->text());
+            if (window && !window->btn_ShareCancel->isHidden())
+                cancelWithBox_.push_back(box->text());
             box->button(QMessageBox::Ok)->click();
         }
     });
@@ -61,8 +74,25 @@ void ShareWindowFixture::SetUp()
         AddPage(names[page - 1], page);
 }
 
+bool ShowsGreenMarkup(const QMessageBox& box)
+{
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        const QImage shown = label->grab().toImage();
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor pixel = shown.pixelColor(x, y);
+                if (pixel.green() > 100 && pixel.red() < 60 && pixel.blue() < 60)
+                    return true;
+            }
+    }
+    return false;
+}
+
 void ShareWindowFixture::TearDown()
 {
+    EXPECT_TRUE(markupShown_.isEmpty()) << markupShown_.join(u'|').toStdString();
+    // A result box never sits beside a Cancel that has nothing left to cancel.
+    EXPECT_TRUE(cancelWithBox_.isEmpty()) << cancelWithBox_.join(u'|').toStdString();
     browser_.Wait();
     boxAnswerer_.reset();
     SetUrlOpener(previousOpener_);

@@ -8,6 +8,8 @@
 #include "BrowserStandIn.h"
 #include "TestCertificateAuthority.h"
 
+#include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -20,6 +22,10 @@
 #include <vector>
 
 class QAction;
+
+// Whether the box shows its text as markup would render: the green of
+// "<h1 style='color:green'>" anywhere on its labels.
+bool ShowsGreenMarkup(const QMessageBox& box);
 
 class ShareWindowFixture : public ::testing::Test {
 protected:
@@ -53,6 +59,10 @@ protected:
     bool followInBrowser_ = true;     // false: addresses are only noted
     std::vector<std::string> opened_;  // every address the program opened in the browser
     QStringList messages_;             // message boxes not yet taken by NextMessage
+    QStringList markupShown_;          // boxes whose text rendered as markup (none may)
+    QStringList cancelWithBox_;        // boxes shown while Cancel was still offered (none may)
+    QList<QPointer<QMessageBox>> authorizeBoxes_;  // Dropbox authorisation boxes shown
+    QMessageBox::StandardButton authorizeAnswer_ = QMessageBox::NoButton;  // how to answer them
     QTemporaryDir dir_;
     int port_ = 0;
     Tfrm_Main* window = nullptr;

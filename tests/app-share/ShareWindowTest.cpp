@@ -138,3 +138,62 @@ TEST_F(ShareWindowTest, NothingSelectedStartsNoSignIn)
     EXPECT_EQ(fake_.RequestTokensIssued(), 0);
     EXPECT_FALSE(window->shareRunner->Busy());
 }
+
+// Declining at Dropbox says so; it is not mistaken for a stored sign-in that
+// stopped working, and the next attempt signs in afresh.
+TEST_F(ShareWindowTest, DecliningAtDropboxIsSaidAndNothingIsUploaded)
+{
+    fake_.DeclineAuthorisation(true);
+    Select({0});
+    EXPECT_EQ(MessageAfter(window->Action_DB), "You declined the sign-in at Dropbox, so nothing was uploaded.");
+    browser_.Wait();
+    EXPECT_TRUE(fake_.Uploads().empty());
+    EXPECT_TRUE(fake_.AccessTokensIssued().empty());
+
+    fake_.DeclineAuthorisation(false);
+    EXPECT_EQ(MessageAfter(window->Action_DB), "Upload complete\nPages uploaded: 1");
+    ASSERT_EQ(fake_.Uploads().size(), 1u);
+    EXPECT_EQ(fake_.Uploads()[0].bytes, Page(1));
+}
+
+// A stored sign-in that Dropbox no longer accepts leads once to the
+// authorisation: the redirect answers it (the box asking for OK closes by
+// itself), the page is sent once more, and the new sign-in is stored.
+TEST_F(ShareWindowTest, A401LeadsToOneAuthorisationAndOneMoreAttempt)
+{
+    StoreTokens("at", "ats");
+    fake_.AcceptAccessToken("at", "ats");
+    fake_.FailUpload(1, 401, "token revoked");
+    Select({0});
+    EXPECT_EQ(MessageAfter(window->Action_DB), "Upload complete\nPages uploaded: 1");
+    browser_.Wait();
+    EXPECT_EQ(opened_.size(), 1u);
+    ASSERT_EQ(authorizeBoxes_.size(), 1);
+    EXPECT_EQ(authorizeBoxes_[0], nullptr);  // closed and gone
+    ASSERT_EQ(fake_.Uploads().size(), 1u);
+    EXPECT_EQ(fake_.Uploads()[0].bytes, Page(1));
+    ASSERT_EQ(fake_.AccessTokensIssued().size(), 1u);
+    const cloud::ProtectedIni store(SharingIniPath().toStdString(), SharingKeyPath().toStdString());
+    EXPECT_EQ(store.Value("Dropbox", "Token"), fake_.AccessTokensIssued()[0].first);
+}
+
+// Without a redirect the user answers the box: Cancel ends the upload with the
+// provider's words, nothing is sent again and the refused sign-in is removed.
+TEST_F(ShareWindowTest, CancelInTheAuthorisationBoxEndsTheUpload)
+{
+    followInBrowser_ = false;
+    StoreTokens("at", "ats");
+    fake_.AcceptAccessToken("at", "ats");
+    fake_.FailUpload(1, 401, "token revoked");
+    Select({0});
+    window->Action_DB->trigger();
+    PumpUntil([this] { return !authorizeBoxes_.isEmpty(); });
+    ASSERT_EQ(authorizeBoxes_.size(), 1);
+    EXPECT_EQ(authorizeBoxes_[0]->text(), "Click OK when ready or Cancel to abort");
+    authorizeAnswer_ = QMessageBox::Cancel;
+    EXPECT_EQ(NextMessage(), "Authorization cancelled by user\nPages uploaded: 0");
+    EXPECT_EQ(opened_.size(), 1u);
+    EXPECT_TRUE(fake_.Uploads().empty());
+    const cloud::ProtectedIni store(SharingIniPath().toStdString(), SharingKeyPath().toStdString());
+    EXPECT_EQ(store.Value("Dropbox", "Token"), "");
+}

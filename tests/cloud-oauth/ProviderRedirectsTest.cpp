@@ -1,13 +1,13 @@
 // The three providers' redirects against the pending authorisations the
 // commands record: only the expected state or request token, on its own path,
-// once, and within the authorisation's lifetime, is taken.
+// once, is taken; one past the authorisation's lifetime is taken marked expired.
 #include "cloud/RedirectEndpoint.h"
 
 #include <gtest/gtest.h>
 
 using namespace cloud;
 
-TEST(ProviderRedirects, OnlyTheExpectedKeyOnItsPathOnceAndInTimeIsTaken)
+TEST(ProviderRedirects, OnlyTheExpectedKeyOnItsPathOnceIsTakenAndLateOnesAreMarked)
 {
     const struct {
         PendingAuthorisation pending;
@@ -35,8 +35,18 @@ TEST(ProviderRedirects, OnlyTheExpectedKeyOnItsPathOnceAndInTimeIsTaken)
         EXPECT_EQ(taken->files, c.pending.files);
         EXPECT_FALSE(pending.Take(ParseRedirectTarget(c.genuine)));  // replayed
 
+        EXPECT_FALSE(pending.IsExpired(*taken));
+
+        // Late: found once more, to tell the user, but marked expired.
         pending.Add(c.pending);
         now += PendingAuthorisations::Lifetime + std::chrono::seconds(1);
-        EXPECT_FALSE(pending.Take(ParseRedirectTarget(c.genuine)));  // expired
+        const auto late = pending.Take(ParseRedirectTarget(c.genuine));
+        ASSERT_TRUE(late);
+        EXPECT_TRUE(pending.IsExpired(*late));
+        // A taken one put back keeps its own expiry.
+        pending.Add(*late);
+        ASSERT_TRUE(pending.Take(ParseRedirectTarget(c.genuine)));
+        pending.Add(*late);
+        EXPECT_TRUE(pending.IsExpired(*pending.Take(ParseRedirectTarget(c.genuine))));
     }
 }

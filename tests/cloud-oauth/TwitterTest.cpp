@@ -140,13 +140,14 @@ TEST_F(TwitterTest, RepliesAreReadByName)
     }
 }
 
-TEST_F(TwitterTest, NoConnectionIsAnUnknownError)
+// The user is told the provider could not be reached, not that it refused.
+TEST_F(TwitterTest, NoConnectionStaysATransportError)
 {
     TTwitter twitter(Options(), {"https://127.0.0.1:1"}, TOAuthConsumer(kKey, kSecret, kCallback));
     try {
         twitter.GetRequestToken();
         FAIL();
-    } catch (const ServiceError& error) {
-        EXPECT_STREQ(error.what(), "Unknown error");
+    } catch (const HttpError& error) {
+        EXPECT_EQ(error.What(), HttpError::Kind::Transport);
     }
 }

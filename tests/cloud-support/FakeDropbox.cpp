@@ -98,8 +98,12 @@ FakeDropbox::FakeDropbox(const TestCertificateAuthority& ca, std::string appKey,
         if (params.size() != 2 || params[0].first != "oauth_token" || params[1].first != "oauth_callback" ||
             !requestTokens_.contains(params[0].second))
             return Refuse(response, 400, "authorisation page: unknown request token or parameters");
-        authorisedRequestTokens_.insert(params[0].second);
         response.status = 302;
+        if (decline_) {
+            response.set_header("Location", params[1].second + "?not_approved=true&oauth_token=" + Encode(params[0].second));
+            return;
+        }
+        authorisedRequestTokens_.insert(params[0].second);
         response.set_header("Location", params[1].second + "?uid=4242&oauth_token=" + Encode(params[0].second));
     });
     routes.Post("/1/oauth/access_token", [this](const httplib::Request& request, httplib::Response& response) {
@@ -262,6 +266,16 @@ std::vector<std::pair<std::string, std::string>> FakeDropbox::AccessTokensIssued
 {
     std::lock_guard lock(mutex_);
     return issuedAccessTokens_;
+}
+
+}  // namespace cloudtest
+
+namespace cloudtest {
+
+void FakeDropbox::DeclineAuthorisation(bool decline)
+{
+    std::lock_guard lock(mutex_);
+    decline_ = decline;
 }
 
 }  // namespace cloudtest

@@ -28,6 +28,8 @@ public:
 
     // An access token pair the fake accepts from the start.
     void AcceptAccessToken(const std::string& token, const std::string& secret);
+    // The user declines on the authorisation page (Dropbox then sends not_approved=true).
+    void DeclineAuthorisation(bool decline);
     // The upload attempt `number` (counted from 1) is answered with `status` and a JSON error.
     void FailUpload(int number, int status, const std::string& error);
 
@@ -55,6 +57,7 @@ private:
     std::vector<std::string> refusals_;
     std::map<int, std::pair<int, std::string>> failures_;
     int uploadAttempts_ = 0;
+    bool decline_ = false;
     int serial_ = 0;
     int requestTokensIssued_ = 0;
 

@@ -17,9 +17,16 @@ FakeFacebook::FakeFacebook(const TestCertificateAuthority& ca, std::string appId
             OnlyField(fields, "client_id") != appId_ || OnlyField(fields, "scope") != "publish_stream" ||
             OnlyField(fields, "state").size() < 16)
             throw std::runtime_error("login dialog fields are not the expected ones");
+        response.status = 302;
+        if (Fault(request.path) == FakeFault::Decline) {
+            response.set_header("Location", OnlyField(fields, "redirect_uri") +
+                                                "?error=access_denied&error_code=200&error_description=Permissions+"
+                                                "error&error_reason=user_denied&state=" +
+                                                Rfc3986(OnlyField(fields, "state")));
+            return;
+        }
         const std::string code = NewToken("fbcode");
         codes_[code] = OnlyField(fields, "redirect_uri");
-        response.status = 302;
         response.set_header("Location", codes_[code] + "?code=" + Rfc3986(code) + "&state=" +
                                             Rfc3986(OnlyField(fields, "state")));
     }));
@@ -67,6 +74,8 @@ FakeFacebook::FakeFacebook(const TestCertificateAuthority& ca, std::string appId
         response.set_content(nlohmann::json{{"id", "photo-" + std::to_string(number)}}.dump(), "application/json");
     }));
 }
+
+FakeFacebook::~FakeFacebook() { ReleaseStalls(); }
 
 void FakeFacebook::AnswerTokenAsForm(bool form)
 {

@@ -22,6 +22,7 @@ class TestCertificateAuthority;
 class FakeFacebook : public StrictFake {
 public:
     FakeFacebook(const TestCertificateAuthority& ca, std::string appId, std::string appSecret);
+    ~FakeFacebook();
 
     std::string GraphUrl() const { return server_.BaseUrl(); }
     std::string DialogUrl() const { return server_.BaseUrl() + "/dialog/oauth"; }

@@ -59,10 +59,15 @@ FakeGoogle::FakeGoogle(const TestCertificateAuthority& ca, std::string clientId,
             OnlyField(fields, "response_type") != "code" || OnlyField(fields, "state").size() < 16 ||
             OnlyField(fields, "code_challenge_method") != "S256" || challenge.size() != 43)
             throw std::runtime_error("wrong client, scope, state or PKCE challenge");
-        const std::string code = NewToken("code");
         const std::string redirect = OnlyField(fields, "redirect_uri");
-        codes_[code] = {redirect, challenge};
         response.status = 302;
+        if (Fault(request.path) == FakeFault::Decline) {
+            response.set_header("Location", redirect + "?error=access_denied&state=" +
+                                                Rfc3986(OnlyField(fields, "state")));
+            return;
+        }
+        const std::string code = NewToken("code");
+        codes_[code] = {redirect, challenge};
         response.set_header("Location", redirect + "?code=" + Rfc3986(code) + "&state=" +
                                             Rfc3986(OnlyField(fields, "state")));
     }));
@@ -103,6 +108,14 @@ FakeGoogle::FakeGoogle(const TestCertificateAuthority& ca, std::string clientId,
         const auto parts = MultipartParts(contentType, request.body);
         if (parts.size() != 2 || parts[0].headers.at("content-type").rfind("application/json", 0) != 0)
             throw std::runtime_error("upload wants JSON metadata then the file");
+        const auto header = [](const MultipartPart& part, const char* name) {
+            const auto found = part.headers.find(name);
+            return found == part.headers.end() ? std::string() : found->second;
+        };
+        if (header(parts[0], "content-type") != "application/json; charset=utf-8" ||
+            header(parts[0], "content-transfer-encoding") != "8bit" ||
+            header(parts[0], "content-disposition") != "form-data; name=\"\"")
+            throw std::runtime_error("metadata part headers are not UTF-8 JSON, 8bit, with an empty field name");
         const nlohmann::json metadata = nlohmann::json::parse(parts[0].content);
         if (!metadata.is_object() || metadata.size() != 1 || !metadata.contains("title") ||
             !metadata["title"].is_string())
@@ -129,7 +142,11 @@ void FakeGoogle::AcceptAccessToken(const std::string& token)
     accessTokens_.insert(token);
 }
 
-FakeGoogle::~FakeGoogle() { ReleaseHeldUpload(); }
+FakeGoogle::~FakeGoogle()
+{
+    ReleaseHeldUpload();
+    ReleaseStalls();
+}
 
 void FakeGoogle::HoldUpload(int number)
 {

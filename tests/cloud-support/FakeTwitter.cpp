@@ -56,11 +56,13 @@ FakeTwitter::FakeTwitter(const TestCertificateAuthority& ca, std::string consume
     httplib::Server& routes = server_.Routes();
     routes.Get("/oauth/request_token", Checked(401, [this, signedQuery](const auto& request, auto& response) {
         const Fields fields = QueryFields(request.target);
-        if (FieldNames(fields) != signedQuery)
-            throw std::runtime_error("request token query fields out of order");
-        Verify("GET", BaseUrl() + request.path, fields, signedQuery, {});
+        std::vector<std::string> names = signedQuery;
+        names.push_back("oauth_callback");  // RFC 5849 2.1: required, and signed
+        if (FieldNames(fields) != names)
+            throw std::runtime_error("request token query fields out of order or without oauth_callback");
+        Verify("GET", BaseUrl() + request.path, fields, names, {});
         const std::string token = NewToken("rt");
-        requestTokens_[token] = {NewToken("rts"), {}};
+        requestTokens_[token] = {NewToken("rts"), {}, OnlyField(fields, "oauth_callback")};
         requestTokenOrder_.push_back(token);
         response.set_content("oauth_token=" + token + "&oauth_token_secret=" + requestTokens_[token].secret +
                                  "&oauth_callback_confirmed=true",
@@ -73,9 +75,16 @@ FakeTwitter::FakeTwitter(const TestCertificateAuthority& ca, std::string consume
         const auto token = requestTokens_.find(fields[0].second);
         if (token == requestTokens_.end() || !token->second.verifier.empty())
             throw std::runtime_error("unknown or already authorised request token");
-        token->second.verifier = NewToken("v");
+        if (fields[1].second != token->second.callback)
+            throw std::runtime_error("callback differs from the one the request token was given");
         response.status = 302;
-        response.set_header("Location", fields[1].second + "?oauth_token=" + Rfc3986(token->first) +
+        if (Fault(request.path) == FakeFault::Decline) {
+            // The user pressed "Cancel" on the authorisation page.
+            response.set_header("Location", token->second.callback + "?denied=" + Rfc3986(token->first));
+            return;
+        }
+        token->second.verifier = NewToken("v");
+        response.set_header("Location", token->second.callback + "?oauth_token=" + Rfc3986(token->first) +
                                             "&oauth_verifier=" + Rfc3986(token->second.verifier));
     }));
     routes.Get("/oauth/access_token", Checked(401, [this, signedQuery](const auto& request, auto& response) {
@@ -116,7 +125,13 @@ FakeTwitter::FakeTwitter(const TestCertificateAuthority& ca, std::string consume
                         return;
                     }
                     posts_.push_back({parts[0].content, request.matches[1], parts[1].fileName, parts[1].content});
-                    response.set_content(R"({"id":)" + std::to_string(posts_.size()) + "}", "application/json");
+                    const std::string id = std::to_string(posts_.size());
+                    if (posts_.back().format == "xml")
+                        response.set_content("<?xml version=\"1.0\" encoding=\"UTF-8\"?><status><id>" + id +
+                                                 "</id></status>",
+                                             "application/xml");
+                    else
+                        response.set_content(R"({"id":)" + id + "}", "application/json");
                 }));
 }
 
@@ -170,6 +185,8 @@ std::string FakeTwitter::Verify(const std::string& method, const std::string& ur
         throw std::runtime_error("bad signature of " + base);
     return token;
 }
+
+FakeTwitter::~FakeTwitter() { ReleaseStalls(); }
 
 void FakeTwitter::AcceptAccessToken(const std::string& token, const std::string& secret)
 {

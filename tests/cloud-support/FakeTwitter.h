@@ -22,6 +22,7 @@ class TestCertificateAuthority;
 class FakeTwitter : public StrictFake {
 public:
     FakeTwitter(const TestCertificateAuthority& ca, std::string consumerKey, std::string consumerSecret);
+    ~FakeTwitter();
 
     std::string BaseUrl() const { return server_.BaseUrl(); }
 
@@ -45,6 +46,7 @@ private:
     struct RequestToken {
         std::string secret;
         std::string verifier;  // set once the user authorised it
+        std::string callback;  // where the authorisation page sends the browser
     };
     FakeHttpsServer server_;
     std::string consumerKey_, consumerSecret_;

@@ -1,11 +1,13 @@
 #pragma once
 // What the strict fakes of the OAuth providers share: one lock over their
-// records, a count of the requests they saw, and handlers whose failed checks
-// become refusals with the reason recorded.
+// records, a count of the requests they saw, handlers whose failed checks
+// become refusals with the reason recorded, and a fault switch per step.
 #include "FakeRequestParsing.h"
 
 #include <httplib.h>
 
+#include <condition_variable>
+#include <map>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -13,8 +15,28 @@
 
 namespace cloudtest {
 
+// How a step (a request path) misbehaves.
+enum class FakeFault {
+    None,
+    Stall,              // the request is held unanswered until ReleaseStalls
+    DropAfterStoring,   // the request is carried out, then the connection closes without an answer
+    SuccessErrorBody,   // 200 with {"error":...}; nothing is done
+    SuccessHtmlBody,    // 200 with an HTML error page; nothing is done
+    RefuseWithMarkup,   // 400 with a body of HTML that looks like success (MarkupBody)
+    Decline,            // an authorisation page: the user declines
+};
+
+// The body of RefuseWithMarkup: green success words, a link and a local picture.
+extern const char* const MarkupBody;
+
 class StrictFake {
 public:
+    void SetFault(const std::string& path, FakeFault fault);
+    // A request waits in a Stall fault.
+    bool Stalled() const;
+    // Lets stalled requests go on; every fake calls it before its server stops.
+    void ReleaseStalls();
+
     std::vector<std::string> Refusals() const
     {
         std::lock_guard lock(mutex_);
@@ -29,21 +51,31 @@ public:
 protected:
     mutable std::mutex mutex_;
 
+    FakeFault Fault(const std::string& path) const;
+
     // A handler running `check` under the lock; a std::exception it throws answers
     // `status` with the reason as the body, and is recorded.
     template <typename Check>
     httplib::Server::Handler Checked(int status, Check check)
     {
         return [this, status, check](const httplib::Request& request, httplib::Response& response) {
+            const FakeFault fault = Fault(request.path);
+            if (fault == FakeFault::Stall)
+                WaitWhileStalled();
             std::lock_guard lock(mutex_);
             ++requests_;
+            if (AnswerInstead(fault, response))
+                return;
             try {
                 check(request, response);
             } catch (const std::exception& error) {
                 refusals_.push_back(request.path + ": " + error.what());
                 response.status = status;
                 response.set_content(error.what(), "text/plain");
+                return;
             }
+            if (fault == FakeFault::DropAfterStoring)
+                DropConnection(request);
         };
     }
     // The same for a multipart/form-data request, its parts read in order. (The
@@ -74,6 +106,21 @@ protected:
     std::string NewToken(const std::string& kind) { return kind + "-" + std::to_string(++serial_); }
 
 private:
+    struct Faults {
+        mutable std::mutex mutex;
+        std::condition_variable released;
+        std::map<std::string, FakeFault> byPath;
+        int stalled = 0;
+        int releases = 0;  // a stalled request waits for the next release
+    };
+    mutable Faults faults_;  // apart from mutex_, which a stalled request must not hold
+
+    void WaitWhileStalled();
+    // Answers for the faults that replace the step; false for the others.
+    static bool AnswerInstead(FakeFault fault, httplib::Response& response);
+    // Closes the request's connection at once, so no answer reaches the client.
+    static void DropConnection(const httplib::Request& request);
+
     std::vector<std::string> refusals_;
     int requests_ = 0;
     int serial_ = 0;

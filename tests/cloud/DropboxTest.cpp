@@ -169,7 +169,7 @@ TEST_F(DropboxTest, WrongSecretOrMissingKeyIsRefused)
 }
 
 // A refused upload says why; a refused sign-in clears the access token pair
-// and is not tried again.
+// and leads to the authorisation, which nobody answers here.
 TEST_F(DropboxTest, RefusedUploadsSayWhy)
 {
     struct Row {
@@ -179,7 +179,7 @@ TEST_F(DropboxTest, RefusedUploadsSayWhy)
         bool tokensKept;
     };
     const Row rows[] = {
-        {401, DropboxError::Kind::NotAuthorised, "HTTP/1.1 401 Unauthorized: token revoked", false},
+        {401, DropboxError::Kind::AuthorisationCancelled, "Authorization cancelled by user", false},
         {507, DropboxError::Kind::Refused, "HTTP/1.1 507 Insufficient Storage: token revoked", true},
     };
     int attempt = 0;
@@ -196,7 +196,49 @@ TEST_F(DropboxTest, RefusedUploadsSayWhy)
         EXPECT_EQ(!client.Token.empty() && !client.TokenSecret.empty(), row.tokensKept);
     }
     EXPECT_TRUE(fake_.Uploads().empty());
-    EXPECT_EQ(fake_.RequestTokensIssued(), 0);
+    EXPECT_EQ(fake_.RequestTokensIssued(), 1);
+}
+
+// A 401 leads to exactly one authorisation and one more attempt, which sends
+// the whole file again; a second 401 is passed on. The user's "Cancel" ends it.
+TEST_F(DropboxTest, A401IsAuthorisedOnceAndTriedOnceMore)
+{
+    const std::string path = File("p.jpg", "page bytes");
+    int asked = 0;
+    Dropbox client = SignedInClient();
+    client.CallbackUrl = "http://localhost:1/dropbox";
+    client.OnAuthorize = [&](const std::string& page, const std::string& requestToken) {
+        ++asked;
+        EXPECT_NE(page.find("oauth_token=" + requestToken), std::string::npos);
+        EXPECT_EQ(Authorise(page).rfind(client.CallbackUrl + "?", 0), 0u);
+        return true;
+    };
+    fake_.FailUpload(1, 401, "token revoked");
+    ASSERT_TRUE(client.Upload(path, "p.jpg"));
+    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(fake_.Uploads().size(), 1u);
+    EXPECT_EQ(fake_.Uploads()[0].bytes, "page bytes");
+    ASSERT_EQ(fake_.AccessTokensIssued().size(), 1u);
+    EXPECT_EQ(client.Token, fake_.AccessTokensIssued()[0].first);
+
+    fake_.FailUpload(3, 401, "token revoked");  // attempts are counted across uploads
+    fake_.FailUpload(4, 401, "token revoked");
+    try {
+        client.Upload(path, "p.jpg");
+        FAIL();
+    } catch (const DropboxError& error) {
+        EXPECT_EQ(error.What(), DropboxError::Kind::NotAuthorised);
+    }
+    EXPECT_EQ(asked, 2);
+
+    client.OnAuthorize = [](const std::string&, const std::string&) { return false; };
+    try {
+        client.Upload(path, "p.jpg");
+        FAIL();
+    } catch (const DropboxError& error) {
+        EXPECT_STREQ(error.what(), "Authorization cancelled by user");
+    }
+    EXPECT_EQ(fake_.Uploads().size(), 1u);
 }
 
 // The limit is checked before anything is sent; one byte less is sent (and

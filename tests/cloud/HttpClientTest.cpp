@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <filesystem>
 #include <fstream>
 
@@ -219,9 +221,11 @@ TEST_F(HttpClientTest, MultipartRelatedStartsWithLibraryJsonAndCanBeSentAgain)
     EXPECT_EQ(bodies[0], bodies[1]);
     EXPECT_EQ(contentType, "multipart/related; boundary=" + body->Boundary());
     const std::string b = body->Boundary();
-    EXPECT_EQ(bodies[0], "--" + b + "\r\nContent-Type: application/json; charset=UTF-8\r\n\r\n"
+    EXPECT_EQ(bodies[0], "--" + b + "\r\nContent-Disposition: form-data; name=\"\"\r\n"
+                         "Content-Type: application/json; charset=utf-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n"
                          "{\"title\":\"a \\\"quoted\\\"\\\\ name\\n.pdf\"}\r\n--" + b +
-                         "\r\nContent-Type: application/pdf\r\nContent-Transfer-Encoding: binary\r\n\r\nPDFDATA\r\n--" + b + "--\r\n");
+                         "\r\nContent-Disposition: form-data; name=\"\"; filename=\"x.pdf\"\r\n"
+                         "Content-Type: application/pdf\r\nContent-Transfer-Encoding: binary\r\n\r\nPDFDATA\r\n--" + b + "--\r\n");
 }
 
 TEST(RedactForLog, HidesSecretValuesAndKeepsTheRest)
@@ -235,4 +239,53 @@ TEST(RedactForLog, HidesSecretValuesAndKeepsTheRest)
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(RedactForLog(in), out);
+}
+
+// An answer that does not come: a request without a body timed out; one whose
+// body went out may have been acted on; a cancel ends the wait at once. None is sent twice.
+TEST_F(HttpClientTest, AnAnswerThatDoesNotComeIsToldApartAndNothingIsSentTwice)
+{
+    std::mutex mutex;
+    std::condition_variable released;
+    bool open = false;
+    int arrived = 0;
+    server_.Routes().Get("/stall", [&](const httplib::Request&, httplib::Response&) {
+        std::unique_lock lock(mutex);
+        ++arrived;
+        released.wait_for(lock, std::chrono::seconds(30), [&] { return open; });
+    });
+    server_.Routes().Post("/stall", [&](const httplib::Request&, httplib::Response&) {
+        std::unique_lock lock(mutex);
+        ++arrived;
+        released.wait_for(lock, std::chrono::seconds(30), [&] { return open; });
+    });
+    HttpClientOptions options = Trusting();
+    options.readTimeoutSeconds = 1;
+    const auto kindOf = [&](const HttpRequest& request) {
+        HttpClient client(options);
+        try {
+            client.Send(request);
+        } catch (const HttpError& error) {
+            return error.What();
+        }
+        return HttpError::Kind::Status;
+    };
+    const std::string url = server_.BaseUrl() + "/stall";
+    EXPECT_EQ(kindOf({"GET", url, {}, nullptr}), HttpError::Kind::TimedOut);
+    EXPECT_EQ(kindOf({"POST", url, {}, std::make_shared<BytesBody>("page", "text/plain")}),
+              HttpError::Kind::Unanswered);
+    {
+        options.readTimeoutSeconds = 30;
+        const auto start = std::chrono::steady_clock::now();
+        const CancelScope cancel([&] { return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(200); });
+        EXPECT_EQ(kindOf({"POST", url, {}, std::make_shared<BytesBody>("page", "text/plain")}),
+                  HttpError::Kind::Cancelled);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));  // not the 30 s time-out
+    }
+    {
+        std::lock_guard lock(mutex);
+        open = true;
+        EXPECT_EQ(arrived, 3);
+    }
+    released.notify_all();
 }

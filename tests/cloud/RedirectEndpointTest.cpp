@@ -30,6 +30,18 @@ bool Connects(const char* ip, int port)
     return connected;
 }
 
+// A connection to the endpoint that sends nothing.
+int IdleConnection(int port)
+{
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(std::uint16_t(port));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    return s;
+}
+
 struct Answer {
     long status = 0;
     std::string body;
@@ -108,7 +120,7 @@ TEST_F(RedirectEndpointTest, ActsOnlyOnTheRedirectOfAPendingAuthorisation)
     };
     const Row rows[] = {
         {"no query", "/dropbox"},
-        {"denied", "/dropbox?error=access_denied&oauth_token=RT"},
+        {"declined, another token", "/dropbox?not_approved=true&oauth_token=RX"},
         {"unknown path", "/nowhere?uid=1&oauth_token=RT"},
         {"wrong case", "/Dropbox?uid=1&oauth_token=RT"},
         {"percent-encoded path", "/dr%6Fpbox?uid=1&oauth_token=RT"},
@@ -138,7 +150,9 @@ TEST_F(RedirectEndpointTest, ActsOnlyOnTheRedirectOfAPendingAuthorisation)
     }
 }
 
-TEST_F(RedirectEndpointTest, StateMatchesAfterDecodingAndExpiresAfterTenMinutes)
+// A decline or a late answer to the program's own authorisation is handed on
+// so the user can be told; each provider declines in its own words.
+TEST_F(RedirectEndpointTest, StateMatchesAfterDecodingDeclinesAndExpiryAreHandedOn)
 {
     // Google's order: the state first.
     Expect("/drive", "state", "s 1/2");
@@ -146,14 +160,39 @@ TEST_F(RedirectEndpointTest, StateMatchesAfterDecodingAndExpiresAfterTenMinutes)
     auto work = TakeWork();
     ASSERT_EQ(work.size(), 1u);
     EXPECT_EQ(work[0].target.Param("code"), "a b c");
+    EXPECT_EQ(work[0].kind, RedirectKind::Answer);
 
-    Expect("/drive", "state", "refused");
-    Request("/drive?state=refused&error=access_denied");
+    const struct {
+        const char* path;
+        const char* keyName;
+        const char* target;
+    } declines[] = {
+        {"/drive", "state", "/drive?error=access_denied&state=refused"},
+        {"/fb", "state", "/fb?error=access_denied&error_reason=user_denied&state=refused"},
+        {"/twitter_callback", "oauth_token", "/twitter_callback?denied=refused"},
+        {"/dropbox", "oauth_token", "/dropbox?not_approved=true&oauth_token=refused"},
+    };
+    for (const auto& decline : declines) {
+        Expect(decline.path, decline.keyName, "refused");
+        Request(decline.target);
+        work = TakeWork();
+        ASSERT_EQ(work.size(), 1u) << decline.target;
+        EXPECT_EQ(work[0].kind, RedirectKind::Declined) << decline.target;
+    }
+    // Declining someone else's authorisation does nothing.
+    Request("/drive?error=access_denied&state=other");
     EXPECT_TRUE(TakeWork().empty());
 
     Expect("/drive", "state", "late");
     now_ += PendingAuthorisations::Lifetime;
     Request("/drive?code=x&state=late");
+    work = TakeWork();
+    ASSERT_EQ(work.size(), 1u);
+    EXPECT_EQ(work[0].kind, RedirectKind::Expired);
+
+    Expect("/drive", "state", "forgotten");
+    now_ += PendingAuthorisations::Lifetime + std::chrono::hours(1);
+    Request("/drive?code=x&state=forgotten");
     EXPECT_TRUE(TakeWork().empty());
 }
 
@@ -231,4 +270,26 @@ TEST(RedirectEndpointLifetime, OneRedirectAtATimeAndStopAnswersTheWaitingOne)
     EXPECT_EQ(std::max(a, b), 503);
     EXPECT_EQ(mostAtOnce, 1);
     EXPECT_FALSE(endpoint.IsListening());
+}
+
+// Many connections that never send a request hold no thread a redirect needs:
+// the genuine redirect is worked at once, and the silent ones are closed soon.
+TEST_F(RedirectEndpointTest, SilentConnectionsDoNotHoldUpARedirect)
+{
+    // Well beyond the handful of threads a shared pool would have.
+    std::vector<int> idle;
+    for (int i = 0; i < 60; ++i)
+        idle.push_back(IdleConnection(port_));
+    Expect("/fb", "state", "S");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Request("/fb?code=c&state=S").body, ClosingPage);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(TakeWork().size(), 1u);
+    // Far below what a queue behind 60 silent connections would cost.
+    EXPECT_LT(waited, std::chrono::seconds(20));
+    // The server ends a silent connection by itself.
+    char byte = 0;
+    EXPECT_EQ(recv(idle.back(), &byte, 1, 0), 0);
+    for (int s : idle)
+        close(s);
 }
