@@ -3,7 +3,6 @@
 #include "NewVersionPrompt.h"
 #include "QuillowApplication.h"
 #include "ThemeIcons.h"
-#include "core/HttpGet.h"
 #include "DesktopOpen.h"
 #include "core/UpdateFeed.h"
 #include "core/WebAddresses.h"
@@ -170,7 +169,7 @@ void Tfrm_About::CheckForUpdates()
     QByteArray feed;
     {
         BusyCursor busy;
-        feed = HttpGet(source.address, source.options);
+        feed = DownloadFeed(source);
     }
     if (!FeedNamesNewerVersion(feed, Version)) {
         QMessageBox box(QMessageBox::Information, tr("Checking Quillow Pro updates"),

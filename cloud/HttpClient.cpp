@@ -246,12 +246,13 @@ HttpClient::HttpClient(HttpClientOptions options) : options_(std::move(options))
     if (options_.maxRedirects > 0) {
         curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(h, CURLOPT_MAXREDIRS, options_.maxRedirects);
-        curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+        curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, options_.redirectsToHttp ? "http,https" : "https");
     }
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, options_.readTimeoutSeconds);
+    curl_easy_setopt(h, CURLOPT_TIMEOUT, options_.totalTimeoutSeconds);
     curl_easy_setopt(h, CURLOPT_BUFFERSIZE, 32768L);
     curl_easy_setopt(h, CURLOPT_UPLOAD_BUFFERSIZE, 32768L);
     curl_easy_setopt(h, CURLOPT_USERAGENT, options_.userAgent.c_str());

@@ -19,7 +19,9 @@ struct HttpClientOptions {
     std::string caBundle;  // PEM file of trusted CAs; empty: the system's
     long connectTimeoutMs = 15000;
     long readTimeoutSeconds = 30;  // a transfer that moves no byte for this long fails
+    long totalTimeoutSeconds = 0;  // the whole transfer; 0: no limit
     long maxRedirects = 0;         // redirects followed (to https only); 0: none
+    bool redirectsToHttp = false;  // redirects may also lead to plain http
     std::size_t maxResponseBytes = 4 * 1024 * 1024;
     std::string userAgent = "QuillowPro";
 };

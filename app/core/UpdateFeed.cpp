@@ -2,6 +2,7 @@
 
 #include "SettingsKey.h"
 #include "WebAddresses.h"
+#include "cloud/HttpClient.h"
 
 #include <QDomDocument>
 
@@ -13,8 +14,26 @@ UpdateFeedSource StoredUpdateFeedSource()
     QUrl server(WebAddress(WebPage::UpdateServer));
     server.setPath(QStringLiteral("/download/quillow-pro.xml"));
     source.address = server;
-    source.options.caBundle = SettingsKey().String(QStringLiteral("CABundle")).value_or(QString());
+    source.caBundle = SettingsKey().String(QStringLiteral("CABundle")).value_or(QString());
     return source;
+}
+
+QByteArray DownloadFeed(const UpdateFeedSource& source)
+{
+    cloud::HttpClientOptions options;
+    options.caBundle = source.caBundle.toStdString();
+    options.connectTimeoutMs = source.timeoutSeconds * 1000L;
+    options.readTimeoutSeconds = source.timeoutSeconds;
+    options.totalTimeoutSeconds = source.timeoutSeconds;
+    options.maxRedirects = 10;
+    options.redirectsToHttp = true;
+    options.maxResponseBytes = 64 * 1024;
+    options.userAgent = "Mozilla/3.0 (compatible; Indy Library)";
+    cloud::HttpRequest request;
+    request.url = source.address.toEncoded().toStdString();
+    request.headers = {{"Accept", "text/html, */*"}};
+    const std::string body = cloud::HttpClient(options).Send(request).body;
+    return QByteArray(body.data(), qsizetype(body.size()));
 }
 
 QString FeedVersionText(const QByteArray& feed)

@@ -1,7 +1,6 @@
 #pragma once
 // The update feed: an XML document on the maker's server whose document
 // element holds Program_Info/Program_Version, the latest version's text.
-#include "HttpGet.h"
 #include "ProgramVersion.h"
 
 #include <QByteArray>
@@ -12,9 +11,15 @@
 // settings ("UpdateServerURL", "CABundle").
 struct UpdateFeedSource {
     QUrl address;
-    HttpGetOptions options;
+    QString caBundle;  // a file of CA certificates; empty: the system's
+    int timeoutSeconds = 15;
 };
 UpdateFeedSource StoredUpdateFeedSource();
+
+// The feed's bytes, fetched over HTTP(S) with redirects to http and https only
+// and at most 64 KiB. Throws cloud::HttpError with a readable message on
+// failure; a cloud::CancelScope on the calling thread abandons it.
+QByteArray DownloadFeed(const UpdateFeedSource& source);
 
 // The version text of a feed, "" when the feed has no Program_Version there.
 // Throws std::runtime_error when the feed is not XML.

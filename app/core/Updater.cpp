@@ -1,10 +1,11 @@
 #include "Updater.h"
 
+#include "cloud/HttpClient.h"
+
 Updater::Updater(UpdateFeedSource source, QObject* parent) : QThread(parent), source_(std::move(source))
 {
     // The thread's name for debuggers; the system keeps its first 15 characters.
     setObjectName(QStringLiteral("QuillowProUpdater"));
-    source_.options.cancel = &cancelled_;
 }
 
 Updater::~Updater()
@@ -17,8 +18,9 @@ void Updater::run()
 {
     QByteArray feed;
     try {
-        feed = HttpGet(source_.address, source_.options);
-    } catch (const HttpGetError&) {
+        const cloud::CancelScope cancel([this] { return cancelled_.load(); });
+        feed = DownloadFeed(source_);
+    } catch (const cloud::HttpError&) {
         return;
     }
     if (!cancelled_)

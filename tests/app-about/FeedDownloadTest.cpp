@@ -1,6 +1,6 @@
-// The update check's HTTP client against servers on the loopback address.
+// The update feed's download against servers on the loopback address.
 #include "LocalHttpServer.h"
-#include "core/HttpGet.h"
+#include "cloud/HttpClient.h"
 #include "core/Updater.h"
 
 #include <QUrl>
@@ -19,6 +19,11 @@ namespace {
 QUrl FeedUrl(const LocalHttpServer& server)
 {
     return QUrl(server.Address() + QStringLiteral("/download/quillow-pro.xml"));
+}
+
+QByteArray Download(const QUrl& address, int timeoutSeconds = 15)
+{
+    return DownloadFeed({address, {}, timeoutSeconds});
 }
 
 // A port that accepts connections (the system completes them) but never answers.
@@ -44,7 +49,7 @@ private:
     int port_ = 0;
 };
 
-TEST(HttpGetTest, ReturnsTheBodyAndSendsTheClientsHeaders)
+TEST(FeedDownloadTest, ReturnsTheBodyAndSendsTheClientsHeaders)
 {
     LocalHttpServer server;
     std::string accept, agent;
@@ -53,12 +58,12 @@ TEST(HttpGetTest, ReturnsTheBodyAndSendsTheClientsHeaders)
         agent = req.get_header_value("User-Agent");
         res.set_content(LocalHttpServer::Feed("3.8"), "text/xml");
     });
-    EXPECT_EQ(HttpGet(FeedUrl(server)).toStdString(), LocalHttpServer::Feed("3.8"));
+    EXPECT_EQ(Download(FeedUrl(server)).toStdString(), LocalHttpServer::Feed("3.8"));
     EXPECT_EQ(accept, "text/html, */*");
     EXPECT_EQ(agent, "Mozilla/3.0 (compatible; Indy Library)");
 }
 
-TEST(HttpGetTest, FollowsRedirectsKeepingTheirCookies)
+TEST(FeedDownloadTest, FollowsRedirectsKeepingTheirCookies)
 {
     LocalHttpServer server;
     std::string cookie;
@@ -70,11 +75,11 @@ TEST(HttpGetTest, FollowsRedirectsKeepingTheirCookies)
         cookie = req.get_header_value("Cookie");
         res.set_content("moved", "text/plain");
     });
-    EXPECT_EQ(HttpGet(FeedUrl(server)), QByteArray("moved"));
+    EXPECT_EQ(Download(FeedUrl(server)), QByteArray("moved"));
     EXPECT_EQ(cookie, "visit=1");
 }
 
-TEST(HttpGetTest, FailuresThrowWithAReadableMessage)
+TEST(FeedDownloadTest, FailuresThrowWithAReadableMessage)
 {
     LocalHttpServer server;
     server.Routes().Get("/download/quillow-pro.xml", [](const httplib::Request&, httplib::Response& res) {
@@ -88,29 +93,27 @@ TEST(HttpGetTest, FailuresThrowWithAReadableMessage)
         res.set_content(std::string(1 << 20, 'x'), "text/xml");
     });
     try {
-        HttpGet(FeedUrl(server));
+        Download(FeedUrl(server));
         ADD_FAILURE() << "an error status must fail";
-    } catch (const HttpGetError& error) {
+    } catch (const cloud::HttpError& error) {
         EXPECT_NE(std::string(error.what()).find("404"), std::string::npos) << error.what();
     }
     // A redirect may not lead the client to another kind of address.
-    EXPECT_THROW(HttpGet(QUrl(server.Address() + QStringLiteral("/to-file"))), HttpGetError);
+    EXPECT_THROW(Download(QUrl(server.Address() + QStringLiteral("/to-file"))), cloud::HttpError);
     // The feed is small: a huge answer is cut off, not read into memory.
-    EXPECT_THROW(HttpGet(QUrl(server.Address() + QStringLiteral("/big"))), HttpGetError);
+    EXPECT_THROW(Download(QUrl(server.Address() + QStringLiteral("/big"))), cloud::HttpError);
 }
 
-TEST(HttpGetTest, NoServerOrASilentOneFails)
+TEST(FeedDownloadTest, NoServerOrASilentOneFails)
 {
     const int closedPort = [] {
         LocalHttpServer gone;
         return gone.Port();
     }();
-    EXPECT_THROW(HttpGet(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort))), HttpGetError);
+    EXPECT_THROW(Download(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort))), cloud::HttpError);
 
     SilentServer silent;
-    HttpGetOptions options;
-    options.timeoutSeconds = 1;
-    EXPECT_THROW(HttpGet(silent.Url(), options), HttpGetError);
+    EXPECT_THROW(Download(silent.Url(), 1), cloud::HttpError);
 }
 
 // What the updater's signal delivered, read after the thread has ended.
@@ -162,9 +165,7 @@ TEST(UpdaterTest, GoingAwayAbandonsADownloadThatHangs)
     SilentServer silent;
     Delivered delivered;
     {
-        HttpGetOptions options;
-        options.timeoutSeconds = 3600;
-        Updater updater({silent.Url(), options});
+        Updater updater({silent.Url(), {}, 3600});
         delivered.Connect(updater);
         updater.start();
         QThread::msleep(100);
