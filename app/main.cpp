@@ -1,12 +1,12 @@
 // Entry of Quillow Pro: one instance per user session; a second start hands its
 // request to the running one and ends.
-#include "Forms.h"
-#include "HandOver.h"
-#include "QuillowApplication.h"
-#include "UnitMain.h"
-#include "core/Leftovers.h"
-#include "core/PageBuffers.h"
-#include "core/SettingsKey.h"
+#include "application/Forms.h"
+#include "application/HandOver.h"
+#include "application/QuillowApplication.h"
+#include "main/UnitMain.h"
+#include "core/pages/Leftovers.h"
+#include "core/pages/PageBuffers.h"
+#include "core/settings/SettingsKey.h"
 
 #include "instance/SingleInstance.h"
 #include "scankit/QtFrontEnd.h"

@@ -1,4 +1,4 @@
-#include "core/MultipageMerge.h"
+#include "core/pages/MultipageMerge.h"
 
 #include <QFile>
 #include <QTemporaryDir>

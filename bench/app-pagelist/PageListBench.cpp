@@ -3,9 +3,9 @@
 // 1 and with 200 pages already listed, and the memory the list holds per page
 // after 200 pages next to the size of one thumbnail.
 #include "AppTestSupport.h"
-#include "Forms.h"
-#include "UnitMain.h"
-#include "core/Thumbnail.h"
+#include "application/Forms.h"
+#include "main/UnitMain.h"
+#include "core/pages/Thumbnail.h"
 
 #include <QCoreApplication>
 #include <QFile>

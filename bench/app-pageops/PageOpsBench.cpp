@@ -2,8 +2,8 @@
 // final file, and importing one page from PNG, JPEG and PDF files, each
 // writing a working copy, a final file and a thumbnail.
 #include "TestPages.h"
-#include "core/ImageImport.h"
-#include "core/PageRewrite.h"
+#include "core/pages/ImageImport.h"
+#include "core/pages/PageRewrite.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "TVXGraphicRuler.h"
-#include "core/ScanArea.h"
+#include "widgets/TVXGraphicRuler.h"
+#include "core/scanning/ScanArea.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // preview window paging from one to the other, and a crop and a quarter
 // turn of one page, each rewriting its working copy and final file.
 #include "AppTestSupport.h"
-#include "Forms.h"
+#include "application/Forms.h"
 #include "PageImages.h"
-#include "UnitMain.h"
-#include "UnitPreview.h"
-#include "core/PageRewrite.h"
-#include "core/Thumbnail.h"
+#include "main/UnitMain.h"
+#include "preview/UnitPreview.h"
+#include "core/pages/PageRewrite.h"
+#include "core/pages/Thumbnail.h"
 
 #include <QTemporaryDir>
 

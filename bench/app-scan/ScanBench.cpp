@@ -6,12 +6,12 @@
 // - 500 feeder pages from the scripted device: resident memory sampled
 //   during the scan, set against what the thumbnails hold.
 #include "AppTestSupport.h"
-#include "Forms.h"
-#include "ImageItem.h"
+#include "application/Forms.h"
+#include "main/ImageItem.h"
 #include "ScanTestSupport.h"
-#include "UnitMain.h"
-#include "core/PageBuffers.h"
-#include "core/PaperSizes.h"
+#include "main/UnitMain.h"
+#include "core/pages/PageBuffers.h"
+#include "core/scanning/PaperSizes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +23,7 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 
-#include "SpinEdit64.h"
+#include "widgets/SpinEdit64.h"
 
 #include <cstdlib>
 #include <string>

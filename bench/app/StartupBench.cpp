@@ -2,8 +2,8 @@
 // listed and "Ready": windows created, kit started, SANE test backend listed,
 // settings loaded. Run with the project's SANE test configuration.
 #include "AppTestSupport.h"
-#include "Forms.h"
-#include "UnitMain.h"
+#include "application/Forms.h"
+#include "main/UnitMain.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>

@@ -6,10 +6,10 @@
 // counted twice: the heap blocks in use, and the resident pages, which also
 // keep the gaps the workers' freed images leave in the heap.
 #include "AppTestSupport.h"
-#include "Forms.h"
-#include "UnitMain.h"
-#include "UnitRecognize.h"
-#include "core/Thumbnail.h"
+#include "application/Forms.h"
+#include "main/UnitMain.h"
+#include "recognition/window/UnitRecognize.h"
+#include "core/pages/Thumbnail.h"
 
 #include <recognition/LanguageModels.h>
 #include <recognition/RecognitionSession.h>

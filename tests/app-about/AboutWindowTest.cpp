@@ -1,14 +1,14 @@
 // The About window and the main window's background update check, with the
 // feed served from 127.0.0.1.
 #include "AppTestSupport.h"
-#include "Forms.h"
+#include "application/Forms.h"
 #include "LocalHttpServer.h"
-#include "QuillowApplication.h"
-#include "UnitAbout.h"
-#include "UnitMain.h"
-#include "core/SettingsKey.h"
-#include "core/ShellOpen.h"
-#include "core/WebAddresses.h"
+#include "application/QuillowApplication.h"
+#include "about/UnitAbout.h"
+#include "main/UnitMain.h"
+#include "core/settings/SettingsKey.h"
+#include "core/desktop/ShellOpen.h"
+#include "core/desktop/WebAddresses.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The update feed's download against servers on the loopback address.
 #include "LocalHttpServer.h"
 #include "cloud/HttpClient.h"
-#include "core/Updater.h"
+#include "core/update/Updater.h"
 
 #include <QUrl>
 

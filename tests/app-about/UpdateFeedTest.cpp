@@ -1,5 +1,5 @@
 // Reading the version out of the update feed.
-#include "core/UpdateFeed.h"
+#include "core/update/UpdateFeed.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // Comparing the feed's version text with the program's version, and the
 // version as the About window shows it.
-#include "core/ProgramVersion.h"
+#include "core/update/ProgramVersion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "MergeFixture.h"
 
 #include "AppTestSupport.h"
-#include "Forms.h"
+#include "application/Forms.h"
 #include "OutsideTool.h"
-#include "UnitMain.h"
-#include "UnitPDFDialog.h"
-#include "core/ShellOpen.h"
-#include "core/Thumbnail.h"
+#include "main/UnitMain.h"
+#include "pdf/UnitPDFDialog.h"
+#include "core/desktop/ShellOpen.h"
+#include "core/pages/Thumbnail.h"
 
 #include <QAbstractButton>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "OutsideTool.h"
-#include "core/MultipageMerge.h"
+#include "core/pages/MultipageMerge.h"
 
 #include <QDir>
 #include <QFile>

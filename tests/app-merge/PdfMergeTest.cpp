@@ -1,11 +1,11 @@
 #include "AppTestSupport.h"
-#include "Forms.h"
+#include "application/Forms.h"
 #include "MergeFixture.h"
 #include "OutsideTool.h"
-#include "UnitMain.h"
-#include "UnitPDFDialog.h"
-#include "core/SettingsKey.h"
-#include "core/ShellOpen.h"
+#include "main/UnitMain.h"
+#include "pdf/UnitPDFDialog.h"
+#include "core/settings/SettingsKey.h"
+#include "core/desktop/ShellOpen.h"
 
 #include <QAction>
 #include <QButtonGroup>

@@ -1,4 +1,4 @@
-#include "core/PdfOutputPath.h"
+#include "core/pages/PdfOutputPath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/TemplateBalloon.h"
+#include "core/pages/TemplateBalloon.h"
 
 #include <gtest/gtest.h>
 

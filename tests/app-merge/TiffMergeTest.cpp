@@ -1,8 +1,8 @@
 #include "AppTestSupport.h"
-#include "ImageItem.h"
+#include "main/ImageItem.h"
 #include "MergeFixture.h"
 #include "OutsideTool.h"
-#include "UnitMain.h"
+#include "main/UnitMain.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "core/FileNameTemplate.h"
+#include "core/pages/FileNameTemplate.h"
 
 #include <gtest/gtest.h>
 

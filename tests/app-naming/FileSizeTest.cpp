@@ -1,4 +1,4 @@
-#include "core/FileSize.h"
+#include "core/pages/FileSize.h"
 
 #include <QDir>
 #include <QFile>

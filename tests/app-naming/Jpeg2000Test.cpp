@@ -1,4 +1,4 @@
-#include "core/Jpeg2000.h"
+#include "core/pages/Jpeg2000.h"
 
 #include "OutsideTool.h"
 

@@ -1,4 +1,4 @@
-#include "core/OutputFileName.h"
+#include "core/pages/OutputFileName.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "core/PageFiles.h"
+#include "core/pages/PageFiles.h"
 
 #include <QDir>
 #include <QFile>

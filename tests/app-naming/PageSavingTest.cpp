@@ -1,7 +1,7 @@
-#include "core/PageSaving.h"
+#include "core/pages/PageSaving.h"
 
 #include "OutsideTool.h"
-#include "core/FileSize.h"
+#include "core/pages/FileSize.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "core/Thumbnail.h"
+#include "core/pages/Thumbnail.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "core/TiffCompression.h"
+#include "core/pages/TiffCompression.h"
 
 #include <scankit/WriteOptions.h>
 

@@ -1,5 +1,5 @@
 #include "AppTestSupport.h"
-#include "UnitFileName.h"
+#include "filename/UnitFileName.h"
 
 #include <QButtonGroup>
 #include <QPushButton>

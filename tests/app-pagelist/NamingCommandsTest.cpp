@@ -1,9 +1,9 @@
 #include "AppTestSupport.h"
-#include "Forms.h"
-#include "SpinEdit64.h"
+#include "application/Forms.h"
+#include "widgets/SpinEdit64.h"
 #include "PageFixtures.h"
-#include "UnitFileName.h"
-#include "UnitMain.h"
+#include "filename/UnitFileName.h"
+#include "main/UnitMain.h"
 #include <scankit/KitImagePtr.h>
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "PageFixtures.h"
 
-#include "core/PageSaving.h"
+#include "core/pages/PageSaving.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #include "AppTestSupport.h"
-#include "Forms.h"
-#include "ImageItem.h"
+#include "application/Forms.h"
+#include "main/ImageItem.h"
 #include "PageFixtures.h"
-#include "UnitMain.h"
-#include "UnitPreview.h"
-#include "core/Thumbnail.h"
+#include "main/UnitMain.h"
+#include "preview/UnitPreview.h"
+#include "core/pages/Thumbnail.h"
 
 #include <QAbstractButton>
 #include <QAction>

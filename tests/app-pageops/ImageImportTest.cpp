@@ -1,8 +1,8 @@
-#include "core/ImageImport.h"
+#include "core/pages/ImageImport.h"
 
 #include "OutsideTool.h"
 #include "TestPages.h"
-#include "core/FileSize.h"
+#include "core/pages/FileSize.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ImageItem.h"
+#include "main/ImageItem.h"
 #include "TestPages.h"
 #include "WindowTestSupport.h"
 

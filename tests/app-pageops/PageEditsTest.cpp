@@ -1,8 +1,8 @@
-#include "core/PageRewrite.h"
+#include "core/pages/PageRewrite.h"
 
 #include "OutsideTool.h"
 #include "TestPages.h"
-#include "core/PageSaving.h"
+#include "core/pages/PageSaving.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
-#include "ImageItem.h"
+#include "main/ImageItem.h"
 #include "TestPages.h"
 #include "WindowTestSupport.h"
-#include "core/PageSaving.h"
-#include "core/Thumbnail.h"
+#include "core/pages/PageSaving.h"
+#include "core/pages/Thumbnail.h"
 
 #include <QAction>
 #include <QFile>

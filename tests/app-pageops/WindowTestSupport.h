@@ -1,8 +1,8 @@
 #pragma once
 // The main window without its first show, for the page command tests.
 #include "AppTestSupport.h"
-#include "Forms.h"
-#include "UnitMain.h"
+#include "application/Forms.h"
+#include "main/UnitMain.h"
 
 #include <QListWidget>
 #include <QMessageBox>

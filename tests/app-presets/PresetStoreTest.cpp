@@ -1,6 +1,6 @@
 // Presets in the settings store: saving, listing, reading and closing gaps.
-#include "core/Presets.h"
-#include "core/SettingsKey.h"
+#include "core/settings/Presets.h"
+#include "core/settings/SettingsKey.h"
 #include "registry/Registry.h"
 
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 // Saving, listing, applying and managing presets through the main window.
 #include "AppTestSupport.h"
-#include "Forms.h"
-#include "UnitMain.h"
-#include "UnitPresets.h"
-#include "core/Presets.h"
+#include "application/Forms.h"
+#include "main/UnitMain.h"
+#include "presets/UnitPresets.h"
+#include "core/settings/Presets.h"
 #include "registry/Registry.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "core/PaperSizes.h"
+#include "core/scanning/PaperSizes.h"
 
 #include <gtest/gtest.h>
 

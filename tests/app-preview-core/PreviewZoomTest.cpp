@@ -1,4 +1,4 @@
-#include "core/PreviewZoom.h"
+#include "core/preview/PreviewZoom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/RulerScale.h"
+#include "core/preview/RulerScale.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "core/ScanArea.h"
+#include "core/scanning/ScanArea.h"
 
 #include <gtest/gtest.h>
 

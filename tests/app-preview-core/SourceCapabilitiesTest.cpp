@@ -1,4 +1,4 @@
-#include "core/SourceCapabilities.h"
+#include "core/scanning/SourceCapabilities.h"
 
 #include <cmath>
 #include <limits>

@@ -17,13 +17,13 @@
 
 #include <gtest/gtest.h>
 
-#include "Forms.h"
+#include "application/Forms.h"
 #include "PreviewTestSupport.h"
 #include "ReferenceImage.h"
-#include "TVXGraphicRuler.h"
-#include "UnitMain.h"
-#include "core/PreviewZoom.h"
-#include "core/SettingsKey.h"
+#include "widgets/TVXGraphicRuler.h"
+#include "main/UnitMain.h"
+#include "core/preview/PreviewZoom.h"
+#include "core/settings/SettingsKey.h"
 #include "scankit/Files.h"
 #include "scankit/PageContent.h"
 #include "scankit/Settings.h"

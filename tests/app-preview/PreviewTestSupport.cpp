@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "QuillowApplication.h"
+#include "application/QuillowApplication.h"
 
 QString TestHome()
 {

@@ -1,4 +1,4 @@
-#include "TVXGraphicRuler.h"
+#include "widgets/TVXGraphicRuler.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "PageImages.h"
 
-#include "core/PageSaving.h"
+#include "core/pages/PageSaving.h"
 
 #include <QDir>
 #include <QFile>

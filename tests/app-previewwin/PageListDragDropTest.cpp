@@ -1,11 +1,11 @@
 #include "AppTestSupport.h"
-#include "Forms.h"
-#include "ImageItem.h"
+#include "application/Forms.h"
+#include "main/ImageItem.h"
 #include "PageImages.h"
-#include "UnitMain.h"
-#include "core/PageDrag.h"
-#include "core/ShellOpen.h"
-#include "core/Thumbnail.h"
+#include "main/UnitMain.h"
+#include "core/pages/PageDrag.h"
+#include "core/desktop/ShellOpen.h"
+#include "core/pages/Thumbnail.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "PageImages.h"
 
-#include "core/PageRewrite.h"
+#include "core/pages/PageRewrite.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "core/PreviewPageInfo.h"
+#include "core/preview/PreviewPageInfo.h"
 
 #include <gtest/gtest.h>
 

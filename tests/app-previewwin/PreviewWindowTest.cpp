@@ -1,12 +1,12 @@
 #include "AppTestSupport.h"
-#include "Forms.h"
-#include "ImageItem.h"
+#include "application/Forms.h"
+#include "main/ImageItem.h"
 #include "PageImages.h"
-#include "UnitMain.h"
-#include "UnitMain_PreviewLayers.h"
-#include "UnitPreview.h"
-#include "core/SettingsKey.h"
-#include "core/Thumbnail.h"
+#include "main/UnitMain.h"
+#include "main/UnitMain_PreviewLayers.h"
+#include "preview/UnitPreview.h"
+#include "core/settings/SettingsKey.h"
+#include "core/pages/Thumbnail.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,10 +1,10 @@
 // Scans and copies through the main window's own commands, from SANE's test
 // device and the project's scripted device, into private folders.
 #include "AppTestSupport.h"
-#include "Forms.h"
-#include "ImageItem.h"
+#include "application/Forms.h"
+#include "main/ImageItem.h"
 #include "ScanTestSupport.h"
-#include "UnitMain.h"
+#include "main/UnitMain.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "SpinEdit64.h"
+#include "widgets/SpinEdit64.h"
 #include "paths/TemporaryFolder.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/PrintFit.h"
+#include "core/preview/PrintFit.h"
 
 #include <gtest/gtest.h>
 

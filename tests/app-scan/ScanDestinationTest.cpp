@@ -1,4 +1,4 @@
-#include "core/ScanDestination.h"
+#include "core/scanning/ScanDestination.h"
 
 #include <gtest/gtest.h>
 

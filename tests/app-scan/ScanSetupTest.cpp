@@ -1,4 +1,4 @@
-#include "core/ScanSetup.h"
+#include "core/scanning/ScanSetup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "ScanTestSupport.h"
 
 #include "AppTestSupport.h"
-#include "Forms.h"
-#include "UnitMain.h"
+#include "application/Forms.h"
+#include "main/UnitMain.h"
 #include "scankit/DeviceOptions.h"
 #include "scankit/QtFrontEnd.h"
 
@@ -14,7 +14,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "SpinEdit64.h"
+#include "widgets/SpinEdit64.h"
 
 ScriptedKitDevice::ScriptedKitDevice(std::initializer_list<std::pair<std::string, std::string>> options)
     : quillow::KitScanDevice([] { frm_Main->SetFullPageRegion(); }), options_(options)

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/ScanSetup.h"
+#include "core/scanning/ScanSetup.h"
 
 class QTimer;
 

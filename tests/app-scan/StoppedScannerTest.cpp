@@ -3,10 +3,10 @@
 // ends, and while the scanner stays silent the status bar says so and Esc
 // cancels.
 #include "ChildProcesses.h"
-#include "Forms.h"
-#include "ImageItem.h"
+#include "application/Forms.h"
+#include "main/ImageItem.h"
 #include "ScanTestSupport.h"
-#include "UnitMain.h"
+#include "main/UnitMain.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The output format box: the OCR advice when the recognition format is chosen,
 // the format-settings button and the file-name template field.
 #include "AppTestSupport.h"
-#include "Forms.h"
+#include "application/Forms.h"
 #include "ModalAnswerer.h"
-#include "UnitMain.h"
-#include "UnitMessage.h"
-#include "UnitSettings.h"
-#include "core/SettingsKey.h"
+#include "main/UnitMain.h"
+#include "message/UnitMessage.h"
+#include "settings/UnitSettings.h"
+#include "core/settings/SettingsKey.h"
 
 #include <QAction>
 #include <QCheckBox>

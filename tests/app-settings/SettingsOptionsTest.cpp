@@ -1,7 +1,7 @@
 // The settings window's options without the window: reading them over what
 // the window shows, and storing them, through the real settings file.
-#include "core/SettingsKey.h"
-#include "core/SettingsOptions.h"
+#include "core/settings/SettingsKey.h"
+#include "core/settings/SettingsOptions.h"
 #include "registry/Registry.h"
 #include "registry/Store.h"
 

@@ -1,13 +1,13 @@
 // The settings window over the real settings file: what it shows, stores and
 // applies to the running main window, and what Cancel leaves alone.
 #include "AppTestSupport.h"
-#include "Forms.h"
+#include "application/Forms.h"
 #include "ModalAnswerer.h"
-#include "UnitMain.h"
-#include "UnitSettings.h"
-#include "core/Languages.h"
-#include "core/SettingsKey.h"
-#include "core/ShellOpen.h"
+#include "main/UnitMain.h"
+#include "settings/UnitSettings.h"
+#include "core/settings/Languages.h"
+#include "core/settings/SettingsKey.h"
+#include "core/desktop/ShellOpen.h"
 #include "paths/SpecialFolders.h"
 
 #include <QButtonGroup>

@@ -3,8 +3,8 @@
 // authorisation back to the program's endpoint, which signs in and uploads the
 // pages selected when the command was given.
 #include "ShareWindowFixture.h"
-#include "core/SettingsKey.h"
-#include "core/ShareRunner.h"
+#include "core/settings/SettingsKey.h"
+#include "cloud/share/ShareRunner.h"
 
 #include "cloud/HttpClient.h"
 #include "cloud/OAuthEncoding.h"

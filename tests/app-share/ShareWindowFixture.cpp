@@ -1,11 +1,11 @@
 #include "ShareWindowFixture.h"
 
 #include "AppTestSupport.h"
-#include "Forms.h"
-#include "ImageItem.h"
-#include "core/SettingsKey.h"
-#include "core/ShareSettings.h"
-#include "core/Thumbnail.h"
+#include "application/Forms.h"
+#include "main/ImageItem.h"
+#include "core/settings/SettingsKey.h"
+#include "cloud/share/ShareSettings.h"
+#include "core/pages/Thumbnail.h"
 
 #include "LoopbackPort.h"
 

@@ -2,8 +2,8 @@
 // The real main window on the offscreen platform with three pages, its
 // endpoint on a free loopback port trusting the test CA, a browser stand-in in
 // place of the user's browser, and every message box answered and noted.
-#include "UnitMain.h"
-#include "core/ShellOpen.h"
+#include "main/UnitMain.h"
+#include "core/desktop/ShellOpen.h"
 
 #include "BrowserStandIn.h"
 #include "TestCertificateAuthority.h"

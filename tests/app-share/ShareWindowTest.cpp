@@ -1,9 +1,9 @@
 // "Save to Dropbox" through the real main window against the strict fake
 // Dropbox over HTTPS and a browser stand-in.
 #include "ShareWindowFixture.h"
-#include "core/SettingsKey.h"
-#include "core/ShareRunner.h"
-#include "core/ShareSettings.h"
+#include "core/settings/SettingsKey.h"
+#include "cloud/share/ShareRunner.h"
+#include "cloud/share/ShareSettings.h"
 
 #include "cloud/RedirectEndpoint.h"
 #include "cloud/TokenStore.h"

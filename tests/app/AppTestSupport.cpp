@@ -1,9 +1,9 @@
 #include "AppTestSupport.h"
 
-#include "Forms.h"
-#include "QuillowApplication.h"
-#include "UnitMain.h"
-#include "core/SettingsKey.h"
+#include "application/Forms.h"
+#include "application/QuillowApplication.h"
+#include "main/UnitMain.h"
+#include "core/settings/SettingsKey.h"
 #include "registry/Registry.h"
 
 #include <QAbstractButton>

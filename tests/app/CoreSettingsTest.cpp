@@ -1,9 +1,9 @@
 // The settings model without a window: what is read and written, through the
 // real settings file.
-#include "core/MainSettings.h"
-#include "core/ProgramVersion.h"
-#include "core/SettingsKey.h"
-#include "core/StartupSwitches.h"
+#include "core/settings/MainSettings.h"
+#include "core/update/ProgramVersion.h"
+#include "core/settings/SettingsKey.h"
+#include "core/settings/StartupSwitches.h"
 #include "registry/Registry.h"
 #include "registry/Store.h"
 

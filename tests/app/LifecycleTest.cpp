@@ -1,14 +1,14 @@
 // Start-up, first run, language switching and closing of the program's windows.
 #include "AppTestSupport.h"
-#include "Forms.h"
-#include "ImageItem.h"
-#include "QuillowApplication.h"
-#include "UnitAbout.h"
-#include "UnitMain.h"
-#include "UnitSettings.h"
-#include "core/Languages.h"
-#include "core/MainSettings.h"
-#include "core/SettingsKey.h"
+#include "application/Forms.h"
+#include "main/ImageItem.h"
+#include "application/QuillowApplication.h"
+#include "about/UnitAbout.h"
+#include "main/UnitMain.h"
+#include "settings/UnitSettings.h"
+#include "core/settings/Languages.h"
+#include "core/settings/MainSettings.h"
+#include "core/settings/SettingsKey.h"
 #include "paths/SpecialFolders.h"
 
 #include <QAction>

@@ -1,13 +1,13 @@
 // The main window's controls, commands, start switches, status bar and the
 // handlers that only open something.
 #include "AppTestSupport.h"
-#include "DesktopOpen.h"
-#include "Forms.h"
-#include "ImageItem.h"
-#include "QuillowApplication.h"
-#include "SpinEdit64.h"
-#include "UnitMain.h"
-#include "core/ShellOpen.h"
+#include "application/DesktopOpen.h"
+#include "application/Forms.h"
+#include "main/ImageItem.h"
+#include "application/QuillowApplication.h"
+#include "widgets/SpinEdit64.h"
+#include "main/UnitMain.h"
+#include "core/desktop/ShellOpen.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 // A start without any scanner (the SANE configuration lists no backend).
 #include "AppTestSupport.h"
-#include "Forms.h"
-#include "UnitMain.h"
-#include "core/ShellOpen.h"
+#include "application/Forms.h"
+#include "main/UnitMain.h"
+#include "core/desktop/ShellOpen.h"
 #include "scankit/QtFrontEnd.h"
 
 #include <QAction>

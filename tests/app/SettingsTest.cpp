@@ -1,10 +1,10 @@
 // Loading and storing the main window's settings through the real settings
 // file, the destination folder and its recent-folder list.
 #include "AppTestSupport.h"
-#include "FolderBrowser.h"
-#include "Forms.h"
-#include "UnitMain.h"
-#include "core/SettingsKey.h"
+#include "main/FolderBrowser.h"
+#include "application/Forms.h"
+#include "main/UnitMain.h"
+#include "core/settings/SettingsKey.h"
 #include "registry/Store.h"
 
 #include <QAction>

@@ -3,9 +3,9 @@
 // knows a window's frame at once, a real desktop only some time after the
 // window is shown, which is where a position can go wrong.
 #include "AppTestSupport.h"
-#include "Forms.h"
-#include "UnitMain.h"
-#include "core/SettingsKey.h"
+#include "application/Forms.h"
+#include "main/UnitMain.h"
+#include "core/settings/SettingsKey.h"
 
 #include <QElapsedTimer>
 #include <functional>

@@ -1,11 +1,11 @@
 // No two entries of one menu, tool bar or window share an accelerator letter
 // in any language, so Alt and a letter reach the one entry the user means.
 #include "AppTestSupport.h"
-#include "Forms.h"
+#include "application/Forms.h"
 #include "LanguageWindows.h"
-#include "UnitPreview.h"
-#include "UnitRecognize.h"
-#include "core/Languages.h"
+#include "preview/UnitPreview.h"
+#include "recognition/window/UnitRecognize.h"
+#include "core/settings/Languages.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

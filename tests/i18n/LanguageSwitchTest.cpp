@@ -1,19 +1,19 @@
 // Switching the interface language at run time: every open window, Qt's own
 // buttons included, shows the chosen language at once, and English comes back.
 #include "AppTestSupport.h"
-#include "Forms.h"
+#include "application/Forms.h"
 #include "LanguageWindows.h"
-#include "UnitAbout.h"
-#include "TVXGraphicRuler.h"
-#include "UnitFileName.h"
-#include "UnitMain.h"
-#include "UnitMessage.h"
-#include "UnitPDFDialog.h"
-#include "UnitPresets.h"
-#include "UnitPreview.h"
+#include "about/UnitAbout.h"
+#include "widgets/TVXGraphicRuler.h"
+#include "filename/UnitFileName.h"
+#include "main/UnitMain.h"
+#include "message/UnitMessage.h"
+#include "pdf/UnitPDFDialog.h"
+#include "presets/UnitPresets.h"
+#include "preview/UnitPreview.h"
 #include "UnitProgress.h"
-#include "UnitSettings.h"
-#include "core/Languages.h"
+#include "settings/UnitSettings.h"
+#include "core/settings/Languages.h"
 
 #include <QAbstractButton>
 #include <QAction>

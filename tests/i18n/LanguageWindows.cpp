@@ -1,17 +1,17 @@
 #include "LanguageWindows.h"
 
 #include "AppTestSupport.h"
-#include "Forms.h"
-#include "UnitAbout.h"
-#include "UnitFileName.h"
-#include "UnitMain.h"
-#include "UnitMessage.h"
-#include "UnitPDFDialog.h"
-#include "UnitPresets.h"
+#include "application/Forms.h"
+#include "about/UnitAbout.h"
+#include "filename/UnitFileName.h"
+#include "main/UnitMain.h"
+#include "message/UnitMessage.h"
+#include "pdf/UnitPDFDialog.h"
+#include "presets/UnitPresets.h"
 #include "UnitProgress.h"
-#include "UnitSettings.h"
-#include "core/Languages.h"
-#include "core/Thumbnail.h"
+#include "settings/UnitSettings.h"
+#include "core/settings/Languages.h"
+#include "core/pages/Thumbnail.h"
 
 #include <QImage>
 #include <QLineEdit>

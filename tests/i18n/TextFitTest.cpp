@@ -3,14 +3,14 @@
 // of every dialog at its size gets the room its text asks for, and Armenian
 // and Cyrillic texts have glyphs in the font they are drawn with.
 #include "AppTestSupport.h"
-#include "Forms.h"
+#include "application/Forms.h"
 #include "LanguageWindows.h"
 #include "ReferenceImage.h"
-#include "UnitMain.h"
-#include "UnitRecognize.h"
-#include "UnitSettings.h"
-#include "core/Languages.h"
-#include "core/Thumbnail.h"
+#include "main/UnitMain.h"
+#include "recognition/window/UnitRecognize.h"
+#include "settings/UnitSettings.h"
+#include "core/settings/Languages.h"
+#include "core/pages/Thumbnail.h"
 
 #include <recognition/LanguageModels.h>
 

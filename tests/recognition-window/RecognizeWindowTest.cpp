@@ -3,15 +3,15 @@
 #include "AppTestSupport.h"
 #include "BlockEditorView.h"
 #include "ReferenceImage.h"
-#include "Forms.h"
-#include "ImageItem.h"
+#include "application/Forms.h"
+#include "main/ImageItem.h"
 #include "OutsideTool.h"
-#include "UnitMain.h"
+#include "main/UnitMain.h"
 #include "UnitProgress.h"
-#include "UnitRecognize.h"
-#include "core/Languages.h"
-#include "core/SettingsKey.h"
-#include "core/Thumbnail.h"
+#include "recognition/window/UnitRecognize.h"
+#include "core/settings/Languages.h"
+#include "core/settings/SettingsKey.h"
+#include "core/pages/Thumbnail.h"
 
 #include <recognition/LanguageModels.h>
 #include <recognition/PageRecord.h>

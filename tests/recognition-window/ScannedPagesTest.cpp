@@ -4,11 +4,11 @@
 // scripted device scans a picture of it); page 2 comes from SANE's test
 // device, whose pictures have none.
 #include "AppTestSupport.h"
-#include "Forms.h"
+#include "application/Forms.h"
 #include "OutsideTool.h"
 #include "ScanTestSupport.h"
-#include "UnitMain.h"
-#include "UnitRecognize.h"
+#include "main/UnitMain.h"
+#include "recognition/window/UnitRecognize.h"
 #include "WordRecall.h"
 
 #include <recognition/LanguageModels.h>

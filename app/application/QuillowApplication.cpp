@@ -1,0 +1,86 @@
+#include "QuillowApplication.h"
+
+#include "PlainTextMessageBoxes.h"
+#include "core/settings/Languages.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
+
+#include <exception>
+#include <utility>
+
+namespace {
+
+QuillowApplication::ExceptionDisplay& CurrentDisplay()
+{
+    static QuillowApplication::ExceptionDisplay display;
+    return display;
+}
+
+// A message box is as wide as its text, and the window manager cuts a longer
+// title: the box is widened to its title, set in a bold title-bar font, with
+// room for the window manager's icon and buttons.
+void WidenToTitle(QMessageBox* box)
+{
+    QFont font = box->font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    int width = metrics.horizontalAdvance(box->windowTitle()) + 8 * metrics.height();
+    if (const QScreen* screen = box->screen())
+        width = std::min(width, screen->availableGeometry().width());
+    if (box->width() >= width)
+        return;
+    // The box sets its own size again from its layout: the text makes the room.
+    if (auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        text->setMinimumWidth(text->width() + width - box->width());
+    box->setFixedWidth(width);
+}
+
+}  // namespace
+
+QuillowApplication::QuillowApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Quillow Pro"));
+    setApplicationDisplayName(QStringLiteral("Quillow Pro"));
+    setOrganizationName(QStringLiteral("Fennick"));
+    setQuitOnLastWindowClosed(true);
+    installEventFilter(new PlainTextMessageBoxes(this));
+    // English has a translation file too: it holds the plural forms of counted
+    // texts. Installed before any window exists, so none sees a language change.
+    TranslationDispatcher::Instance().SetLanguage(QStringLiteral("English"));
+}
+
+bool QuillowApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        const bool handled = QApplication::notify(receiver, event);
+        // After the box has set its own size on showing.
+        if (event->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QMessageBox*>(receiver))
+                WidenToTitle(box);
+        return handled;
+    } catch (const std::exception& error) {
+        ShowException(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        ShowException(QString());
+    }
+    return false;
+}
+
+void QuillowApplication::ShowException(const QString& message)
+{
+    if (const ExceptionDisplay& display = CurrentDisplay()) {
+        display(message);
+        return;
+    }
+    QMessageBox::critical(activeWindow(), applicationDisplayName(), message);
+}
+
+QuillowApplication::ExceptionDisplay QuillowApplication::SetExceptionDisplay(ExceptionDisplay display)
+{
+    return std::exchange(CurrentDisplay(), std::move(display));
+}

@@ -1,0 +1,203 @@
+// "Save to Google Drive", "Post to Twitter" and "Post to Facebook": each
+// command starts the provider's authorisation in the browser and records it
+// as pending; the provider's redirect to "/drive", "/twitter_callback" or
+// "/fb" then signs in and uploads the pages chosen when the command was given.
+#include "main/UnitMain.h"
+#include "cloud/share/ShareRunner.h"
+#include "cloud/share/ShareSettings.h"
+#include "cloud/share/ShareUpload.h"
+#include "core/desktop/ShellOpen.h"
+
+#include "cloud/Facebook.h"
+#include "cloud/GoogleDrive.h"
+#include "cloud/GoogleOAuth.h"
+#include "cloud/RedirectEndpoint.h"
+#include "cloud/Twitter.h"
+
+#include <QAction>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+
+cloud::ProgressHandler JobProgress(ShareJob& job)
+{
+    return [&job](const cloud::HttpProgress& progress) { return job.Progress(progress.sent, progress.sendTotal); };
+}
+
+void OpenInBrowser(const std::string& address)
+{
+    ShellOpen(QUrl::fromEncoded(QByteArray::fromStdString(address)));
+}
+
+std::shared_ptr<cloud::TOAuth> MakeGoogle(const ShareSettings& settings)
+{
+    auto google = std::make_shared<cloud::TOAuth>(settings.http, settings.google);
+    google->ClientID = settings.googleClientId;
+    google->ClientSecret = settings.googleClientSecret;
+    google->Scope = cloud::DriveFileScope;
+    return google;
+}
+
+std::shared_ptr<cloud::TTwitter> MakeTwitter(const ShareSettings& settings)
+{
+    return std::make_shared<cloud::TTwitter>(
+        settings.http, settings.twitter,
+        cloud::TOAuthConsumer(settings.twitterConsumerKey, settings.twitterConsumerSecret,
+                              settings.TwitterCallbackAddress()));
+}
+
+// Facebook's one HTTP client for the program's life: its cookies carry over
+// from one photo to the next. Made again only when the CA bundle changes; a
+// job still running keeps the one it started with.
+std::shared_ptr<cloud::HttpClient> FacebookHttpClient(const cloud::HttpClientOptions& options)
+{
+    static std::shared_ptr<cloud::HttpClient> client;
+    static std::string caBundle;
+    if (!client || caBundle != options.caBundle) {
+        client = std::make_shared<cloud::HttpClient>(options);
+        caBundle = options.caBundle;
+    }
+    return client;
+}
+
+// The Graph client together with the HTTP client it sends through.
+struct FacebookSession {
+    std::shared_ptr<cloud::HttpClient> http;
+    cloud::FBApi api;
+};
+
+std::shared_ptr<FacebookSession> MakeFacebook(const ShareSettings& settings)
+{
+    auto http = FacebookHttpClient(settings.http);
+    auto facebook = std::make_shared<FacebookSession>(FacebookSession{http, cloud::FBApi(*http, settings.facebook)});
+    facebook->api.AppID = settings.facebookAppId;
+    facebook->api.AppSecret = settings.facebookAppSecret;
+    facebook->api.RedirectURI = settings.RedirectAddress("/fb");
+    facebook->api.LoginScope = "publish_stream";
+    return facebook;
+}
+
+}  // namespace
+
+void Tfrm_Main::ConnectOAuthSharing()
+{
+    connect(Action_GD, &QAction::triggered, this, &Tfrm_Main::Action_GDExecute);
+    connect(Action_TW, &QAction::triggered, this, &Tfrm_Main::Action_TWExecute);
+    connect(Action_FB, &QAction::triggered, this, &Tfrm_Main::Action_FBExecute);
+
+    RegisterRedirectWork("/drive", QStringLiteral("Google Drive"), [this](const cloud::Redirect& redirect, std::shared_ptr<cloud::RedirectReply> reply) {
+        const ShareSettings settings = ShareSettings::Read();
+        auto google = MakeGoogle(settings);
+        google->AuthCode = redirect.target.Param("code").value_or("");
+        const std::string callback = settings.RedirectAddress("/drive");
+        RunUploads(QStringLiteral("Google Drive"), redirect, reply,
+                   [google, callback, verifier = redirect.authorisation.secret] {
+                       google->RequestAccessToken(callback, verifier);
+                   },
+                   [google](ShareJob& job, const std::string& path, const std::string&) {
+                       cloud::UploadToDrive(*google, path, JobProgress(job));
+                   });
+    });
+    RegisterRedirectWork("/twitter_callback", QStringLiteral("Twitter"),
+                         [this](const cloud::Redirect& redirect, std::shared_ptr<cloud::RedirectReply> reply) {
+                             auto twitter = MakeTwitter(ShareSettings::Read());
+                             twitter->OAuthTokenKey = redirect.authorisation.keyValue;
+                             twitter->OAuthTokenSecret = redirect.authorisation.secret;
+                             RunUploads(QStringLiteral("Twitter"), redirect, reply,
+                                        [twitter, verifier = redirect.target.Param("oauth_verifier").value_or("")] {
+                                            twitter->GetAccessToken(verifier);
+                                        },
+                                        [twitter](ShareJob& job, const std::string& path, const std::string& name) {
+                                            twitter->PostStatusWithMedia(name, path,
+                                                                         cloud::TTwitterOutputFormatType::json,
+                                                                         JobProgress(job));
+                                        });
+                         });
+    RegisterRedirectWork("/fb", QStringLiteral("Facebook"), [this](const cloud::Redirect& redirect, std::shared_ptr<cloud::RedirectReply> reply) {
+        auto facebook = MakeFacebook(ShareSettings::Read());
+        auto token = std::make_shared<std::string>();
+        RunUploads(QStringLiteral("Facebook"), redirect, reply,
+                   [facebook, token, code = redirect.target.Param("code").value_or("")] {
+                       *token = facebook->api.ExchangeCode(code);
+                   },
+                   [facebook, token](ShareJob& job, const std::string& path, const std::string& name) {
+                       facebook->api.UploadPhoto(*token, path, name, JobProgress(job));
+                   });
+    });
+}
+
+void Tfrm_Main::RunUploads(const QString& provider, const cloud::Redirect& redirect,
+                           std::shared_ptr<cloud::RedirectReply> reply, std::function<void()> signIn,
+                           std::function<void(ShareJob&, const std::string&, const std::string&)> send)
+{
+    auto outcome = std::make_shared<UploadOutcome>();
+    shareRunner->Run(
+        [outcome, signIn, send, files = redirect.authorisation.files](ShareJob& job) {
+            *outcome = SignInThenUpload(job, signIn, files, [&](const std::string& path, const std::string& name) {
+                send(job, path, name);
+            });
+        },
+        [this, provider, outcome, reply, authorisation = redirect.authorisation] {
+            RestoreAfterFailedSignIn(*outcome, authorisation);
+            ReportUpload(provider, *outcome, reply);
+        });
+}
+
+std::optional<std::vector<std::string>> Tfrm_Main::StartSharingWith(const QString& provider, const std::string& key,
+                                                                    const std::string& secret)
+{
+    auto files = StartSharing();
+    if (files && (key.empty() || secret.empty())) {
+        QMessageBox::warning(this, windowTitle(),
+                             tr("Sharing with %1 needs the application's key and secret in the settings.").arg(provider));
+        return std::nullopt;
+    }
+    return files;
+}
+
+void Tfrm_Main::Action_GDExecute()
+{
+    const ShareSettings settings = ShareSettings::Read();
+    const auto files = StartSharingWith(QStringLiteral("Google Drive"), settings.googleClientId, settings.googleClientSecret);
+    if (!files)
+        return;
+    const std::string state = cloud::RandomState();
+    const cloud::PkcePair pkce = cloud::MakePkcePair();
+    PendingAuthorisations().Add({"/drive", "state", state, pkce.verifier, *files});
+    OpenInBrowser(MakeGoogle(settings)->GetAuthorizationURL(settings.RedirectAddress("/drive"), state, pkce.challenge));
+}
+
+void Tfrm_Main::Action_FBExecute()
+{
+    const ShareSettings settings = ShareSettings::Read();
+    const auto files = StartSharingWith(QStringLiteral("Facebook"), settings.facebookAppId, settings.facebookAppSecret);
+    if (!files)
+        return;
+    const std::string state = cloud::RandomState();
+    PendingAuthorisations().Add({"/fb", "state", state, {}, *files});
+    OpenInBrowser(MakeFacebook(settings)->api.LoginURL(state));
+}
+
+void Tfrm_Main::Action_TWExecute()
+{
+    const ShareSettings settings = ShareSettings::Read();
+    const auto files =
+        StartSharingWith(QStringLiteral("Twitter"), settings.twitterConsumerKey, settings.twitterConsumerSecret);
+    if (!files)
+        return;
+    // The request token comes from the provider: asked for off the GUI thread.
+    auto twitter = MakeTwitter(settings);
+    auto outcome = std::make_shared<UploadOutcome>();
+    shareRunner->Run(
+        [twitter, outcome](ShareJob& job) {
+            *outcome = SignInThenUpload(job, [&] { twitter->GetRequestToken(); }, {}, {});
+        },
+        [this, twitter, outcome, files = *files] {
+            if (outcome->failure != UploadOutcome::Failure::None)
+                return ReportUpload(QStringLiteral("Twitter"), *outcome);
+            PendingAuthorisations().Add(
+                {"/twitter_callback", "oauth_token", twitter->OAuthTokenKey, twitter->OAuthTokenSecret, files});
+            OpenInBrowser(twitter->AuthorizeURL(twitter->OAuthTokenKey));
+        });
+}

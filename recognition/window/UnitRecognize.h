@@ -1,0 +1,140 @@
+#pragma once
+// The text-recognition window: its own copy of the main window's pages, the
+// selected page's image with its blocks, the page's text, and the batches
+// (despeckle, layout, recognise) that run over all pages. The pages, their
+// records and the batches live in recognition::RecognitionSession; the
+// window shows them and passes the user's edits on.
+#include <recognition/BatchKind.h>
+#include <recognition/RecognitionSession.h>
+#include <recognition/TextSaveName.h>
+
+#include "application/TranslatedDialog.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
+class QPlainTextEdit;
+class QSplitter;
+class QToolBar;
+class QWidget;
+
+namespace recognition {
+class BlockEditorView;
+}
+
+class Tfrm_Recognize : public TranslatedDialog {
+    Q_OBJECT
+public:
+    explicit Tfrm_Recognize(QWidget* parent = nullptr);
+    ~Tfrm_Recognize() override;
+
+    // Rebuilds the window from the main window's list and prepares its pages.
+    void FormShow();
+    // Discards the pages and their prepared copies and stores "RLang".
+    void FormClose();
+
+    bool HasRecognizedText() const;
+    QString LanguageCode() const;
+    recognition::RecognitionSession& Session() { return *session_; }
+    // The page selected in the list, or -1.
+    int SelectedPage() const;
+
+    void ActionDespeckleExecute();
+    void ActionLayoutExecute();
+    void ActionRecognizeExecute();
+    void ActionSaveAllExecute();
+    void ActionEdtSaveExecute();
+    void ActionImgdelExecute();
+    void ActionImgLeftExecute();
+    void ActionImgRightExecute();
+    void ActionAddExecute();
+    void ActionDelExecute();
+    void ActionZoomInExecute();
+    void ActionZoomOutExecute();
+    void LanguageListActionItemSelected();
+
+    QToolBar* ActionToolBar1 = nullptr;
+    QToolBar* ActionToolBar2 = nullptr;
+    QToolBar* ActionToolBar3 = nullptr;
+    QToolBar* ActionToolBar4 = nullptr;
+    QLabel* lbl_Language = nullptr;
+    QComboBox* LanguageListAction = nullptr;
+    QWidget* Panel1 = nullptr;
+    QListWidget* lv_ImagesOCR = nullptr;
+    QSplitter* Splitter1 = nullptr;
+    QWidget* Panel3 = nullptr;
+    recognition::BlockEditorView* iv32_Blocks = nullptr;
+    QSplitter* Splitter2 = nullptr;
+    QWidget* Panel4 = nullptr;
+    QPlainTextEdit* RichEdit1 = nullptr;
+    QMenu* PopupMenuTextBox = nullptr;
+
+    QAction* ActionDespeckle = nullptr;
+    QAction* ActionLayout = nullptr;
+    QAction* ActionRecognize = nullptr;
+    QAction* ActionSaveAll = nullptr;
+    QAction* ActionImgdel = nullptr;
+    QAction* ActionImgLeft = nullptr;
+    QAction* ActionImgRight = nullptr;
+    QAction* ActionEdtSave = nullptr;
+    QAction* ActionAdd = nullptr;
+    QAction* ActionDel = nullptr;
+    QAction* ActionZoomIn = nullptr;
+    QAction* ActionZoomOut = nullptr;
+    QAction* EditCut1 = nullptr;
+    QAction* EditCopy1 = nullptr;
+    QAction* EditPaste1 = nullptr;
+    QAction* EditSelectAll1 = nullptr;
+    QAction* EditUndo1 = nullptr;
+    QAction* EditDelete1 = nullptr;
+
+    // Esc and the close box: asks first while some page's text is unsaved.
+    void reject() override;
+
+protected:
+    void RetranslateUi() override;
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateControls();
+    QWidget* CreateBlockPanel();
+    QWidget* CreateTextPanel();
+
+    void RunBatch(recognition::BatchKind kind);
+    // Says how far a cancelled batch got and shows a page again.
+    void AfterBatch(recognition::BatchKind kind, bool started);
+    // Save all pages / Discard / Cancel; true when the window may close.
+    bool MayDiscardText();
+    // Asks before recognition replaces text typed by hand; true to go on.
+    bool MayReplaceTypedText();
+    // False when nothing was saved (no text, cancelled or failed).
+    bool SaveAllPages();
+    // As an edit the user can undo, or as a new text with nothing to undo.
+    void SetEditorText(const QString& text, bool undoable);
+    void MakeToolBarsReachable();
+    void StartPreparation();
+    // Prepares again the pages whose preparation was cancelled; false when
+    // some are still not prepared (the user cancelled again).
+    bool EnsurePrepared();
+    void PageDone(recognition::BatchKind kind, int index);
+    void RefreshOCRItem(int index);
+    void ShowSelectedPage();
+    void BlankViewer();
+    void TurnSelectedPage(int quarterTurns);
+    void StoreBlocks();
+    void RichEdit1Change();
+    void UpdateActions();
+    void UpdateSaveAllHint();
+    // The text file to save to, or empty when the user cancels.
+    QString AskSavePath();
+
+    std::unique_ptr<recognition::RecognitionSession> session_;
+    bool settingEditor_ = false;  // the editor's text is being set from a record
+    QByteArray lastGeometry_;     // size and place when last closed
+};
