@@ -153,9 +153,11 @@ TEST_F(ChannelSafetyTest, ALaterStartGivesUpOnAStoppedFirstStart)
     ASSERT_EQ(::kill(pid_t(first->processId()), SIGSTOP), 0);
     auto second = start({"-scan"}, {});
     const bool ended = second->waitForFinished(20000);
+    // Read before the first start wakes: it then answers the request it was sent.
+    const QStringList seen = records().mid(2);
     ::kill(pid_t(first->processId()), SIGCONT);
     EXPECT_TRUE(ended) << "the later start waited for ever";
-    EXPECT_EQ(records().mid(2), (QStringList{"second", "returned no-answer"}));
+    EXPECT_EQ(seen, (QStringList{"second", "returned no-answer"}));
     stop(*first);
 }
 
