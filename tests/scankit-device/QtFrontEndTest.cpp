@@ -21,6 +21,8 @@
 #include <QMouseEvent>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTranslator>
 #include <QWindow>
@@ -158,6 +160,43 @@ TEST_F(KitQtFrontEnd, TheDeviceDialogShowsSanesTextsInTheInterfaceLanguage) {
   for (const DeviceOption& option : ListDeviceOptions())
     if (option.name == "mode") chosen = option.value;
   EXPECT_EQ(chosen, "Color");
+}
+
+// Stands in for a language's file: only the gettext catalogue's language.
+class CatalogueLanguage : public QTranslator {
+ public:
+  explicit CatalogueLanguage(QString code) : code_(std::move(code)) {}
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    return QLatin1String(context) == QLatin1String("ScanKit") && QLatin1String(source) == QLatin1String("en") ? code_
+                                                                                                            : QString();
+  }
+  bool isEmpty() const override { return false; }
+
+ private:
+  QString code_;
+};
+
+TEST_F(KitQtFrontEnd, TheDeviceDialogShowsEveryTitleAndValueWholeInEachLanguage) {
+  Open(kTestFlatbed);
+  for (const char* code : {"en", "de", "ru", "fr"}) {
+    CatalogueLanguage language(code);
+    QCoreApplication::installTranslator(&language);
+    {
+      DeviceOptionsDialog dialog("Quillow Pro");
+      dialog.show();
+      QApplication::processEvents();
+      auto* scroll = dialog.findChild<QScrollArea*>();
+      ASSERT_NE(scroll, nullptr);
+      EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << code << ": the fields run off to the right";
+      for (auto* combo : dialog.findChildren<QComboBox*>())
+        for (int i = 0; i < combo->count(); ++i)
+          EXPECT_GE(combo->width() - 30, combo->fontMetrics().horizontalAdvance(combo->itemText(i)))
+              << code << ": " << combo->itemText(i).toStdString();
+      for (auto* label : dialog.findChildren<QLabel*>())
+        EXPECT_GE(label->width(), label->sizeHint().width()) << code << ": " << label->text().toStdString();
+    }
+    QCoreApplication::removeTranslator(&language);
+  }
 }
 
 TEST_F(KitQtFrontEnd, WaitKeepsTheWindowAliveBlocksInputAndCancelStopsThePage) {

@@ -9,10 +9,14 @@
 #include <QDoubleValidator>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace scankit {
@@ -59,7 +63,13 @@ DeviceOptionsDialog::DeviceOptionsDialog(const QString& title, QWidget* parent) 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(scroll);
   layout->addWidget(buttons);
-  resize(460, 520);
+  // Wide enough for the longest title and value of the interface language, within the screen.
+  const QMargins margins = layout->contentsMargins();
+  const int wanted = content->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() +
+                     2 * scroll->frameWidth() + margins.left() + margins.right();
+  const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  const int room = screen ? screen->availableGeometry().width() * 9 / 10 : wanted;
+  resize(std::max(460, std::min(wanted, room)), 520);
 }
 
 QWidget* DeviceOptionsDialog::MakeField(const DeviceOption& option, const SaneCatalogue& sane) {
