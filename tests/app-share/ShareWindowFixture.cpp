@@ -42,6 +42,10 @@ void ShareWindowFixture::SetUp()
     SettingsKey key;
     key.SetInt(QStringLiteral("SharingPort"), port_);
     key.SetString(QStringLiteral("CABundle"), QString::fromStdString(ca_->CaFile()));
+    for (const char* name : {"DropboxApiURL", "DropboxContentURL", "DropboxWebURL"})
+        key.SetString(QString::fromLatin1(name), QString::fromStdString(dropbox_.BaseUrl()));
+    key.SetString(QStringLiteral("DropboxAppKey"), QString::fromLatin1(kDropboxKey));
+    key.SetString(QStringLiteral("DropboxAppSecret"), QString::fromLatin1(kDropboxSecret));
     previousOpener_ = SetUrlOpener([this](const QUrl& url) {
         opened_.push_back(url.toEncoded().toStdString());
         if (followInBrowser_)

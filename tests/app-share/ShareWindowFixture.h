@@ -1,11 +1,13 @@
 #pragma once
 // The real main window on the offscreen platform with three pages, its
-// endpoint on a free loopback port trusting the test CA, a browser stand-in in
-// place of the user's browser, and every message box answered and noted.
+// endpoint on a free loopback port trusting the test CA, the fake Dropbox as
+// its Dropbox, a browser stand-in in place of the user's browser, and every
+// message box answered and noted.
 #include "main/UnitMain.h"
 #include "core/desktop/ShellOpen.h"
 
 #include "BrowserStandIn.h"
+#include "FakeDropbox.h"
 #include "TestCertificateAuthority.h"
 
 #include <QMessageBox>
@@ -54,8 +56,12 @@ protected:
     // The program's endpoint as another page or program on this computer reaches it.
     std::string Endpoint(const char* host, const std::string& pathAndQuery) const;
 
+    static constexpr const char* kDropboxKey = "k3yk3yk3yk3yk3y";
+    static constexpr const char* kDropboxSecret = "s3cs3cs3cs3cs3c";
+
     static cloudtest::TestCertificateAuthority* ca_;
     cloudtest::BrowserStandIn browser_{ca_->CaFile()};
+    cloudtest::FakeDropbox dropbox_{*ca_, kDropboxKey, kDropboxSecret};
     bool followInBrowser_ = true;     // false: addresses are only noted
     std::vector<std::string> opened_;  // every address the program opened in the browser
     QStringList messages_;             // message boxes not yet taken by NextMessage

@@ -8,7 +8,6 @@
 #include "cloud/RedirectEndpoint.h"
 #include "cloud/TokenStore.h"
 
-#include "FakeDropbox.h"
 #include "LoopbackPort.h"
 
 #include <QAction>
@@ -21,9 +20,6 @@ using namespace cloudtest;
 
 namespace {
 
-constexpr const char* kKey = "k3yk3yk3yk3yk3y";
-constexpr const char* kSecret = "s3cs3cs3cs3cs3c";
-
 std::string ReadFile(const QString& path)
 {
     std::ifstream in(path.toStdString(), std::ios::binary);
@@ -32,15 +28,6 @@ std::string ReadFile(const QString& path)
 
 class ShareWindowTest : public ShareWindowFixture {
 protected:
-    void SetUp() override
-    {
-        ShareWindowFixture::SetUp();
-        SettingsKey key;
-        for (const char* name : {"DropboxApiURL", "DropboxContentURL", "DropboxWebURL"})
-            key.SetString(QString::fromLatin1(name), QString::fromStdString(fake_.BaseUrl()));
-        key.SetString(QStringLiteral("DropboxAppKey"), QString::fromLatin1(kKey));
-        key.SetString(QStringLiteral("DropboxAppSecret"), QString::fromLatin1(kSecret));
-    }
     void StoreTokens(const std::string& token, const std::string& secret)
     {
         cloud::ProtectedIni store(SharingIniPath().toStdString(), SharingKeyPath().toStdString());
@@ -49,8 +36,6 @@ protected:
         store.Save();
     }
     std::string Page(int page) const { return PageBytes(page - 1); }
-
-    FakeDropbox fake_{*ca_, kKey, kSecret};
 };
 
 }  // namespace
@@ -64,7 +49,7 @@ TEST_F(ShareWindowTest, BrowserSignInUploadsTheSelectedPagesThenTheStoredSignInN
     browser_.Wait();
     EXPECT_EQ(opened_.size(), 1u);
 
-    auto uploads = fake_.Uploads();
+    auto uploads = dropbox_.Uploads();
     ASSERT_EQ(uploads.size(), 2u);
     EXPECT_EQ(uploads[0].name, "page-1.jpg");
     EXPECT_EQ(uploads[0].bytes, Page(1));
@@ -78,10 +63,10 @@ TEST_F(ShareWindowTest, BrowserSignInUploadsTheSelectedPagesThenTheStoredSignInN
 
     // The access token pair is stored protected; the used request token is gone.
     const cloud::ProtectedIni store(SharingIniPath().toStdString(), SharingKeyPath().toStdString());
-    ASSERT_EQ(fake_.AccessTokensIssued().size(), 1u);
-    EXPECT_EQ(store.Value("Dropbox", "Token"), fake_.AccessTokensIssued()[0].first);
+    ASSERT_EQ(dropbox_.AccessTokensIssued().size(), 1u);
+    EXPECT_EQ(store.Value("Dropbox", "Token"), dropbox_.AccessTokensIssued()[0].first);
     EXPECT_EQ(store.Value("Dropbox", "RequestToken"), "");
-    EXPECT_EQ(ReadFile(SharingIniPath()).find(fake_.AccessTokensIssued()[0].first), std::string::npos);
+    EXPECT_EQ(ReadFile(SharingIniPath()).find(dropbox_.AccessTokensIssued()[0].first), std::string::npos);
 
     // The same redirect again (a replay) uploads nothing and shows nothing.
     BrowserStandIn replay(ca_->CaFile());
@@ -90,29 +75,29 @@ TEST_F(ShareWindowTest, BrowserSignInUploadsTheSelectedPagesThenTheStoredSignInN
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     replay.Wait();
     QCoreApplication::processEvents();
-    EXPECT_EQ(fake_.Uploads().size(), 2u);
+    EXPECT_EQ(dropbox_.Uploads().size(), 2u);
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'|').toStdString();
 
     Select({1});
     EXPECT_EQ(MessageAfter(window->Action_DB), "Upload complete\nPages uploaded: 1");
     EXPECT_EQ(opened_.size(), 1u);
-    uploads = fake_.Uploads();
+    uploads = dropbox_.Uploads();
     ASSERT_EQ(uploads.size(), 3u);
     EXPECT_EQ(uploads[2].name, "page-2.jpg");
     EXPECT_EQ(uploads[2].bytes, Page(2));
-    EXPECT_EQ(fake_.RequestTokensIssued(), 1);
-    EXPECT_TRUE(fake_.Refusals().empty()) << fake_.Refusals().front();
+    EXPECT_EQ(dropbox_.RequestTokensIssued(), 1);
+    EXPECT_TRUE(dropbox_.Refusals().empty()) << dropbox_.Refusals().front();
 }
 
 TEST_F(ShareWindowTest, FailureOfPageTwoOfThreeStopsTheUploadAndSaysSo)
 {
-    fake_.AcceptAccessToken("at-9", "ats-9");
+    dropbox_.AcceptAccessToken("at-9", "ats-9");
     StoreTokens("at-9", "ats-9");
-    fake_.FailUpload(2, 500, "disk on fire");
+    dropbox_.FailUpload(2, 500, "disk on fire");
     Select({0, 1, 2});
     EXPECT_EQ(MessageAfter(window->Action_DB), "page-2.jpg could not be uploaded to Dropbox: HTTP/1.1 500 Internal Server Error: disk on fire\n"
                              "The pages after it were not sent.\nPages uploaded: 1");
-    const auto uploads = fake_.Uploads();
+    const auto uploads = dropbox_.Uploads();
     ASSERT_EQ(uploads.size(), 1u);
     EXPECT_EQ(uploads[0].name, "page-1.jpg");
     EXPECT_EQ(opened_.size(), 0u);
@@ -126,7 +111,7 @@ TEST_F(ShareWindowTest, PortInUseIsReportedAndNothingStarts)
     EXPECT_EQ(MessageAfter(window->Action_DB), QStringLiteral("The web service's answer cannot be received: port %1 on this computer is "
                                             "used by another program.").arg(held.Port()));
     EXPECT_EQ(opened_.size(), 0u);
-    EXPECT_EQ(fake_.RequestTokensIssued(), 0);
+    EXPECT_EQ(dropbox_.RequestTokensIssued(), 0);
 }
 
 TEST_F(ShareWindowTest, NothingSelectedStartsNoSignIn)
@@ -135,7 +120,7 @@ TEST_F(ShareWindowTest, NothingSelectedStartsNoSignIn)
     window->Action_DB->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(opened_.size(), 0u);
-    EXPECT_EQ(fake_.RequestTokensIssued(), 0);
+    EXPECT_EQ(dropbox_.RequestTokensIssued(), 0);
     EXPECT_FALSE(window->shareRunner->Busy());
 }
 
@@ -143,17 +128,17 @@ TEST_F(ShareWindowTest, NothingSelectedStartsNoSignIn)
 // stopped working, and the next attempt signs in afresh.
 TEST_F(ShareWindowTest, DecliningAtDropboxIsSaidAndNothingIsUploaded)
 {
-    fake_.DeclineAuthorisation(true);
+    dropbox_.SetFault("/1/oauth/authorize", FakeFault::Decline);
     Select({0});
     EXPECT_EQ(MessageAfter(window->Action_DB), "You declined the sign-in at Dropbox, so nothing was uploaded.");
     browser_.Wait();
-    EXPECT_TRUE(fake_.Uploads().empty());
-    EXPECT_TRUE(fake_.AccessTokensIssued().empty());
+    EXPECT_TRUE(dropbox_.Uploads().empty());
+    EXPECT_TRUE(dropbox_.AccessTokensIssued().empty());
 
-    fake_.DeclineAuthorisation(false);
+    dropbox_.SetFault("/1/oauth/authorize", FakeFault::None);
     EXPECT_EQ(MessageAfter(window->Action_DB), "Upload complete\nPages uploaded: 1");
-    ASSERT_EQ(fake_.Uploads().size(), 1u);
-    EXPECT_EQ(fake_.Uploads()[0].bytes, Page(1));
+    ASSERT_EQ(dropbox_.Uploads().size(), 1u);
+    EXPECT_EQ(dropbox_.Uploads()[0].bytes, Page(1));
 }
 
 // A stored sign-in that Dropbox no longer accepts leads once to the
@@ -162,19 +147,19 @@ TEST_F(ShareWindowTest, DecliningAtDropboxIsSaidAndNothingIsUploaded)
 TEST_F(ShareWindowTest, A401LeadsToOneAuthorisationAndOneMoreAttempt)
 {
     StoreTokens("at", "ats");
-    fake_.AcceptAccessToken("at", "ats");
-    fake_.FailUpload(1, 401, "token revoked");
+    dropbox_.AcceptAccessToken("at", "ats");
+    dropbox_.FailUpload(1, 401, "token revoked");
     Select({0});
     EXPECT_EQ(MessageAfter(window->Action_DB), "Upload complete\nPages uploaded: 1");
     browser_.Wait();
     EXPECT_EQ(opened_.size(), 1u);
     ASSERT_EQ(authorizeBoxes_.size(), 1);
     EXPECT_EQ(authorizeBoxes_[0], nullptr);  // closed and gone
-    ASSERT_EQ(fake_.Uploads().size(), 1u);
-    EXPECT_EQ(fake_.Uploads()[0].bytes, Page(1));
-    ASSERT_EQ(fake_.AccessTokensIssued().size(), 1u);
+    ASSERT_EQ(dropbox_.Uploads().size(), 1u);
+    EXPECT_EQ(dropbox_.Uploads()[0].bytes, Page(1));
+    ASSERT_EQ(dropbox_.AccessTokensIssued().size(), 1u);
     const cloud::ProtectedIni store(SharingIniPath().toStdString(), SharingKeyPath().toStdString());
-    EXPECT_EQ(store.Value("Dropbox", "Token"), fake_.AccessTokensIssued()[0].first);
+    EXPECT_EQ(store.Value("Dropbox", "Token"), dropbox_.AccessTokensIssued()[0].first);
 }
 
 // Without a redirect the user answers the box: Cancel ends the upload with the
@@ -183,8 +168,8 @@ TEST_F(ShareWindowTest, CancelInTheAuthorisationBoxEndsTheUpload)
 {
     followInBrowser_ = false;
     StoreTokens("at", "ats");
-    fake_.AcceptAccessToken("at", "ats");
-    fake_.FailUpload(1, 401, "token revoked");
+    dropbox_.AcceptAccessToken("at", "ats");
+    dropbox_.FailUpload(1, 401, "token revoked");
     Select({0});
     window->Action_DB->trigger();
     PumpUntil([this] { return !authorizeBoxes_.isEmpty(); });
@@ -193,7 +178,7 @@ TEST_F(ShareWindowTest, CancelInTheAuthorisationBoxEndsTheUpload)
     authorizeAnswer_ = QMessageBox::Cancel;
     EXPECT_EQ(NextMessage(), "Authorization cancelled by user\nPages uploaded: 0");
     EXPECT_EQ(opened_.size(), 1u);
-    EXPECT_TRUE(fake_.Uploads().empty());
+    EXPECT_TRUE(dropbox_.Uploads().empty());
     const cloud::ProtectedIni store(SharingIniPath().toStdString(), SharingKeyPath().toStdString());
     EXPECT_EQ(store.Value("Dropbox", "Token"), "");
 }

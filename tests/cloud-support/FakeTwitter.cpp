@@ -1,10 +1,8 @@
 #include "FakeTwitter.h"
 
 #include "FakeRequestParsing.h"
+#include "OAuth1Signature.h"
 #include "TestCertificateAuthority.h"
-
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,16 +10,6 @@
 
 namespace cloudtest {
 namespace {
-
-std::string HmacSha1Base64(const std::string& key, const std::string& text)
-{
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    HMAC(EVP_sha1(), key.data(), int(key.size()), reinterpret_cast<const unsigned char*>(text.data()), text.size(),
-         digest, &length);
-    unsigned char base64[64];
-    return std::string(reinterpret_cast<char*>(base64), std::size_t(EVP_EncodeBlock(base64, digest, int(length))));
-}
 
 // The fields of an "OAuth " Authorization header. The server library has
 // already resolved the percent-escapes of header values.
@@ -169,19 +157,12 @@ std::string FakeTwitter::Verify(const std::string& method, const std::string& ur
         tokenSecret = known->second;
     }
 
-    std::vector<std::string> pairs;
-    for (const auto& [name, value] : QueryFields(url))
-        pairs.push_back(Rfc3986(name) + "=" + Rfc3986(value));
-    for (const auto& [name, value] : oauth)
-        if (name != "oauth_signature")
-            pairs.push_back(Rfc3986(name) + "=" + Rfc3986(value));
-    std::sort(pairs.begin(), pairs.end());
-    std::string normalised;
-    for (const auto& pair : pairs)
-        normalised += (normalised.empty() ? "" : "&") + pair;
-    const std::string base = method + "&" + Rfc3986(url.substr(0, url.find('?'))) + "&" + Rfc3986(normalised);
-    if (HmacSha1Base64(Rfc3986(consumerSecret_) + "&" + Rfc3986(tokenSecret), base) !=
-        OnlyField(oauth, "oauth_signature"))
+    Fields signedFields = QueryFields(url);
+    for (const auto& field : oauth)
+        if (field.first != "oauth_signature")
+            signedFields.push_back(field);
+    const std::string base = OAuth1SignatureBase(method, url.substr(0, url.find('?')), signedFields);
+    if (OAuth1Signature(base, consumerSecret_, tokenSecret) != OnlyField(oauth, "oauth_signature"))
         throw std::runtime_error("bad signature of " + base);
     return token;
 }

@@ -45,6 +45,16 @@ void StrictFake::WaitWhileStalled()
     --faults_.stalled;
 }
 
+void StrictFake::RecordUnknownRequests(httplib::Server& routes)
+{
+    routes.set_error_handler([this](const httplib::Request& request, httplib::Response& response) {
+        if (response.status != 404)
+            return;
+        std::lock_guard lock(mutex_);
+        refusals_.push_back("unknown request " + request.method + " " + request.path);
+    });
+}
+
 bool StrictFake::AnswerInstead(FakeFault fault, httplib::Response& response)
 {
     switch (fault) {

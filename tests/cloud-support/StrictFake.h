@@ -26,6 +26,17 @@ enum class FakeFault {
     Decline,            // an authorisation page: the user declines
 };
 
+// Thrown by a check that refuses with another status than its handler's:
+// a malformed request among ones whose signature is refused with 401.
+class RefusedWith : public std::runtime_error {
+public:
+    RefusedWith(int status, const std::string& why) : std::runtime_error(why), status_(status) {}
+    int Status() const { return status_; }
+
+private:
+    int status_;
+};
+
 // The body of RefuseWithMarkup: green success words, a link and a local picture.
 extern const char* const MarkupBody;
 
@@ -54,7 +65,7 @@ protected:
     FakeFault Fault(const std::string& path) const;
 
     // A handler running `check` under the lock; a std::exception it throws answers
-    // `status` with the reason as the body, and is recorded.
+    // `status` (or a RefusedWith's own) with the reason as the body, and is recorded.
     template <typename Check>
     httplib::Server::Handler Checked(int status, Check check)
     {
@@ -70,7 +81,8 @@ protected:
                 check(request, response);
             } catch (const std::exception& error) {
                 refusals_.push_back(request.path + ": " + error.what());
-                response.status = status;
+                const auto* refused = dynamic_cast<const RefusedWith*>(&error);
+                response.status = refused ? refused->Status() : status;
                 response.set_content(error.what(), "text/plain");
                 return;
             }
@@ -104,6 +116,8 @@ protected:
         };
     }
     std::string NewToken(const std::string& kind) { return kind + "-" + std::to_string(++serial_); }
+    // Records a request to a path the fake does not serve among the refusals.
+    void RecordUnknownRequests(httplib::Server& routes);
 
 private:
     struct Faults {
