@@ -3,6 +3,7 @@
 #include "cloud/Multipart.h"
 #include "cloud/OAuthCrypto.h"
 #include "cloud/OAuthEncoding.h"
+#include "cloud/OAuthService.h"
 #include "cloud/RedirectEndpoint.h"
 
 #include <nlohmann/json.hpp>
@@ -201,7 +202,7 @@ void Dropbox::Authorize()
     GetAccessToken();
 }
 
-std::optional<DFileInfo> Dropbox::Upload(const std::string& path, const std::string& name)
+DFileInfo Dropbox::Upload(const std::string& path, const std::string& name)
 {
     auto body = std::make_shared<FileBody>(path, "application/octet-stream");
     if (body->Size() >= MaxUploadBytes)
@@ -218,7 +219,7 @@ std::optional<DFileInfo> Dropbox::Upload(const std::string& path, const std::str
     }
 }
 
-std::optional<DFileInfo> Dropbox::UploadOnce(const std::shared_ptr<FileBody>& body, const std::string& name)
+DFileInfo Dropbox::UploadOnce(const std::shared_ptr<FileBody>& body, const std::string& name)
 {
     auto query = OAuthQuery(Token);
     query.emplace_back("path", name);
@@ -228,9 +229,8 @@ std::optional<DFileInfo> Dropbox::UploadOnce(const std::shared_ptr<FileBody>& bo
     };
     const HttpResponse response =
         Send("PUT", addresses_.content + "/1/files_put", TokenSecret, std::move(query), body, progress);
-    if (response.status != 200 || !nlohmann::json::accept(response.body))
-        return std::nullopt;
-    uploaded_.push_back(ParseDFileInfo(response.body));
+    // Dropbox's sign of a stored file is its metadata with the revision.
+    uploaded_.push_back(ParseDFileInfo(ConfirmedJsonReply(response.body, {"rev"})));
     return uploaded_.back();
 }
 

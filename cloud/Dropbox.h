@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -93,8 +92,9 @@ public:
     void Authorize();
     // Sends the file as `name` at the top of the application's folder, authorising
     // first without an access token pair. A 401 clears the pair and leads once to
-    // Authorize and a second attempt; a second 401 fails with NotAuthorised.
-    std::optional<DFileInfo> Upload(const std::string& path, const std::string& name);
+    // Authorize and a second attempt; a second 401 fails with NotAuthorised. A
+    // reply that is not the stored file's metadata fails with NotConfirmedError.
+    DFileInfo Upload(const std::string& path, const std::string& name);
 
     const std::vector<DFileInfo>& Uploaded() const { return uploaded_; }
 
@@ -104,7 +104,7 @@ private:
     std::vector<DFileInfo> uploaded_;
 
     std::vector<std::pair<std::string, std::string>> OAuthQuery(const std::string& token);
-    std::optional<DFileInfo> UploadOnce(const std::shared_ptr<FileBody>& body, const std::string& name);
+    DFileInfo UploadOnce(const std::shared_ptr<FileBody>& body, const std::string& name);
     HttpResponse Send(const std::string& method, const std::string& url, const std::string& tokenSecret,
                       std::vector<std::pair<std::string, std::string>> query, std::shared_ptr<RequestBody> body = {},
                       const ProgressHandler& progress = {});

@@ -1,5 +1,5 @@
 #pragma once
-// What the Google and Twitter clients share: a request whose failure becomes
+// What the service clients share: a request whose failure becomes
 // the provider error the user is shown, and replies read by member name.
 #include "cloud/HttpClient.h"
 

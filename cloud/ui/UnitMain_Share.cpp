@@ -11,7 +11,6 @@
 #include "application/DesktopOpen.h"
 
 #include "cloud/Dropbox.h"
-#include "cloud/OAuthService.h"
 #include "cloud/RedirectEndpoint.h"
 #include "cloud/TokenStore.h"
 
@@ -267,8 +266,7 @@ void Tfrm_Main::DropboxUpload(std::shared_ptr<cloud::Dropbox> client, std::vecto
             };
             const std::function<void()> signIn = exchange ? std::function<void()>([&] { client->GetAccessToken(); }) : nullptr;
             *outcome = SignInThenUpload(job, signIn, files, [&](const std::string& path, const std::string& name) {
-                if (!client->Upload(path, name))
-                    throw cloud::NotConfirmedError({});
+                client->Upload(path, name);
             });
             client->OnUploadProgress = nullptr;
             client->OnAuthorize = nullptr;

@@ -1,10 +1,12 @@
-// "Save to Google Drive", "Post to Twitter" and "Post to Facebook" through the
-// real main window: the browser stand-in follows the strict fake provider's
-// authorisation back to the program's endpoint, which signs in and uploads the
-// pages selected when the command was given.
+// "Save to Google Drive", "Post to Twitter" and "Post to Facebook" (and, in the
+// fault tables, "Save to Dropbox") through the real main window: the browser
+// stand-in follows the strict fake provider's authorisation back to the
+// program's endpoint, which signs in and uploads the pages selected when the
+// command was given.
 #include "ShareWindowFixture.h"
 #include "core/settings/SettingsKey.h"
 #include "cloud/share/ShareRunner.h"
+#include "cloud/share/ShareSettings.h"
 
 #include "cloud/HttpClient.h"
 #include "cloud/OAuthEncoding.h"
@@ -16,6 +18,7 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -79,6 +82,13 @@ protected:
         Received received;
         for (const auto& photo : facebook_.Photos())
             received.emplace_back(photo.message, photo.bytes);
+        return received;
+    }
+    Received DropboxReceived() const
+    {
+        Received received;
+        for (const auto& upload : dropbox_.Uploads())
+            received.emplace_back(upload.name, upload.bytes);
         return received;
     }
     Received Pages(std::initializer_list<int> rows) const
@@ -302,7 +312,7 @@ TEST_F(ShareOAuthWindowTest, CancelStopsTheUploadAndNoLaterPageIsSent)
 namespace {
 
 // One provider as the fault table drives it: its command, its fake, what it
-// stored, and the paths of its steps.
+// stored, the paths of its steps, and how the box quotes a page it refused.
 struct ProviderSteps {
     QString name;
     QAction* Tfrm_Main::*command;
@@ -310,6 +320,7 @@ struct ProviderSteps {
     std::function<Received()> received;
     std::vector<std::string> signIn;  // the network steps before the first page, in order
     std::string authorise, upload;
+    QString refusal;  // of a 400 with MarkupBody
 };
 
 }  // namespace
@@ -318,14 +329,19 @@ class ShareFaultsWindowTest : public ShareOAuthWindowTest {
 protected:
     std::vector<ProviderSteps> Providers()
     {
+        // Google and Twitter quote the provider's reply; Facebook and Dropbox give the status line only.
+        const QString quoted = QStringLiteral("Request execution error: 400 - ") + MarkupBody;
+        const QString statusLine = QStringLiteral("HTTP/1.1 400 Bad Request");
         return {
             {QStringLiteral("Google Drive"), &Tfrm_Main::Action_GD, &google_, [this] { return GoogleReceived(); },
-             {"/o/oauth2/token"}, "/o/oauth2/auth", "/upload/drive/v2/files"},
+             {"/o/oauth2/token"}, "/o/oauth2/auth", "/upload/drive/v2/files", quoted},
             {QStringLiteral("Twitter"), &Tfrm_Main::Action_TW, &twitter_, [this] { return TwitterReceived(); },
              {"/oauth/request_token", "/oauth/access_token"}, "/oauth/authorize",
-             "/1.1/statuses/update_with_media.json"},
+             "/1.1/statuses/update_with_media.json", quoted},
             {QStringLiteral("Facebook"), &Tfrm_Main::Action_FB, &facebook_, [this] { return FacebookReceived(); },
-             {"/oauth/access_token"}, "/dialog/oauth", "/me/photos"},
+             {"/oauth/access_token"}, "/dialog/oauth", "/me/photos", statusLine},
+            {QStringLiteral("Dropbox"), &Tfrm_Main::Action_DB, &dropbox_, [this] { return DropboxReceived(); },
+             {"/1/oauth/request_token", "/1/oauth/access_token"}, "/1/oauth/authorize", "/1/files_put", statusLine},
         };
     }
     // The pages a provider stored since `before` of them were there.
@@ -340,33 +356,31 @@ TEST_F(ShareFaultsWindowTest, EachProviderFaultIsToldTruthfullyAndNothingIsSentT
     const QString sent = QString::fromStdString(PageFileName(0));
     const struct {
         FakeFault fault;
-        std::function<QString(const QString& provider)> box;
+        std::function<QString(const ProviderSteps& provider)> box;
         int stored;  // how many pages the provider holds afterwards
     } faults[] = {
         {FakeFault::RefuseWithMarkup,
-         [&](const QString& provider) {
-             return sent + " could not be uploaded to " + provider + ": " +
-                    (provider == "Facebook" ? QStringLiteral("HTTP/1.1 400 Bad Request")
-                                            : QStringLiteral("Request execution error: 400 - ") + MarkupBody) +
+         [&](const ProviderSteps& provider) {
+             return sent + " could not be uploaded to " + provider.name + ": " + provider.refusal +
                     "\nThe pages after it were not sent.\nPages uploaded: 0";
          },
          0},
         {FakeFault::SuccessErrorBody,
-         [&](const QString& provider) {
-             return provider + " did not confirm that " + sent +
+         [&](const ProviderSteps& provider) {
+             return provider.name + " did not confirm that " + sent +
                     " was stored.\n{\"error\":{\"message\":\"Service Unavailable\",\"code\":503}}\nThe pages after it "
                     "were not sent.\nPages uploaded: 0";
          },
          0},
         {FakeFault::SuccessHtmlBody,
-         [&](const QString& provider) {
-             return provider + " did not confirm that " + sent +
+         [&](const ProviderSteps& provider) {
+             return provider.name + " did not confirm that " + sent +
                     " was stored.\n<html>Service Unavailable</html>\nThe pages after it were not sent.\nPages uploaded: 0";
          },
          0},
         {FakeFault::DropAfterStoring,
-         [&](const QString& provider) {
-             return sent + " was sent to " + provider +
+         [&](const ProviderSteps& provider) {
+             return sent + " was sent to " + provider.name +
                     ", but no answer came back. The upload is not confirmed: the page may or may not have arrived.\n"
                     "The pages after it were not sent.\nPages uploaded: 0";
          },
@@ -375,12 +389,14 @@ TEST_F(ShareFaultsWindowTest, EachProviderFaultIsToldTruthfullyAndNothingIsSentT
     for (const ProviderSteps& provider : Providers()) {
         for (const auto& fault : faults) {
             SCOPED_TRACE(provider.name.toStdString() + " " + std::to_string(int(fault.fault)));
+            // Dropbox keeps its sign-in: without it each round goes through the browser, whose page is checked.
+            QFile::remove(SharingIniPath());
             const std::size_t before = provider.received().size();
             provider.fake->SetFault(provider.upload, fault.fault);
             Select({0, 1});
             (window->*provider.command)->trigger();
             const QString message = NextMessage();
-            EXPECT_EQ(message, fault.box(provider.name));
+            EXPECT_EQ(message.toStdString(), fault.box(provider).toStdString());
             browser_.Wait();
             const auto visits = browser_.Visits();
             ASSERT_FALSE(visits.empty());
@@ -408,7 +424,7 @@ TEST_F(ShareFaultsWindowTest, DeclinedAndExpiredSignInsAreSaid)
         browser_.Wait();
         EXPECT_EQ(browser_.Visits().back().body, declined.toStdString());
         provider.fake->SetFault(provider.authorise, FakeFault::None);
-        // Only the authorisation page (and Twitter's request token) was asked for.
+        // Only the authorisation page (and an OAuth 1.0 provider's request token) was asked for.
         EXPECT_EQ(provider.fake->RequestCount(), requests + int(provider.signIn.size() > 1 ? 2 : 1));
 
         followInBrowser_ = false;

@@ -124,14 +124,13 @@ TEST_F(DropboxTest, AuthorisesThroughTheBrowserAndUploadsByteForByte)
     EXPECT_EQ(client.TokenSecret, fake_.AccessTokensIssued()[0].second);
 
     const std::string bytes = std::string("\xFF\xD8 page one\0\r\n", 14) + std::string(40000, 'q');
-    const auto info = client.Upload(File("a.jpg", bytes), "scan 1 \xC3\xA4 & more.jpg");
-    ASSERT_TRUE(info);
-    EXPECT_EQ(info->Bytes, std::int64_t(bytes.size()));
-    EXPECT_EQ(info->Path, "/scan 1 \xC3\xA4 & more.jpg");
-    EXPECT_EQ(info->Root, "app_folder");
-    EXPECT_EQ(info->Icon, "page_white_picture");
-    EXPECT_FALSE(info->IsDir);
-    EXPECT_EQ(info->Modified, std::chrono::sys_days(std::chrono::year(2026) / 12 / 16) + std::chrono::hours(18) +
+    const DFileInfo info = client.Upload(File("a.jpg", bytes), "scan 1 \xC3\xA4 & more.jpg");
+    EXPECT_EQ(info.Bytes, std::int64_t(bytes.size()));
+    EXPECT_EQ(info.Path, "/scan 1 \xC3\xA4 & more.jpg");
+    EXPECT_EQ(info.Root, "app_folder");
+    EXPECT_EQ(info.Icon, "page_white_picture");
+    EXPECT_FALSE(info.IsDir);
+    EXPECT_EQ(info.Modified, std::chrono::sys_days(std::chrono::year(2026) / 12 / 16) + std::chrono::hours(18) +
                                   std::chrono::minutes(1) + std::chrono::seconds(2));
     ASSERT_EQ(fake_.Uploads().size(), 1u);
     EXPECT_EQ(fake_.Uploads()[0].name, "scan 1 \xC3\xA4 & more.jpg");
@@ -214,7 +213,7 @@ TEST_F(DropboxTest, A401IsAuthorisedOnceAndTriedOnceMore)
         return true;
     };
     fake_.FailUpload(1, 401, "token revoked");
-    ASSERT_TRUE(client.Upload(path, "p.jpg"));
+    client.Upload(path, "p.jpg");
     EXPECT_EQ(asked, 1);
     ASSERT_EQ(fake_.Uploads().size(), 1u);
     EXPECT_EQ(fake_.Uploads()[0].bytes, "page bytes");
