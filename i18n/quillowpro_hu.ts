@@ -120,6 +120,13 @@ A beolvasott oldal itt marad: %3.</translation>
     </message>
 </context>
 <context>
+    <name>Print Device Input Slot</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatikus</translation>
+    </message>
+</context>
+<context>
     <name>QAbstractFileIconProvider</name>
     <message>
         <source>Drive</source>
@@ -129,6 +136,133 @@ A beolvasott oldal itt marad: %3.</translation>
         <source>Folder</source>
         <comment>All other platforms</comment>
         <translation>Mappa</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>Feladat</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>Feladatvezérlés</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>Ütemezett nyomtatás:</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>Nyomtatás azonnal</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>Tartás határozatlan időre</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>Nappal (06:00-17:59)</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>Éjjel (18:00-05:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>Második műszak (16:00-23:59)</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>Harmadik műszak (00:00-07:59)</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>Hétvége (szombat, vasárnap)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>Megadott idő</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>Számlázási információk:</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>Feladat prioritása:</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>Reklám oldalak</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <comment>Banner page at start</comment>
+        <translation>Kezdete:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <comment>Banner page at end</comment>
+        <translation>Vége:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Nincs</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Szabványos</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Osztályozatlan</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Bizalmas</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Titkosított</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Titkos</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Szigorúan bizalmas</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsPrinterSupport</name>
+    <message>
+        <source>Authentication Needed</source>
+        <translation>Hitelesítés szükséges</translation>
+    </message>
+    <message>
+        <source>Authentication needed to use %1.</source>
+        <translation>A(z) %1 használatához hitelesítés szükséges.</translation>
+    </message>
+    <message>
+        <source>Authentication needed to use %1 on %2.</source>
+        <translation>A(z) %2 gépen lévő %1 használatához hitelesítés szükséges.</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Felhasználónév:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Jelszó:</translation>
     </message>
 </context>
 <context>
@@ -327,6 +461,121 @@ Szeretné lecserélni?</translation>
     </message>
 </context>
 <context>
+    <name>QPageSetupWidget</name>
+    <message>
+        <source>Paper</source>
+        <translation>Papír</translation>
+    </message>
+    <message>
+        <source>Page size:</source>
+        <translation>Papírméret:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Szélesség:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Magasság:</translation>
+    </message>
+    <message>
+        <source>Paper source:</source>
+        <translation>Papírforrás:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Egyéni</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Tájolás</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Álló</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Fekvő</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>Fordított fekvő</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>Fordított álló</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Margók</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>felső margó</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>bal margó</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>jobb margó</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>alsó margó</translation>
+    </message>
+    <message>
+        <source>Page Layout</source>
+        <translation>Oldalelrendezés</translation>
+    </message>
+    <message>
+        <source>Page order:</source>
+        <translation>Oldalsorrend:</translation>
+    </message>
+    <message>
+        <source>Pages per sheet:</source>
+        <translation>Oldalak laponként:</translation>
+    </message>
+    <message>
+        <source>Millimeters (mm)</source>
+        <translation>Milliméter (mm)</translation>
+    </message>
+    <message>
+        <source>Inches (in)</source>
+        <translation>Hüvelyk (in)</translation>
+    </message>
+    <message>
+        <source>Points (pt)</source>
+        <translation>Pont (pt)</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>Pica (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>Didot (DD)</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>Ciceró (CC)</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>pt</source>
+        <translation>pt</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -399,6 +648,293 @@ Szeretné lecserélni?</translation>
     <message>
         <source>Restore Defaults</source>
         <translation>Alapértelmezések visszaállítása</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Nyomtatás</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>N&amp;yomtatás</translation>
+    </message>
+    <message>
+        <source>&amp;Options &gt;&gt;</source>
+        <translation>&amp;Beállítások &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Options &lt;&lt;</source>
+        <translation>&amp;Beállítások &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Print to File (PDF)</source>
+        <translation>Nyomtatás fájlba (PDF)</translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation>Helyi fájl</translation>
+    </message>
+    <message>
+        <source>Write PDF file</source>
+        <translation>PDF-fájl írása</translation>
+    </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>Nyomtatás fájlba…</translation>
+    </message>
+    <message>
+        <source>All Pages</source>
+        <translation>Összes oldal</translation>
+    </message>
+    <message>
+        <source>Odd Pages</source>
+        <translation>Páratlan oldalak</translation>
+    </message>
+    <message>
+        <source>Even Pages</source>
+        <translation>Páros oldalak</translation>
+    </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>Balról jobbra, fentről lefelé</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>Balról jobbra, lentről felfelé</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>Jobbról balra, lentről felfelé</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>Balról jobbra, fentről lefelé</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>Lentről felfelé, balról jobbra</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>Lentről felfelé, jobbról balra</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>Fentről lefelé, balról jobbra</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>Fentről lefelé, jobbról balra</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to overwrite it?</source>
+        <translation>A(z) %1 már létezik.
+Szeretné felülírni?</translation>
+    </message>
+    <message>
+        <source>%1 is a directory.
+Please choose a different file name.</source>
+        <translation>A(z) %1 egy könyvtár.
+Válasszon egy másik fájlnevet.</translation>
+    </message>
+    <message>
+        <source>File %1 is not writable.
+Please choose a different file name.</source>
+        <translation>A(z) %1 fájl nem írható.
+Válasszon egy másik fájlnevet.</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Érvénytelen oldalmegadás</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>A(z) %1 nem felel meg a helyes formátumnak. A tartományokat és az oldalakat &apos;,&apos; jellel válassza el, a tartományokat &apos;-&apos; jellel adja meg, és ügyeljen arra, hogy a tartományok ne fedjék egymást.</translation>
+    </message>
+    <message>
+        <source>The &apos;From&apos; value cannot be greater than the &apos;To&apos; value.</source>
+        <translation>Az „Ettől” értéke nem lehet nagyobb mint az „Eddig” értéke.</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>Az „Oldalak laponként” és az „Oldalkészlet” beállítások nem használhatók együtt.
+Kapcsoljon ki ezen beállítások közül egyet.</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>Ütköző kétoldalas beállítások</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>A kétoldalas nyomtatás beállításai ütköznek. Kijavítja őket?</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Nyomtató tulajdonságai</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Feladat beállításai</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Ütköző oldalbeállítások</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Az oldalbeállítások ütköznek. Kijavítja őket?</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Ütköző speciális beállítások</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Egyes speciális beállítások ütköznek. Kijavítja őket?</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesWidget</name>
+    <message>
+        <source>Page</source>
+        <translation>Oldal</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Speciális</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Egyes beállítások ütköznek. Javítsa ki őket.</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Copies</source>
+        <translation>Másolatok</translation>
+    </message>
+    <message>
+        <source>Print range</source>
+        <translation>Nyomtatási tartomány</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Összes nyomtatása</translation>
+    </message>
+    <message>
+        <source>Pages from</source>
+        <translation>Oldalak ettől</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>eddig</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Oldalak</translation>
+    </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Adja meg az oldalakat vagy a tartományokat vesszővel elválasztva. Egy tartományt két, kötőjellel elválasztott szám ad meg. Például a 3,5-7,9 a 3., 5., 6., 7. és 9. oldalt nyomtatja.</translation>
+    </message>
+    <message>
+        <source>Current Page</source>
+        <translation>Jelenlegi oldal</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Kijelölés</translation>
+    </message>
+    <message>
+        <source>Page Set:</source>
+        <translation>Oldalkészlet:</translation>
+    </message>
+    <message>
+        <source>Output Settings</source>
+        <translation>Kimenet beállításai</translation>
+    </message>
+    <message>
+        <source>Copies:</source>
+        <translation>Másolatok:</translation>
+    </message>
+    <message>
+        <source>Collate</source>
+        <translation>Leválogatás</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Megfordítás</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Színmód</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Szín</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Szürkeárnyalatos</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Kétoldalas nyomtatás</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Ki</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Kötés a hosszú oldalon</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Kötés a rövid oldalon</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintWidget</name>
+    <message>
+        <source>Printer</source>
+        <translation>Nyomtató</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Név:</translation>
+    </message>
+    <message>
+        <source>P&amp;roperties</source>
+        <translation>&amp;Tulajdonságok</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Hely:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Típus:</translation>
+    </message>
+    <message>
+        <source>Output &amp;file:</source>
+        <translation>Kimeneti &amp;fájl:</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Előnézet</translation>
     </message>
 </context>
 <context>

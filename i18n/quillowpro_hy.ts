@@ -120,6 +120,13 @@ The scanned page is kept in %3.</source>
     </message>
 </context>
 <context>
+    <name>Print Device Input Slot</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Ավտոմատ</translation>
+    </message>
+</context>
+<context>
     <name>QAbstractFileIconProvider</name>
     <message>
         <source>Drive</source>
@@ -129,6 +136,133 @@ The scanned page is kept in %3.</source>
         <source>Folder</source>
         <comment>All other platforms</comment>
         <translation>Թղթապանակ</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>Առաջադրանք</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>Առաջադրանքի կառավարում</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>Պլանավորված տպում:</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>Տպել անմիջապես</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>Պահել անժամկետ</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>Ցերեկը (06:00–17:59)</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>Գիշերը (18:00–05:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>Երկրորդ հերթափոխ (16:00–23:59)</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>Երրորդ հերթափոխ (00:00–07:59)</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>Հանգստյան օրեր (շաբաթ–կիրակի)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>Որոշակի ժամի</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>Վճարման տվյալներ:</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>Առաջադրանքի առաջնահերթություն:</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>Ուղեկցող էջեր</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <comment>Banner page at start</comment>
+        <translation>Սկզբում:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <comment>Banner page at end</comment>
+        <translation>Վերջում:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Չկա</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Ստանդարտ</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Ոչ գաղտնի</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Ծառայողական</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Գաղտնիացված</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Գաղտնի</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Հույժ գաղտնի</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsPrinterSupport</name>
+    <message>
+        <source>Authentication Needed</source>
+        <translation>Անհրաժեշտ է նույնականացում</translation>
+    </message>
+    <message>
+        <source>Authentication needed to use %1.</source>
+        <translation>%1-ն օգտագործելու համար անհրաժեշտ է նույնականացում։</translation>
+    </message>
+    <message>
+        <source>Authentication needed to use %1 on %2.</source>
+        <translation>%2-ում %1-ն օգտագործելու համար անհրաժեշտ է նույնականացում։</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Օգտանուն:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Գաղտնաբառ:</translation>
     </message>
 </context>
 <context>
@@ -327,6 +461,121 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>QPageSetupWidget</name>
+    <message>
+        <source>Paper</source>
+        <translation>Թուղթ</translation>
+    </message>
+    <message>
+        <source>Page size:</source>
+        <translation>Էջի չափս:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Լայնություն:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Բարձրություն:</translation>
+    </message>
+    <message>
+        <source>Paper source:</source>
+        <translation>Թղթի աղբյուր:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Կամայական</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Կողմնորոշում</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Ուղղաձիգ</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Հորիզոնական</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>Շրջված հորիզոնական</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>Շրջված ուղղաձիգ</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Լուսանցքներ</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>վերին լուսանցք</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>ձախ լուսանցք</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>աջ լուսանցք</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>ստորին լուսանցք</translation>
+    </message>
+    <message>
+        <source>Page Layout</source>
+        <translation>Էջի դասավորություն</translation>
+    </message>
+    <message>
+        <source>Page order:</source>
+        <translation>Էջերի հերթականություն:</translation>
+    </message>
+    <message>
+        <source>Pages per sheet:</source>
+        <translation>Էջեր մեկ թերթում:</translation>
+    </message>
+    <message>
+        <source>Millimeters (mm)</source>
+        <translation>Միլիմետրեր (մմ)</translation>
+    </message>
+    <message>
+        <source>Inches (in)</source>
+        <translation>Դյույմներ (դյմ)</translation>
+    </message>
+    <message>
+        <source>Points (pt)</source>
+        <translation>Կետեր (pt)</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>Պիկա (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>Դիդո (DD)</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>Ցիցերո (CC)</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>մմ</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>դյմ</translation>
+    </message>
+    <message>
+        <source>pt</source>
+        <translation>pt</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -399,6 +648,293 @@ Do you want to replace it?</source>
     <message>
         <source>Restore Defaults</source>
         <translation>Վերականգնել լռելյայնները</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Տպում</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Տպել</translation>
+    </message>
+    <message>
+        <source>&amp;Options &gt;&gt;</source>
+        <translation>&amp;Ընտրանքներ &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Options &lt;&lt;</source>
+        <translation>&amp;Ընտրանքներ &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Print to File (PDF)</source>
+        <translation>Տպել ֆայլում (PDF)</translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation>Տեղային ֆայլ</translation>
+    </message>
+    <message>
+        <source>Write PDF file</source>
+        <translation>Գրել PDF ֆայլ</translation>
+    </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>Տպել ֆայլում ...</translation>
+    </message>
+    <message>
+        <source>All Pages</source>
+        <translation>Բոլոր էջերը</translation>
+    </message>
+    <message>
+        <source>Odd Pages</source>
+        <translation>Կենտ էջերը</translation>
+    </message>
+    <message>
+        <source>Even Pages</source>
+        <translation>Զույգ էջերը</translation>
+    </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>Ձախից աջ, վերևից ներքև</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>Ձախից աջ, ներքևից վերև</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>Աջից ձախ, ներքևից վերև</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>Աջից ձախ, վերևից ներքև</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>Ներքևից վերև, ձախից աջ</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>Ներքևից վերև, աջից ձախ</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>Վերևից ներքև, ձախից աջ</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>Վերևից ներքև, աջից ձախ</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to overwrite it?</source>
+        <translation>%1-ն արդեն գոյություն ունի։
+Վերագրե՞լ այն։</translation>
+    </message>
+    <message>
+        <source>%1 is a directory.
+Please choose a different file name.</source>
+        <translation>%1-ը թղթապանակ է։
+Ընտրեք ֆայլի այլ անուն։</translation>
+    </message>
+    <message>
+        <source>File %1 is not writable.
+Please choose a different file name.</source>
+        <translation>%1 ֆայլում հնարավոր չէ գրել։
+Ընտրեք ֆայլի այլ անուն։</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Էջերը սխալ են նշված</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1-ը ճիշտ գրված չէ։ Էջերն ու միջակայքերը բաժանեք &apos;,&apos; նշանով, միջակայքերը նշեք &apos;-&apos; նշանով և հետևեք, որ միջակայքերը չհատվեն։</translation>
+    </message>
+    <message>
+        <source>The &apos;From&apos; value cannot be greater than the &apos;To&apos; value.</source>
+        <translation>«Սկսած» արժեքը չի կարող մեծ լինել «մինչև» արժեքից։</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>«Էջեր մեկ թերթում» և «Էջերի հավաքածու» ընտրանքները չեն կարող միասին օգտագործվել։
+Անջատեք դրանցից մեկը։</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>Երկկողմանի տպման կարգավորումները հակասում են</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>Երկկողմանի տպման կարգավորումները հակասում են միմյանց։ Ուղղե՞լ դրանք։</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Տպիչի հատկություններ</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Առաջադրանքի ընտրանքներ</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Էջի կարգավորումները հակասում են</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Էջի կարգավորումները հակասում են միմյանց։ Ուղղե՞լ դրանք։</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Լրացուցիչ ընտրանքները հակասում են</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Որոշ լրացուցիչ ընտրանքներ հակասում են միմյանց։ Ուղղե՞լ դրանք։</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesWidget</name>
+    <message>
+        <source>Page</source>
+        <translation>Էջ</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Լրացուցիչ</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Որոշ ընտրանքներ հակասում են միմյանց։ Ուղղեք դրանք։</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Copies</source>
+        <translation>Օրինակներ</translation>
+    </message>
+    <message>
+        <source>Print range</source>
+        <translation>Տպման միջակայք</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Տպել բոլորը</translation>
+    </message>
+    <message>
+        <source>Pages from</source>
+        <translation>Էջերը՝ սկսած</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>մինչև</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Էջեր</translation>
+    </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Նշեք էջերը կամ միջակայքերը՝ ստորակետով բաժանված։ Միջակայքը նշվում է գծիկով բաժանված երկու թվով։ Օրինակ՝ 3,5-7,9 տպում է 3, 5, 6, 7 և 9 էջերը։</translation>
+    </message>
+    <message>
+        <source>Current Page</source>
+        <translation>Ընթացիկ էջը</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Ընտրվածը</translation>
+    </message>
+    <message>
+        <source>Page Set:</source>
+        <translation>Էջերի հավաքածու:</translation>
+    </message>
+    <message>
+        <source>Output Settings</source>
+        <translation>Ելքի կարգավորումներ</translation>
+    </message>
+    <message>
+        <source>Copies:</source>
+        <translation>Օրինակների քանակ:</translation>
+    </message>
+    <message>
+        <source>Collate</source>
+        <translation>Դասավորել ըստ օրինակների</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Հակառակ կարգով</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Ընտրանքներ</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Գունային ռեժիմ</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Գունավոր</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Մոխրագույնի երանգներ</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Երկկողմանի տպում</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Անջատված</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Կազմում երկար կողմով</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Կազմում կարճ կողմով</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintWidget</name>
+    <message>
+        <source>Printer</source>
+        <translation>Տպիչ</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Անուն:</translation>
+    </message>
+    <message>
+        <source>P&amp;roperties</source>
+        <translation>&amp;Հատկություններ</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Տեղադրություն:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Տեսակ:</translation>
+    </message>
+    <message>
+        <source>Output &amp;file:</source>
+        <translation>Ելքային &amp;ֆայլ:</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Նախադիտում</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,13 @@ Skenētā lappuse ir saglabāta šeit: %3.</translation>
     </message>
 </context>
 <context>
+    <name>Print Device Input Slot</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automātiski</translation>
+    </message>
+</context>
+<context>
     <name>QAbstractFileIconProvider</name>
     <message>
         <source>Drive</source>
@@ -129,6 +136,133 @@ Skenētā lappuse ir saglabāta šeit: %3.</translation>
         <source>Folder</source>
         <comment>All other platforms</comment>
         <translation>Mape</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>Darbs</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>Darbu vadība</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>Plānotā drukāšana:</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>Drukāt nekavējoties</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>Aizturēt uz nenoteiktu laiku</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>Diena (no 06.00 līdz 17.59)</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>Nakts (no 18.00 līdz 05.59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>Otrā maiņa (no 16.00 līdz 23.59)</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>Trešā maiņa (no 00.00 līdz 07.59)</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>Nedēļas nogale (no sestdienas līdz svētdienai)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>Noteikts laiks</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>Informācija par rēķinu:</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>Darba prioritāte:</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>Reklāmkarogu lapas</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <comment>Banner page at start</comment>
+        <translation>Sākums:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <comment>Banner page at end</comment>
+        <translation>Beigas:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Nav</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Standarta</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Brīvi pieejams</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Konfidenciāls</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Klasificēts</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Slepens</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Pilnīgi slepens</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsPrinterSupport</name>
+    <message>
+        <source>Authentication Needed</source>
+        <translation>Nepieciešama autentifikācija</translation>
+    </message>
+    <message>
+        <source>Authentication needed to use %1.</source>
+        <translation>Lai lietotu %1, nepieciešama autentifikācija.</translation>
+    </message>
+    <message>
+        <source>Authentication needed to use %1 on %2.</source>
+        <translation>Lai lietotu %1 datorā %2, nepieciešama autentifikācija.</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Lietotājvārds:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Parole:</translation>
     </message>
 </context>
 <context>
@@ -327,6 +461,121 @@ Vai vēlaties to aizvietot?</translation>
     </message>
 </context>
 <context>
+    <name>QPageSetupWidget</name>
+    <message>
+        <source>Paper</source>
+        <translation>Papīrs</translation>
+    </message>
+    <message>
+        <source>Page size:</source>
+        <translation>Lapas izmērs:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Platums:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Augstums:</translation>
+    </message>
+    <message>
+        <source>Paper source:</source>
+        <translation>Papīra avots:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Pielāgots</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientācija</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrets</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Ainava</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>Apgriezta ainava</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>Apgriezts portrets</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Malas</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>augšējā mala</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>kreisā mala</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>labā mala</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>apakšējā mala</translation>
+    </message>
+    <message>
+        <source>Page Layout</source>
+        <translation>Lappušu izkārtojums</translation>
+    </message>
+    <message>
+        <source>Page order:</source>
+        <translation>Lappušu secība:</translation>
+    </message>
+    <message>
+        <source>Pages per sheet:</source>
+        <translation>Lappuses uz loksnes:</translation>
+    </message>
+    <message>
+        <source>Millimeters (mm)</source>
+        <translation>Milimetri (mm)</translation>
+    </message>
+    <message>
+        <source>Inches (in)</source>
+        <translation>Collas (in)</translation>
+    </message>
+    <message>
+        <source>Points (pt)</source>
+        <translation>Punkti (pt)</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>Pika (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>Didot (DD)</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>Cicero (CC)</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>pt</source>
+        <translation>pt</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -399,6 +648,293 @@ Vai vēlaties to aizvietot?</translation>
     <message>
         <source>Restore Defaults</source>
         <translation>Atjaunot noklusējumus</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Drukāt</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drukāt</translation>
+    </message>
+    <message>
+        <source>&amp;Options &gt;&gt;</source>
+        <translation>&amp;Opcijas &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Options &lt;&lt;</source>
+        <translation>&amp;Opcijas &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Print to File (PDF)</source>
+        <translation>Drukāt datnē (PDF)</translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation>Lokāla datne</translation>
+    </message>
+    <message>
+        <source>Write PDF file</source>
+        <translation>Rakstīt PDF datni</translation>
+    </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>Drukāt datnē ...</translation>
+    </message>
+    <message>
+        <source>All Pages</source>
+        <translation>Visas lappuses</translation>
+    </message>
+    <message>
+        <source>Odd Pages</source>
+        <translation>Nepāra lappuses</translation>
+    </message>
+    <message>
+        <source>Even Pages</source>
+        <translation>Pāra lappuses</translation>
+    </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>No kreisās uz labo, no augšas uz leju</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>No kreisās uz labo, no lejas uz augšu</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>No labās uz kreiso, no lejas uz augšu</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>No labās uz kreiso, no augšas uz leju</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>No lejas uz augšu, no kreisās uz labo</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>No lejas uz augšu, no labās uz kreiso</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>No augšas uz leju, no kreisās uz labo</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>No augšas uz leju, no labās uz kreiso</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to overwrite it?</source>
+        <translation>%1 jau eksistē.
+Vai vēlaties to pārrakstīt?</translation>
+    </message>
+    <message>
+        <source>%1 is a directory.
+Please choose a different file name.</source>
+        <translation>%1 ir direktorija.
+Lūdzu, izvēlieties citu datnes nosaukumu.</translation>
+    </message>
+    <message>
+        <source>File %1 is not writable.
+Please choose a different file name.</source>
+        <translation>Datne %1 nav rakstāma.
+Lūdzu, izvēlieties citu datnes nosaukumu.</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Nederīga lappušu norāde</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 neatbilst pareizajai sintaksei. Lietojiet &apos;,&apos; apgabalu un lappušu atdalīšanai, &apos;-&apos; apgabalu norādīšanai un pārliecinieties, ka apgabali nepārklājas.</translation>
+    </message>
+    <message>
+        <source>The &apos;From&apos; value cannot be greater than the &apos;To&apos; value.</source>
+        <translation>“No” vērtība nevar būt lielāka kā “Līdz” vērtība.</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>Nevar vienlaicīgi lietot opcijas “Lappuses uz loksnes” un “Lapas iestatījums”.
+Lūdzu, izslēdziet vienu no šīm opcijām.</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>Dupleksa iestatījumu konflikti</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>Dupleksa iestatījumi ir pretrunīgi. Vai vēlaties tos labot?</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Printera īpašības</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Darba opcijas</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Lapas iestatījumu konflikti</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Lapas iestatījumi ir pretrunīgi. Vai vēlaties tos labot?</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Papildu opciju konflikti</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Dažas papildu opcijas ir pretrunīgas. Vai vēlaties tās labot?</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesWidget</name>
+    <message>
+        <source>Page</source>
+        <translation>Lappuse</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Papildu</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Dažas opcijas ir pretrunīgas. Lūdzu, labojiet tās.</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Copies</source>
+        <translation>Kopijas</translation>
+    </message>
+    <message>
+        <source>Print range</source>
+        <translation>Drukāšanas apgabals</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Drukāt visu</translation>
+    </message>
+    <message>
+        <source>Pages from</source>
+        <translation>Lappuses no</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>līdz</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Lappuses</translation>
+    </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Norādiet lappuses vai apgabalus, atdalot tos ar komatiem. Apgabalu norāda ar diviem skaitļiem, kas atdalīti ar defisi. Piem.: 3,5-7,9 drukā 3., 5., 6., 7. un 9. lappusi.</translation>
+    </message>
+    <message>
+        <source>Current Page</source>
+        <translation>Pašreizējā lappuse</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Izvēle</translation>
+    </message>
+    <message>
+        <source>Page Set:</source>
+        <translation>Lapas iestatījums:</translation>
+    </message>
+    <message>
+        <source>Output Settings</source>
+        <translation>Izvades iestatījumi</translation>
+    </message>
+    <message>
+        <source>Copies:</source>
+        <translation>Kopijas:</translation>
+    </message>
+    <message>
+        <source>Collate</source>
+        <translation>Salikt pa lappusēm</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Pretēji</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcijas</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Krāsu režīms</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Krāsa</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Pelēktoņu</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Divpusējā drukāšana</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Izslēgta</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Iesiešana gar garo malu</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Iesiešana gar īso malu</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintWidget</name>
+    <message>
+        <source>Printer</source>
+        <translation>Printeris</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nosaukums:</translation>
+    </message>
+    <message>
+        <source>P&amp;roperties</source>
+        <translation>Ī&amp;pašības</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Vieta:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tips:</translation>
+    </message>
+    <message>
+        <source>Output &amp;file:</source>
+        <translation>&amp;Izvades datne:</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Priekšskatījums</translation>
     </message>
 </context>
 <context>

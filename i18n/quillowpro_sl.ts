@@ -120,6 +120,13 @@ Skenirana stran je shranjena v %3.</translation>
     </message>
 </context>
 <context>
+    <name>Print Device Input Slot</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Samodejno</translation>
+    </message>
+</context>
+<context>
     <name>QAbstractFileIconProvider</name>
     <message>
         <source>Drive</source>
@@ -129,6 +136,133 @@ Skenirana stran je shranjena v %3.</translation>
         <source>Folder</source>
         <comment>All other platforms</comment>
         <translation>Mapa</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>Posel</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>Upravljanje posla</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>Načrtovano tiskanje:</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>Natisni takoj</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>Zadrži za nedoločen čas</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>Podnevi (od 06:00 do 17:59)</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>Ponoči (od 18:00 do 05:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>Druga izmena (od 16:00 do 23:59)</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>Tretja izmena (od 00:00 do 07:59)</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>Konec tedna (od sobote do nedelje)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>Ob določenem času</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>Podatki za obračun:</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>Prednost posla:</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>Naslovne strani</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <comment>Banner page at start</comment>
+        <translation>Na začetku:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <comment>Banner page at end</comment>
+        <translation>Na koncu:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Brez</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Običajna</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Neklasificirano</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Zaupno</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Klasificirano</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Tajno</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Strogo tajno</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsPrinterSupport</name>
+    <message>
+        <source>Authentication Needed</source>
+        <translation>Potrebna je overitev</translation>
+    </message>
+    <message>
+        <source>Authentication needed to use %1.</source>
+        <translation>Za uporabo %1 je potrebna overitev.</translation>
+    </message>
+    <message>
+        <source>Authentication needed to use %1 on %2.</source>
+        <translation>Za uporabo %1 na %2 je potrebna overitev.</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Uporabniško ime:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Geslo:</translation>
     </message>
 </context>
 <context>
@@ -327,6 +461,121 @@ Ali jo želite zamenjati?</translation>
     </message>
 </context>
 <context>
+    <name>QPageSetupWidget</name>
+    <message>
+        <source>Paper</source>
+        <translation>Papir</translation>
+    </message>
+    <message>
+        <source>Page size:</source>
+        <translation>Velikost strani:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Širina:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Višina:</translation>
+    </message>
+    <message>
+        <source>Paper source:</source>
+        <translation>Vir papirja:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Po meri</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Usmerjenost</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Pokončno</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Ležeče</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>Obrnjeno ležeče</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>Obrnjeno pokončno</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Robovi</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>zgornji rob</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>levi rob</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>desni rob</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>spodnji rob</translation>
+    </message>
+    <message>
+        <source>Page Layout</source>
+        <translation>Postavitev strani</translation>
+    </message>
+    <message>
+        <source>Page order:</source>
+        <translation>Vrstni red strani:</translation>
+    </message>
+    <message>
+        <source>Pages per sheet:</source>
+        <translation>Strani na list:</translation>
+    </message>
+    <message>
+        <source>Millimeters (mm)</source>
+        <translation>Milimetri (mm)</translation>
+    </message>
+    <message>
+        <source>Inches (in)</source>
+        <translation>Palci (in)</translation>
+    </message>
+    <message>
+        <source>Points (pt)</source>
+        <translation>Točke (pt)</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>Pica (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>Didot (DD)</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>Cicero (CC)</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>pt</source>
+        <translation>pt</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -399,6 +648,293 @@ Ali jo želite zamenjati?</translation>
     <message>
         <source>Restore Defaults</source>
         <translation>Obnovi privzete</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Tiskanje</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Natisni</translation>
+    </message>
+    <message>
+        <source>&amp;Options &gt;&gt;</source>
+        <translation>&amp;Možnosti &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Options &lt;&lt;</source>
+        <translation>&amp;Možnosti &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Print to File (PDF)</source>
+        <translation>Natisni v datoteko (PDF)</translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation>Lokalna datoteka</translation>
+    </message>
+    <message>
+        <source>Write PDF file</source>
+        <translation>Zapiši datoteko PDF</translation>
+    </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>Natisni v datoteko ...</translation>
+    </message>
+    <message>
+        <source>All Pages</source>
+        <translation>Vse strani</translation>
+    </message>
+    <message>
+        <source>Odd Pages</source>
+        <translation>Lihe strani</translation>
+    </message>
+    <message>
+        <source>Even Pages</source>
+        <translation>Sode strani</translation>
+    </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>Od leve proti desni, od zgoraj navzdol</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>Od leve proti desni, od spodaj navzgor</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>Od desne proti levi, od spodaj navzgor</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>Od desne proti levi, od zgoraj navzdol</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>Od spodaj navzgor, od leve proti desni</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>Od spodaj navzgor, od desne proti levi</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>Od zgoraj navzdol, od leve proti desni</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>Od zgoraj navzdol, od desne proti levi</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to overwrite it?</source>
+        <translation>%1 že obstaja.
+Ali jo želite prepisati?</translation>
+    </message>
+    <message>
+        <source>%1 is a directory.
+Please choose a different file name.</source>
+        <translation>%1 je mapa.
+Izberite drugo ime datoteke.</translation>
+    </message>
+    <message>
+        <source>File %1 is not writable.
+Please choose a different file name.</source>
+        <translation>V datoteko %1 ni mogoče pisati.
+Izberite drugo ime datoteke.</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Neveljaven izbor strani</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 ni pravilno zapisano. Strani in obsege ločite z &apos;,&apos;, obsege določite z &apos;-&apos; in pazite, da se obsegi ne prekrivajo.</translation>
+    </message>
+    <message>
+        <source>The &apos;From&apos; value cannot be greater than the &apos;To&apos; value.</source>
+        <translation>Vrednost »od« ne sme biti večja od vrednosti »do«.</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>Možnosti »Strani na list« in »Nabor strani« ni mogoče uporabiti hkrati.
+Izklopite eno od njiju.</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>Nastavitve obojestranskega tiskanja si nasprotujejo</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>Nastavitve obojestranskega tiskanja si nasprotujejo. Jih želite popraviti?</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Lastnosti tiskalnika</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Možnosti posla</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Nastavitve strani si nasprotujejo</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Nastavitve strani si nasprotujejo. Jih želite popraviti?</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Napredne možnosti si nasprotujejo</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Nekatere napredne možnosti si nasprotujejo. Jih želite popraviti?</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesWidget</name>
+    <message>
+        <source>Page</source>
+        <translation>Stran</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Napredno</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Nekatere možnosti si nasprotujejo. Popravite jih.</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Copies</source>
+        <translation>Kopije</translation>
+    </message>
+    <message>
+        <source>Print range</source>
+        <translation>Obseg tiskanja</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Natisni vse</translation>
+    </message>
+    <message>
+        <source>Pages from</source>
+        <translation>Strani od</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Strani</translation>
+    </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Vnesite strani ali obsege, ločene z vejicami. Obseg določite z dvema številkama, ločenima z vezajem. Npr.: 3,5-7,9 natisne strani 3, 5, 6, 7 in 9.</translation>
+    </message>
+    <message>
+        <source>Current Page</source>
+        <translation>Trenutna stran</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Izbor</translation>
+    </message>
+    <message>
+        <source>Page Set:</source>
+        <translation>Nabor strani:</translation>
+    </message>
+    <message>
+        <source>Output Settings</source>
+        <translation>Nastavitve izhoda</translation>
+    </message>
+    <message>
+        <source>Copies:</source>
+        <translation>Število kopij:</translation>
+    </message>
+    <message>
+        <source>Collate</source>
+        <translation>Zloži po kopijah</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Obratni vrstni red</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Možnosti</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Barvni način</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Barvno</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Sivinsko</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Obojestransko tiskanje</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Izklopljeno</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Vezava po daljši stranici</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Vezava po krajši stranici</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintWidget</name>
+    <message>
+        <source>Printer</source>
+        <translation>Tiskalnik</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Ime:</translation>
+    </message>
+    <message>
+        <source>P&amp;roperties</source>
+        <translation>&amp;Lastnosti</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Lokacija:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Vrsta:</translation>
+    </message>
+    <message>
+        <source>Output &amp;file:</source>
+        <translation>Izhodna &amp;datoteka:</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Predogled</translation>
     </message>
 </context>
 <context>

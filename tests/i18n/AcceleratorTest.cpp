@@ -1,5 +1,6 @@
-// No two entries of one menu, tool bar or window share an accelerator letter
-// in any language, so Alt and a letter reach the one entry the user means.
+// No two entries of one menu, tool bar or window (Qt's print dialog too)
+// share an accelerator letter in any language, so Alt and a letter reach the
+// one entry the user means.
 #include "AppTestSupport.h"
 #include "application/Forms.h"
 #include "LanguageWindows.h"
@@ -142,6 +143,7 @@ TEST_F(AcceleratorTest, NoMenuToolBarOrWindowSharesAnAcceleratorInAnyLanguage)
         QList<Group> groups = TextFieldMenus();
         for (QWidget* window : all)
             groups << Groups(window);
+        LookAtPrintDialog([&](QWidget* window) { groups << Groups(window); });
         EXPECT_EQ(Clashes(groups), QStringList());
     }
 }

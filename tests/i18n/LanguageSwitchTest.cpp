@@ -34,6 +34,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -154,8 +155,29 @@ TEST_F(LanguageSwitchTest, EveryOpenWindowFollowsEachLanguageAndEnglishComesBack
     EXPECT_EQ(windows.MessageBox()->button(QMessageBox::No)->text(), QStringLiteral("&No"));
 }
 
-// The texts a user reads in Qt's own file dialog and in a message box with
-// details: captions, tool tips and column titles.
+// What a window of Qt's print dialog shows: title, captions, tab titles and
+// choices, less the paper names, which read alike everywhere.
+QStringList PrintDialogTexts(const QWidget* window)
+{
+    QStringList texts{window->windowTitle()};
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        texts << label->text();
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        texts << button->text();
+    for (const QGroupBox* group : window->findChildren<QGroupBox*>())
+        texts << group->title();
+    for (const QTabBar* tabs : window->findChildren<QTabBar*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            texts << tabs->tabText(i);
+    for (const QComboBox* choices : window->findChildren<QComboBox*>())
+        if (choices->objectName() != QLatin1String("pageSizeCombo"))
+            for (int i = 0; i < choices->count(); ++i)
+                texts << choices->itemText(i);
+    return texts;
+}
+
+// The texts a user reads in Qt's own file dialog, in a message box with
+// details and in the print dialog: captions, tool tips and column titles.
 QStringList QtDialogTexts()
 {
     QStringList texts;
@@ -175,6 +197,7 @@ QStringList QtDialogTexts()
     box.show();
     for (const QAbstractButton* button : box.findChildren<QAbstractButton*>())
         texts << button->text();
+    LookAtPrintDialog([&](QWidget* window) { texts << PrintDialogTexts(window); });
     // Only words: names of places and single letters read alike everywhere.
     texts.removeIf([](const QString& text) { return text.count(QRegularExpression(QStringLiteral("[A-Za-z]{3,}"))) == 0; });
     return texts;
@@ -186,13 +209,23 @@ TEST_F(LanguageSwitchTest, QtsOwnDialogsReadInEveryLanguage)
     const QStringList english = QtDialogTexts();
     ASSERT_TRUE(english.contains(QStringLiteral("Look in:")));
     ASSERT_TRUE(english.contains(QStringLiteral("Show Details...")));
+    ASSERT_TRUE(english.contains(QStringLiteral("Print to File (PDF)")));
+    ASSERT_TRUE(english.contains(QStringLiteral("Banner Pages")));
     for (const QString& language : LanguageNames().mid(1)) {
         SCOPED_TRACE(language.toStdString());
         SwitchLanguage(language);
-        // Words that are the same in the language.
-        const QStringList alike = language == QLatin1String("German")   ? QStringList{"Name"}
-                                  : language == QLatin1String("French") ? QStringList{"Type"}
-                                                                         : QStringList{};
+        // Words that are the same in the language; typographic units keep
+        // their inventors' names in most.
+        QStringList alike{"Pica (P̸)", "Didot (DD)", "Cicero (CC)"};
+        if (language == QLatin1String("German"))
+            alike << QStringList{"Name", "&Name:"};
+        else if (language == QLatin1String("French"))
+            alike << QStringList{"Type", "Pages", "Page", "Copies", "Options", "&Options <<", "Orientation", "Portrait",
+                                 "Standard", "Secret"};
+        else if (language == QLatin1String("Italian"))
+            alike << QStringLiteral("Standard");
+        else if (language == QLatin1String("Spanish"))
+            alike << QStringLiteral("Color");
         QStringList untranslated;
         for (const QString& text : QtDialogTexts())
             if (english.contains(text) && !alike.contains(text))

@@ -13,10 +13,16 @@
 #include "core/settings/Languages.h"
 #include "core/pages/Thumbnail.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -71,6 +77,51 @@ OpenWindows::~OpenWindows()
 QList<QWidget*> OpenWindows::All() const
 {
     return {frm_Main, frm_Settings, frm_About, frm_FileName, frm_PDFDialog, frm_Presets, askOcr_.get()};
+}
+
+namespace {
+
+void LookAtEachTab(QWidget* window, const std::function<void(QWidget*)>& look)
+{
+    auto* tabs = window->findChild<QTabWidget*>();
+    for (int i = 0; i < (tabs ? tabs->count() : 1); ++i) {
+        if (tabs)
+            tabs->setCurrentIndex(i);
+        QTest::qWait(20);  // the dialog grows to its options' size
+        look(window);
+    }
+}
+
+}  // namespace
+
+void LookAtPrintDialog(const std::function<void(QWidget* window)>& look)
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, frm_Main);
+    dialog.setObjectName(QStringLiteral("print dialog"));
+    dialog.show();
+    QPushButton* options = nullptr;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->text() == QCoreApplication::translate("QPrintDialog", "&Options >>"))
+            options = button;
+    if (!options)
+        throw std::runtime_error("the print dialog has no options button");
+    options->click();
+    LookAtEachTab(&dialog, look);
+    // The properties run their own modal loop: look from inside it.
+    bool opened = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        QWidget* properties = QApplication::activeModalWidget();
+        if (!properties || properties == &dialog)
+            return;
+        opened = true;
+        properties->setObjectName(QStringLiteral("printer properties"));
+        LookAtEachTab(properties, look);
+        properties->close();
+    });
+    dialog.findChild<QPushButton*>(QStringLiteral("properties"))->click();
+    if (!opened)
+        throw std::runtime_error("the printer properties did not open");
 }
 
 void SwitchLanguage(const QString& name)

@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QDialog;
@@ -41,6 +42,11 @@ private:
     std::unique_ptr<QMessageBox> messageBox_;
     std::unique_ptr<QDialog> askOcr_;
 };
+
+// Qt's print dialog as the program opens it, with its options shown, and the
+// printer properties it opens from there: `look` sees each tab of each on
+// screen. The dialog is made anew each time, as the program makes it.
+void LookAtPrintDialog(const std::function<void(QWidget* window)>& look);
 
 // Switches the whole program and lets every window re-translate.
 void SwitchLanguage(const QString& name);

@@ -206,6 +206,23 @@ TEST_F(TextFitTest, QtsDialogsMessageBoxesAndTheRecognitionWindowFitInEveryLangu
     }
 }
 
+// Qt's print dialog with its options, and the printer properties it opens,
+// at the size each opens with.
+TEST_F(TextFitTest, ThePrintDialogAndItsPrinterPropertiesFitInEveryLanguage)
+{
+    for (const QString& language : LanguageNames()) {
+        SCOPED_TRACE(language.toStdString());
+        SwitchLanguage(language);
+        LookAtPrintDialog([&](QWidget* window) {
+            SCOPED_TRACE(window->metaObject()->className());
+            EXPECT_EQ(CutOffTexts(window), QStringList());
+            if (language == QLatin1String("Armenian") || language == QLatin1String("Russian")) {
+                EXPECT_EQ(MissingGlyphs(window), QStringList());
+            }
+        });
+    }
+}
+
 // At the main window's default size every command of its tool bars shows as
 // a button with its picture, in every language: none hides behind an overflow arrow.
 TEST_F(TextFitTest, EveryToolBarCommandShowsWithItsPictureInEveryLanguage)
