@@ -249,16 +249,16 @@ TEST_F(HttpClientTest, AnAnswerThatDoesNotComeIsToldApartAndNothingIsSentTwice)
     std::condition_variable released;
     bool open = false;
     int arrived = 0;
-    server_.Routes().Get("/stall", [&](const httplib::Request&, httplib::Response&) {
+    int left = 0;
+    const auto stall = [&](const httplib::Request&, httplib::Response&) {
         std::unique_lock lock(mutex);
         ++arrived;
         released.wait_for(lock, std::chrono::seconds(30), [&] { return open; });
-    });
-    server_.Routes().Post("/stall", [&](const httplib::Request&, httplib::Response&) {
-        std::unique_lock lock(mutex);
-        ++arrived;
-        released.wait_for(lock, std::chrono::seconds(30), [&] { return open; });
-    });
+        ++left;
+        released.notify_all();
+    };
+    server_.Routes().Get("/stall", stall);
+    server_.Routes().Post("/stall", stall);
     HttpClientOptions options = Trusting();
     options.readTimeoutSeconds = 1;
     const auto kindOf = [&](const HttpRequest& request) {
@@ -277,7 +277,11 @@ TEST_F(HttpClientTest, AnAnswerThatDoesNotComeIsToldApartAndNothingIsSentTwice)
     {
         options.readTimeoutSeconds = 30;
         const auto start = std::chrono::steady_clock::now();
-        const CancelScope cancel([&] { return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(200); });
+        // The user cancels once the page is with the provider, awaiting its answer.
+        const CancelScope cancel([&] {
+            std::lock_guard lock(mutex);
+            return arrived == 3;
+        });
         EXPECT_EQ(kindOf({"POST", url, {}, std::make_shared<BytesBody>("page", "text/plain")}),
                   HttpError::Kind::Cancelled);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));  // not the 30 s time-out
@@ -288,4 +292,7 @@ TEST_F(HttpClientTest, AnAnswerThatDoesNotComeIsToldApartAndNothingIsSentTwice)
         EXPECT_EQ(arrived, 3);
     }
     released.notify_all();
+    // The handlers use this frame's lock: they must be gone before it is.
+    std::unique_lock lock(mutex);
+    released.wait(lock, [&] { return left == arrived; });
 }
