@@ -12,29 +12,30 @@ using arrays::rectangle;
 
 namespace {
 
-// The rows of the largest component of the ink in b (inside the page) in each
-// of b's pixel columns, top and bottom; top above bottom where it has none.
+// The rows of the wide components of the ink in b (inside the page) in each
+// of b's pixel columns, top and bottom; top below bottom where they have none.
 struct Spans {
     std::vector<int> top, bottom;
 };
 
-Spans largest_component_spans(const arrays::bytearray &page, const imgbase::InkLevels &ink, const rectangle &b)
+Spans wide_component_spans(const arrays::bytearray &page, const imgbase::InkLevels &ink, const rectangle &b,
+                           int min_width)
 {
     const int w = b.width(), h = b.height();
     arrays::intarray labels(w, h);
     for (int x = 0; x < w; x++)
         for (int y = 0; y < h; y++)
             labels(x, y) = ink[page(b.x0 + x, b.y0 + y)] ? 1 : 0;
-    const int n = imgbase::label_components(labels);
-    std::vector<long long> count(size_t(std::max(n, 1)), 0);
-    for (const int v : labels)
-        count[size_t(v)]++;
-    count[0] = 0;
-    const int largest = int(std::max_element(count.begin(), count.end()) - count.begin());
+    imgbase::label_components(labels);
+    arrays::rectarray boxes;
+    imgbase::label_bounding_boxes(boxes, labels);
+    std::vector<bool> wide(size_t(std::max<int64_t>(boxes.length(), 1)), false);
+    for (int64_t v = 1; v < boxes.length(); v++)
+        wide[size_t(v)] = boxes[v].width() >= min_width;
     Spans spans{std::vector<int>(size_t(w), INT_MAX), std::vector<int>(size_t(w), INT_MIN)};
-    for (int x = 0; x < w && largest != 0; x++)
+    for (int x = 0; x < w; x++)
         for (int y = 0; y < h; y++)
-            if (labels(x, y) == largest) {
+            if (wide[size_t(labels(x, y))]) {
                 spans.top[size_t(x)] = std::min(spans.top[size_t(x)], y);
                 spans.bottom[size_t(x)] = y;
             }
@@ -44,12 +45,12 @@ Spans largest_component_spans(const arrays::bytearray &page, const imgbase::InkL
 } // namespace
 
 arrays::rectarray component_slices(const arrays::bytearray &page, const imgbase::InkLevels &ink,
-                                   const rectangle &box, int xheight)
+                                   const rectangle &box, int min_width, int xheight)
 {
     const int step = std::max(1, xheight / 2);
     const rectangle b = box.intersection(rectangle(0, 0, page.dim(0), page.dim(1)));
     arrays::rectarray slices;
-    const Spans spans = b.empty() ? Spans() : largest_component_spans(page, ink, b);
+    const Spans spans = b.empty() ? Spans() : wide_component_spans(page, ink, b, min_width);
     const int w = int(spans.top.size());
     for (int from = 0; from < w; from += step) {
         const int to = std::min(w, from + 2 * step);

@@ -78,6 +78,26 @@ void take_in(rectangle &zone, rectarray &pieces, SortedBoxes &near, int reach)
     }
 }
 
+// A photograph binarises into several large blobs whose boxes overlap: one
+// picture.
+void merge_overlapping_pictures(rectarray &images, int xheight)
+{
+    std::vector<rectangle> all(images.begin(), images.end());
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < all.size() && !merged; i++)
+            for (size_t j = i + 1; j < all.size() && !merged; j++)
+                if (is_picture(all[i], xheight) && is_picture(all[j], xheight) && all[i].overlaps(all[j])) {
+                    all[i] = unite(all[i], all[j]);
+                    all.erase(all.begin() + std::ptrdiff_t(j));
+                    merged = true;
+                }
+    }
+    images.clear();
+    for (const rectangle &r : all)
+        images.push(r);
+}
+
 } // namespace
 
 bool is_picture(const rectangle &image, int xheight)
@@ -89,15 +109,27 @@ void grow_picture_zones(rectarray &images, rectarray &pieces, const arrays::byte
                         const imgbase::InkLevels &ink, const rectarray &char_boxes, const rectarray &dots,
                         int xheight)
 {
+    merge_overlapping_pictures(images, xheight);
     SortedBoxes near(char_boxes, dots);
     for (rectangle &zone : images) {
         if (!is_picture(zone, xheight))
             continue;
-        rectarray own = component_slices(page, ink, zone, xheight);
+        rectarray own = component_slices(page, ink, zone, 8 * xheight, xheight);
         take_in(zone, own, near, xheight / 8);
         for (const rectangle &p : own)
             pieces.push(p);
     }
+}
+
+void drop_lines_inside_pictures(arrays::narray<TextLine> &lines, const rectarray &images, int xheight)
+{
+    arrays::narray<TextLine> kept;
+    for (const TextLine &line : lines)
+        if (std::none_of(images.begin(), images.end(), [&](const rectangle &zone) {
+                return is_picture(zone, xheight) && line.bbox.fraction_covered_by(zone) >= 1.0f;
+            }))
+            kept.push(line);
+    lines = kept;
 }
 
 } // namespace layout

@@ -5,6 +5,7 @@
 #include "imgbase/arrays/narray.h"
 #include "imgbase/arrays/rectangle.h"
 #include "imgbase/ink_levels.h"
+#include "layout/text_line.h"
 
 namespace layout {
 
@@ -25,5 +26,10 @@ bool is_picture(const arrays::rectangle &image, int xheight);
 void grow_picture_zones(arrays::rectarray &images, arrays::rectarray &pieces, const arrays::bytearray &page,
                         const imgbase::InkLevels &ink, const arrays::rectarray &char_boxes,
                         const arrays::rectarray &dots, int xheight);
+
+// Drops the lines that lie wholly inside a picture's box: specks in the
+// picture's pale parts, which its ink does not cover. The lines beside a
+// turned picture reach out of its box.
+void drop_lines_inside_pictures(arrays::narray<TextLine> &lines, const arrays::rectarray &images, int xheight);
 
 } // namespace layout

@@ -57,7 +57,7 @@ void take_turned_rulings(arrays::rectarray &horizontal, arrays::rectarray &image
     for (const rectangle &b : images) {
         // tan(2 degrees) is 7/200.
         const bool shaped = b.width() > t && b.height() >= t && b.height() <= t + int(int64_t(b.width()) * 7 / 200);
-        const arrays::rectarray slices = shaped ? component_slices(page, ink, b, xheight) : arrays::rectarray();
+        const arrays::rectarray slices = shaped ? component_slices(page, ink, b, b.width() / 2, xheight) : arrays::rectarray();
         const bool thin = slices.length() > 0 &&
                           std::all_of(slices.begin(), slices.end(), [&](const rectangle &s) { return s.height() < xheight; });
         if (!thin) {

@@ -207,6 +207,7 @@ void SegmentPageByRAST::label_page_with_obstacles(intarray &out, bytearray &page
         finder->max_results = layout::pget(max_results);
         finder->extract_lines(lines, obstacles, stats);
     }
+    drop_lines_inside_pictures(lines, images, stats->xheight);
 
     {
         autodel<ReadingOrderByTopologicalSort> order(new ReadingOrderByTopologicalSort);

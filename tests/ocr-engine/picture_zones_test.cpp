@@ -95,3 +95,29 @@ TEST(PictureZones, TurnedPictureLeavesTheCornersOfItsBoxToTheText)
     for (const rectangle &p : pieces)
         EXPECT_LE(p.height(), 200 + 3) << "a piece a few pixels taller than the picture is thick";
 }
+
+// A photograph binarises into blobs whose boxes overlap: one zone, and specks
+// in its pale parts that pass for a text line are none.
+TEST(PictureZones, BlobsOfAPhotographAreOnePictureAndNoLinesLieInIt)
+{
+    const arrays::bytearray page = page_with_picture(100, 500, 150, [](int x) { return x < 300 ? 100 : 140; });
+    rectarray images = box_list({{100, 100, 300, 250}, {300, 140, 500, 290}, {520, 100, 530, 110}});
+    rectarray pieces;
+    grow_picture_zones(images, pieces, page, imgbase::nonzero_is_ink(), rectarray(), rectarray(), 16);
+    EXPECT_EQ(std::vector<rectangle>(images.begin(), images.end()),
+              (std::vector<rectangle>{{100, 100, 500, 290}, {520, 100, 530, 110}}));
+
+    const auto line = [](const rectangle &box) {
+        layout::TextLine l;
+        l.bbox = box;
+        return l;
+    };
+    arrays::narray<layout::TextLine> lines;
+    lines.push(line({320, 110, 480, 130}));  // specks above the second blob
+    lines.push(line({40, 110, 320, 130}));   // a line reaching into the zone's corner
+    lines.push(line({521, 101, 529, 109}));  // inside a headline letter's box
+    layout::drop_lines_inside_pictures(lines, images, 16);
+    ASSERT_EQ(lines.length(), 2);
+    EXPECT_EQ(lines[0].bbox, rectangle(40, 110, 320, 130));
+    EXPECT_EQ(lines[1].bbox, rectangle(521, 101, 529, 109));
+}
