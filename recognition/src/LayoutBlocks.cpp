@@ -137,7 +137,9 @@ bool IsOwn(const Owners& o, const Own& own, int x, int y)
 {
     if (o.owner(x, y) != own.region)
         return false;
-    const int row = own.from == INT_MIN && own.to == INT_MAX ? y : BandRow(o, x, y);
+    // A zone's ink lies on no line: only bands of text regions look their rows up.
+    const bool whole = own.from == INT_MIN && own.to == INT_MAX;
+    const int row = whole ? y : BandRow(o, x, y);
     return row >= own.from && row < own.to &&
            std::ranges::find(own.ruleColumns, x) == own.ruleColumns.end();
 }
