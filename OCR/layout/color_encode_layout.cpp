@@ -99,6 +99,12 @@ void ColorEncodeLayout::encode_lines(const arrays::bytearray &page, const imgbas
         if (labelled && n < max_line_number)
             n++;
     }
+    // What the box of a line beside a turned picture or ruling took of its ink goes back to it.
+    for (const rectangle &piece : zone_ink)
+        for_each_pixel(output, page, ink, piece, [&](int &value, bool is_ink) {
+            if (value != unlabelled_ink && value != label::background)
+                value = is_ink ? unlabelled_ink : label::background;
+        });
 }
 
 void ColorEncodeLayout::encode_separators(const arrays::bytearray &page, const imgbase::InkLevels &ink)

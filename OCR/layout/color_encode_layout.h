@@ -30,6 +30,9 @@ public:
     arrays::rectarray separators;
     arrays::rectarray rulings;    // vertical, then horizontal
     arrays::rectarray images;
+    // Where the ink of pictures and of turned rulings lies: the boxes of the
+    // lines beside them reach over it, but it stays theirs.
+    arrays::rectarray zone_ink;
     arrays::rectarray extrazones;
 
     // Encodes input.

@@ -72,7 +72,9 @@ void extend_to_obstacles(std::vector<Record> &records, arrays::rectarray &obstac
             const float y = r.baseline_offset + r.slope * float(cx);
             if (!(float(o.y0) < y && y < float(o.y1)))
                 continue;
-            if (float(o.x0) <= r.x0) {
+            // By its middle: on a turned page the dot after a list number
+            // reaches into the separator between the numbers and the items.
+            if (float(cx) <= (r.x0 + r.x1) * 0.5f) {
                 left = std::max(left, float(o.x1));
                 has_left = true;
             } else {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "layout/component_slices.h"
+
 namespace layout {
 
 using arrays::rectangle;
@@ -43,6 +45,30 @@ void ExtractRulings::extract(arrays::rectarray &horizontal, arrays::rectarray &v
         else
             images.push(b);
     }
+}
+
+void take_turned_rulings(arrays::rectarray &horizontal, arrays::rectarray &images, arrays::rectarray &ruling_ink,
+                         const arrays::bytearray &page, const imgbase::InkLevels &ink, int xheight)
+{
+    if (xheight <= 0)
+        return;
+    const int t = 2 * xheight;
+    arrays::rectarray kept;
+    for (const rectangle &b : images) {
+        // tan(2 degrees) is 7/200.
+        const bool shaped = b.width() > t && b.height() >= t && b.height() <= t + int(int64_t(b.width()) * 7 / 200);
+        const arrays::rectarray slices = shaped ? component_slices(page, ink, b, b.width() / 2, xheight) : arrays::rectarray();
+        const bool thin = slices.length() > 0 &&
+                          std::all_of(slices.begin(), slices.end(), [&](const rectangle &s) { return s.height() < xheight; });
+        if (!thin) {
+            kept.push(b);
+            continue;
+        }
+        horizontal.push(b);
+        for (const rectangle &s : slices)
+            ruling_ink.push(s);
+    }
+    images = kept;
 }
 
 void compute_column_boxes(arrays::rectarray &columns, arrays::rectarray &lines, arrays::rectarray &obstacles)

@@ -180,14 +180,22 @@ void SegmentPageByRAST::label_page_with_obstacles(intarray &out, bytearray &page
         rulings->extract(horizontal, vertical, images, extra_copy, stats->xheight);
         rulings->extract(horizontal, vertical, images, stats->large_boxes, stats->xheight);
     }
-    grow_picture_zones(images, stats->char_boxes, stats->dots, stats->xheight);
+    // Where the ink of turned rulings and of pictures lies, which the boxes of text lines may reach over.
+    rectarray zone_ink;
+    take_turned_rulings(horizontal, images, zone_ink, page, ink, stats->xheight);
+    rectarray picture_pieces;
+    grow_picture_zones(images, picture_pieces, page, ink, stats->char_boxes, stats->dots, stats->xheight);
+    append(zone_ink, picture_pieces);
 
     rectarray obstacles;
     append(obstacles, separators);
     append(obstacles, extra);
     append(obstacles, vertical);
     // Specks of a picture are no characters, and no line runs through one.
-    append(obstacles, images);
+    append(obstacles, picture_pieces);
+    for (const rectangle &image : images)
+        if (!is_picture(image, stats->xheight))
+            obstacles.push(image);
 
     arrays::narray<TextLine> lines;
     if (layout::pget(use_four_line_model) == 0) {
@@ -199,6 +207,7 @@ void SegmentPageByRAST::label_page_with_obstacles(intarray &out, bytearray &page
         finder->max_results = layout::pget(max_results);
         finder->extract_lines(lines, obstacles, stats);
     }
+    drop_lines_inside_pictures(lines, images, stats->xheight);
 
     {
         autodel<ReadingOrderByTopologicalSort> order(new ReadingOrderByTopologicalSort);
@@ -229,6 +238,7 @@ void SegmentPageByRAST::label_page_with_obstacles(intarray &out, bytearray &page
         append(encoder->rulings, vertical);
         append(encoder->rulings, horizontal);
         encoder->images = images;
+        encoder->zone_ink = zone_ink;
         encoder->encode(page, ink);
         out.take(encoder->output);
     }

@@ -20,6 +20,7 @@ using arrays::rectangle;
 // Fields of a label-image value (the engine's encoding).
 constexpr int kRulingBase = 0xFA, kPictureBase = 0xFE, kNoColumn = 0xFE;
 constexpr int kLeftover = 0xFFFF00;  // ink in no line and no zone
+constexpr int kMaxLineNumber = 0xFFFF;
 int ColumnByte(int v) { return (v >> 16) & 0xFF; }
 int ZoneBase(int v) { return (v >> 8) & 0xFF; }
 bool ZoneColumn(int c) { return c >= 1 && c <= kNoColumn; }  // zones carry any column code, or none
@@ -35,6 +36,8 @@ struct Region {
 // they hold.
 struct Owners {
     intarray owner;
+    const intarray* labels = nullptr;
+    std::vector<int> lineTop;     // by line number: the top of the line's ink
     std::vector<Region> regions;  // index = owner number; 0 = nobody
     std::vector<int> zones;       // owner numbers of the zones, in the order met
 };
@@ -42,6 +45,8 @@ struct Owners {
 Owners OwnersOf(const RegionExtractor& extractor, const intarray& labels)
 {
     Owners o;
+    o.labels = &labels;
+    o.lineTop.assign(size_t(kMaxLineNumber) + 1, INT_MAX);
     const int ruling = int(std::max<int64_t>(extractor.boxes.length(), 1));
     o.regions.resize(size_t(ruling) + 1);
     std::vector<int> zoneOwner(1 << 16, 0);
@@ -64,6 +69,8 @@ Owners OwnersOf(const RegionExtractor& extractor, const intarray& labels)
                 k = ruling;
             } else if ((k = extractor.labels.data[i]) != 0) {
                 o.regions[size_t(k)].text = true;
+                int& top = o.lineTop[size_t(v & kMaxLineNumber)];
+                top = std::min(top, y);
             }
             o.owner.data[i] = k;
             if (k != 0)
@@ -108,8 +115,18 @@ void JoinLetters(Owners& o)
 
 BlockRect Grown(const rectangle& r, int by) { return {r.x0 - by, r.y0 - by, r.x1 + by, r.y1 + by}; }
 
-// What a block reads as its own: a region's ink, on rows from..to (a text
-// region cut at a zone is read in bands), except where it draws rules.
+// Where a pixel of a text region lies for its bands: the top of its line, so
+// that a band holds whole lines even on a turned page, whose lines share rows.
+// Leftover ink the region took lies at its own row.
+int BandRow(const Owners& o, int x, int y)
+{
+    const int v = (*o.labels)(x, y);
+    return v == kLeftover ? y : o.lineTop[size_t(v & kMaxLineNumber)];
+}
+
+// What a block reads as its own: a region's ink, of the lines whose tops lie
+// from..to (a text region cut at a zone is read in bands), except where it
+// draws rules.
 struct Own {
     int region;
     int from = INT_MIN, to = INT_MAX;
@@ -118,7 +135,12 @@ struct Own {
 
 bool IsOwn(const Owners& o, const Own& own, int x, int y)
 {
-    return o.owner(x, y) == own.region && y >= own.from && y < own.to &&
+    if (o.owner(x, y) != own.region)
+        return false;
+    // A zone's ink lies on no line: only bands of text regions look their rows up.
+    const bool whole = own.from == INT_MIN && own.to == INT_MAX;
+    const int row = whole ? y : BandRow(o, x, y);
+    return row >= own.from && row < own.to &&
            std::ranges::find(own.ruleColumns, x) == own.ruleColumns.end();
 }
 
@@ -250,30 +272,31 @@ std::vector<rectangle> LeftoverInk(const intarray& labels)
 
 // Takes into `box` the leftover ink just beside it on its rows (list numbers
 // that a column separator cut off their lines), each piece into one box
-// only; the pieces taken.
+// only; the pieces taken. A piece lies on the rows by its middle: on a turned
+// page a number may stand a pixel above the top of the line it starts.
 std::vector<rectangle> TakeLeftoversBeside(rectangle& box, std::vector<rectangle>& leftovers)
 {
     std::vector<rectangle> taken;
     std::erase_if(leftovers, [&](const rectangle& c) {
-        const int gap = std::max(box.x0 - c.x1, c.x0 - box.x1), reach = 3 * c.height();
-        if (c.y0 < box.y0 || c.y1 > box.y1 || gap < 0 || gap > reach)
+        const int gap = std::max(box.x0 - c.x1, c.x0 - box.x1), reach = 3 * c.height(), middle = (c.y0 + c.y1) / 2;
+        if (middle < box.y0 || middle >= box.y1 || gap < 0 || gap > reach)
             return false;
         taken.push_back(c);
         return true;
     });
     for (const rectangle& c : taken)
-        box = rectangle(std::min(box.x0, c.x0), box.y0, std::max(box.x1, c.x1), box.y1);
+        box = rectangle(std::min(box.x0, c.x0), std::min(box.y0, c.y0), std::max(box.x1, c.x1), std::max(box.y1, c.y1));
     return taken;
 }
 
-// The box of a region's ink on rows from..to; empty when it has none there.
-rectangle BandBox(const Owners& o, int region, int from, int to)
+// The box of a band's ink; empty when it has none.
+rectangle BandBox(const Owners& o, const Own& band)
 {
-    const rectangle& r = o.regions[size_t(region)].box;
+    const rectangle& r = o.regions[size_t(band.region)].box;
     rectangle box;
     for (int x = r.x0; x < r.x1; x++)
-        for (int y = std::max(r.y0, from); y < std::min(r.y1, to); y++)
-            if (o.owner(x, y) == region)
+        for (int y = r.y0; y < r.y1; y++)
+            if (IsOwn(o, band, x, y))
                 box.include(x, y);
     return box;
 }
@@ -341,7 +364,7 @@ std::vector<Item> ReadingItems(Owners& o, const std::vector<int>& text, const Zo
         for (size_t band = 0; band < tops.size(); band++) {
             addZones({k, tops[band]});
             const Own own{k, tops[band], band + 1 < tops.size() ? tops[band + 1] : INT_MAX, {}};
-            rectangle box = tops.size() == 1 ? o.regions[size_t(k)].box : BandBox(o, k, own.from, own.to);
+            rectangle box = tops.size() == 1 ? o.regions[size_t(k)].box : BandBox(o, own);
             if (box.empty())
                 continue;
             for (const rectangle& taken : TakeLeftoversBeside(box, leftovers))

@@ -112,3 +112,20 @@ TEST(ReadingOrder, AnyInputGivesADeterministicPermutation)
     }
 }
 
+
+// A numbered list on a page turned by 1.5 degrees (line boxes as the engine
+// found them): a separator stands between the numbers and the items, and the
+// dots after the lower numbers reach into it. The items still read from the
+// first down.
+TEST(ReadingOrder, ListItemsReachingIntoASeparatorKeepTheirOrder)
+{
+    const std::vector<TextLine> lines = {
+        line_at(296, 1199, 2179, 1289), line_at(326, 1050, 1675, 1135), // the paragraph and the quote below
+        line_at(567, 892, 1460, 945),   line_at(569, 817, 1439, 878),   // items 6 and 5: dots at 567, 569
+        line_at(571, 740, 1394, 800),   line_at(573, 664, 1338, 722),   line_at(597, 588, 1493, 647),
+        line_at(577, 511, 1514, 566),   line_at(317, 374, 2264, 467),   // item 1, the paragraph above
+        line_at(321, 266, 841, 334),                                     // the title
+    };
+    const rectarray separator = box_list({{570, 465, 588, 1063}});
+    EXPECT_EQ(order_of(lines, separator), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}

@@ -331,3 +331,25 @@ TEST(LayoutBlocks, ADarkZoneBetweenRulesIsNoTable)
     EXPECT_TRUE(framed.ink[0].maybePicture);
     EXPECT_TRUE(framed.ink[0].blank.isNull()) << "a letter that reaches from rule to rule is no rule";
 }
+
+TEST(LayoutBlocks, BandsOfATurnedPageHoldWholeLines)
+{
+    // A page turned a little: column 1's first line rises to the right, and the zone
+    // of a picture below it reaches above the line's lowest row. The second line, below
+    // the zone, falls to the right; its list number stands a pixel above the line's top.
+    const std::vector<rectangle> first = {{10, 14, 40, 18}, {40, 12, 70, 16}, {70, 10, 95, 14}};
+    const std::vector<rectangle> zone = {{20, 22, 45, 40}, {45, 19, 70, 38}, {70, 16, 90, 36}};
+    const std::vector<rectangle> second = {{10, 44, 40, 48}, {40, 46, 70, 50}, {70, 48, 95, 52}};
+    const rectangle number(4, 43, 8, 48);
+    std::vector<Paint> paints = {{number, 0xFFFF00}};
+    for (const rectangle& r : first)
+        paints.push_back({r, Text(1, 1)});
+    for (const rectangle& r : zone)
+        paints.push_back({r, Zone(kNoColumn, 1)});
+    for (const rectangle& r : second)
+        paints.push_back({r, Text(1, 2)});
+    const recognition::LayoutBlocks found = BlocksOf(LabelImage(100, 60, paints));
+    ASSERT_EQ(found.blocks, (std::vector<BlockRect>{{8, 8, 97, 20}, {18, 14, 92, 42}, {2, 41, 97, 54}}));
+    ExpectBlanked(found.ink[0], zone, first);
+    ExpectBlanked(found.ink[2], zone, {second[0], second[1], second[2], number});
+}

@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <map>
@@ -266,16 +267,29 @@ TEST_F(TypesetPages, EveryWordReadOnceInOrder)
     }
 }
 
-TEST(LayoutBlockReading, OtherRegionsInkIsBlankedAndPicturesKeepOnlySureText)
-{
-    static int argc = 1;
-    static char name[] = "recognition_typeset_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance())
-        new QGuiApplication(argc, argv);  // for the fonts
+namespace {
+
+// Pages drawn here and read block by block with the real engine, whose model lies in dir.
+class LayoutBlockReading : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "recognition_typeset_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QGuiApplication::instance())
+            new QGuiApplication(argc, argv);  // for the fonts
+        ASSERT_TRUE(QFile::link(QStringLiteral("/usr/share/tesseract-ocr/5/tessdata/eng.traineddata"),
+                                dir.filePath(QStringLiteral("eng.tdat"))));
+    }
+
     QTemporaryDir dir;
-    ASSERT_TRUE(QFile::link(QStringLiteral("/usr/share/tesseract-ocr/5/tessdata/eng.traineddata"),
-                            dir.filePath(QStringLiteral("eng.tdat"))));
+};
+
+}  // namespace
+
+TEST_F(LayoutBlockReading, OtherRegionsInkIsBlankedAndPicturesKeepOnlySureText)
+{
     // Two words on a line, and specks below them.
     QImage page(1400, 600, QImage::Format_Grayscale8);
     page.fill(255);
@@ -320,4 +334,72 @@ TEST(LayoutBlockReading, OtherRegionsInkIsBlankedAndPicturesKeepOnlySureText)
     read = recognition::Recognize(job, {});
     ASSERT_TRUE(read);
     EXPECT_EQ(Words(read->text[0]), (QStringList{"HARBOUR", "MARKET"}));
+}
+
+// A scanned page turned by 1.8 degrees: a ruled table as wide as most of the
+// text, with a line just above and just below it whose ends lie inside the
+// table's upright box. Each line is a text block of its own, read whole, and
+// the page reads in its order.
+TEST_F(LayoutBlockReading, LinesBesideATurnedTableAreReadWhole)
+{
+    const QString above = "Children watched the cranes lift wooden crates onto the quay while gulls circled above the "
+                          "busy water.";
+    const QString below = "In the afternoon a gentle wind turned the sails and the ferry left for the island with "
+                          "every seat taken.";
+    const QList<QStringList> rows = {{"Town", "Population", "Market"}, {"Ashford", "12400", "Monday"},
+                                     {"Brookfield", "8150", "Wednesday"}, {"Castleton", "21900", "Friday"}};
+    // A4 width at 300 dpi, 11 points; the table 15 cm wide, 0.2 cm from the lines.
+    QImage page(2480, 1000, QImage::Format_Grayscale8);
+    page.fill(255);
+    page.setDotsPerMeterX(11811);
+    page.setDotsPerMeterY(11811);
+    {
+        QPainter painter(&page);
+        painter.translate(page.width() / 2, page.height() / 2);
+        painter.rotate(1.8);
+        painter.translate(-page.width() / 2, -page.height() / 2);
+        QFont font(QStringLiteral("Liberation Serif"));
+        font.setPixelSize(46);
+        painter.setFont(font);
+        painter.drawText(240, 200, above);
+        const int left = 355, top = 236, width = 1770, rowHeight = 80;
+        painter.setPen(QPen(Qt::black, 3));
+        for (int r = 0; r <= rows.size(); r++)
+            painter.drawLine(left, top + r * rowHeight, left + width, top + r * rowHeight);
+        for (int c = 0; c <= 3; c++)
+            painter.drawLine(left + c * width / 3, top, left + c * width / 3, top + int(rows.size()) * rowHeight);
+        for (int r = 0; r < rows.size(); r++)
+            for (int c = 0; c < 3; c++)
+                painter.drawText(left + c * width / 3 + 20, top + r * rowHeight + 58, rows[r][c]);
+        painter.drawText(240, top + int(rows.size()) * rowHeight + 24 + 36, below);
+    }
+    recognition::PageJob job;
+    job.imagePath = dir.filePath(QStringLiteral("page.png"));
+    ASSERT_TRUE(page.save(job.imagePath));
+    job.preparedPath = dir.filePath(QStringLiteral("prepared.bmp"));
+    ASSERT_TRUE(recognition::Prepare(job, {}, std::chrono::milliseconds(0)));
+    job.imagePath = job.preparedPath;
+    const std::optional<recognition::PageOutcome> layout = recognition::Layout(job, {});
+    ASSERT_TRUE(layout);
+    job.blocks = layout->blocks;
+    job.layoutInk = layout->layoutInk;
+    job.modelFolder = dir.path();
+    job.language = QStringLiteral("eng");
+    const std::optional<recognition::PageOutcome> read = recognition::Recognize(job, {});
+    ASSERT_TRUE(read);
+    for (const QString& line : {above, below}) {
+        const QString opening = Words(line).mid(0, 3).join(' ');
+        const auto block = std::ranges::find_if(read->text, [&](const QString& t) { return t.contains(opening); });
+        ASSERT_NE(block, read->text.end()) << "\"" << opening.toStdString() << "\" not read";
+        EXPECT_EQ(Normalised(*block).toStdString(), Normalised(line).toStdString());
+        EXPECT_FALSE(job.layoutInk[size_t(block - read->text.begin())].maybePicture) << line.toStdString();
+    }
+    const QString text = Normalised(read->text.join(' '));
+    qsizetype at = -1;
+    for (const QString& line : {above, QString("Town Population Market"), QString("Castleton 21900 Friday"), below}) {
+        const qsizetype where = text.indexOf(Normalised(line));
+        EXPECT_GT(where, at) << "\"" << line.toStdString() << "\" not read whole, or out of order:\n"
+                             << text.toStdString();
+        at = std::max(at, where);
+    }
 }
