@@ -17,7 +17,6 @@ namespace {
 std::atomic_flag column_limit_reported = ATOMIC_FLAG_INIT;
 
 // Numbers are ORed into fixed bit fields: keep each inside its field.
-constexpr int max_line_number = 0xffff;
 constexpr int max_zone_number = 0xff;
 constexpr int max_zone_column_code = 0xfd; // 0xfe marks "in no column"
 
@@ -96,7 +95,7 @@ void ColorEncodeLayout::encode_lines(const arrays::bytearray &page, const imgbas
                 labelled = true;
             }
         });
-        if (labelled && n < max_line_number)
+        if (labelled && n < label::max_line_number)
             n++;
     }
     // What the box of a line beside a turned picture or ruling took of its ink goes back to it.

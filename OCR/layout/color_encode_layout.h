@@ -17,6 +17,8 @@ inline constexpr int no_column = 0xfe0000;
 inline constexpr int ruling_base = 0x00fa00;
 inline constexpr int image_base = 0x00fe00;
 inline constexpr int extra_base = 0x00ff00;
+// A line's number fills the low 16 bits; later lines share the last number.
+inline constexpr int max_line_number = 0xffff;
 } // namespace label
 
 class ColorEncodeLayout {

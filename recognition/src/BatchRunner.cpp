@@ -88,11 +88,6 @@ void BatchRunner::Cancel()
         batches_.back()->stop.request_stop();
 }
 
-bool BatchRunner::Busy() const
-{
-    return std::any_of(batches_.begin(), batches_.end(), [](const std::unique_ptr<Batch>& b) { return !b->live->Ended(); });
-}
-
 void BatchRunner::Wait()
 {
     batches_.clear();  // each jthread joins as it goes

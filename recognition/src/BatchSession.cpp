@@ -1,5 +1,6 @@
 #include "recognition/BatchSession.h"
 
+#include "recognition/BlockGeometry.h"
 #include "recognition/EditorText.h"
 #include "recognition/LanguageModels.h"
 #include "recognition/PageImages.h"
@@ -90,33 +91,30 @@ bool BatchSession::RotatePage(int index, int quarterTurns, QString* error)
         *error = NotPreparedMessage();
         return false;
     }
+    const QSize before = page.imageSize;
     if (!RotateImageFile(page.imagePath, quarterTurns, error))
         return false;
+    for (BlockRect& block : page.record.blocks)
+        block = TurnedBlock(block, before, quarterTurns);
+    page.record.layoutInk.clear();  // it describes the pixels before
     const PageThumbnail thumbnail = MakePageThumbnail(page.imagePath);
     page.thumbnail = thumbnail.image;
     page.imageSize = thumbnail.pageSize;
     return true;
 }
 
-bool BatchSession::HasRecognizedText() const
+bool BatchSession::AnyPageWithText(bool SessionPage::*flag) const
 {
-    return std::any_of(pages_.begin(), pages_.end(),
-                       [](const SessionPage& page) { return HasVisibleText(JoinedText(page.record)); });
-}
-
-bool BatchSession::HasTypedText() const
-{
-    return std::any_of(pages_.begin(), pages_.end(), [](const SessionPage& page) {
-        return page.typed && HasVisibleText(JoinedText(page.record));
+    return std::any_of(pages_.begin(), pages_.end(), [flag](const SessionPage& page) {
+        return (!flag || page.*flag) && HasVisibleText(JoinedText(page.record));
     });
 }
 
-bool BatchSession::HasUnsavedText() const
-{
-    return std::any_of(pages_.begin(), pages_.end(), [](const SessionPage& page) {
-        return page.unsaved && HasVisibleText(JoinedText(page.record));
-    });
-}
+bool BatchSession::HasRecognizedText() const { return AnyPageWithText(nullptr); }
+
+bool BatchSession::HasTypedText() const { return AnyPageWithText(&SessionPage::typed); }
+
+bool BatchSession::HasUnsavedText() const { return AnyPageWithText(&SessionPage::unsaved); }
 
 void BatchSession::MarkSaved(int index)
 {

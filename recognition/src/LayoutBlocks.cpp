@@ -2,6 +2,7 @@
 
 #include "imgbase/arrays/narray-util.h"
 #include "imgbase/components.h"
+#include "layout/color_encode_layout.h"
 
 #include <algorithm>
 #include <climits>
@@ -18,9 +19,10 @@ using arrays::intarray;
 using arrays::rectangle;
 
 // Fields of a label-image value (the engine's encoding).
-constexpr int kRulingBase = 0xFA, kPictureBase = 0xFE, kNoColumn = 0xFE;
-constexpr int kLeftover = 0xFFFF00;  // ink in no line and no zone
-constexpr int kMaxLineNumber = 0xFFFF;
+constexpr int kRulingBase = layout::label::ruling_base >> 8, kPictureBase = layout::label::image_base >> 8;
+constexpr int kNoColumn = layout::label::no_column >> 16;
+constexpr int kLeftover = layout::label::other_ink;  // ink in no line and no zone
+constexpr int kMaxLineNumber = layout::label::max_line_number;
 int ColumnByte(int v) { return (v >> 16) & 0xFF; }
 int ZoneBase(int v) { return (v >> 8) & 0xFF; }
 bool ZoneColumn(int c) { return c >= 1 && c <= kNoColumn; }  // zones carry any column code, or none

@@ -1,6 +1,5 @@
 #include "UnitRecognize.h"
 
-#include <recognition/BlockGeometry.h>
 #include <recognition/EditorText.h>
 #include <recognition/LanguageChoice.h>
 #include <recognition/LanguageModels.h>
@@ -343,14 +342,11 @@ void Tfrm_Recognize::ActionImgRightExecute()
     TurnSelectedPage(1);
 }
 
-// The page's blocks turn with its image, so they keep framing the same text.
 void Tfrm_Recognize::TurnSelectedPage(int quarterTurns)
 {
     if (SelectedPage() < 0 || !EnsurePrepared())
         return;
     const int index = SelectedPage();
-    const QSize before = session_->Page(index).imageSize;
-    std::vector<recognition::BlockRect> blocks = session_->Page(index).record.blocks;
     QString error;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool turned = session_->RotatePage(index, quarterTurns, &error);
@@ -361,9 +357,6 @@ void Tfrm_Recognize::TurnSelectedPage(int quarterTurns)
         QMessageBox::information(this, windowTitle(), error);
         return;
     }
-    for (recognition::BlockRect& block : blocks)
-        block = recognition::TurnedBlock(block, before, quarterTurns);
-    session_->SetBlocks(index, std::move(blocks));
     RefreshOCRItem(index);
     ShowSelectedPage();
 }

@@ -24,8 +24,6 @@ public:
     // Asks the latest batch's workers to stop; pages not yet begun are not
     // begun. Returns at once: workers stop at their next stop test.
     void Cancel();
-    // Some worker of some batch has not ended yet.
-    bool Busy() const;
     // Returns when every worker of every batch has ended.
     void Wait();
 

@@ -66,7 +66,8 @@ public:
     // The following pages move down one place; the page's prepared copy goes.
     void RemovePage(int index);
     // Turns the page's prepared copy by quarter turns (positive clockwise)
-    // and refreshes its thumbnail; the blocks keep their coordinates. False
+    // and refreshes its thumbnail; the blocks turn with it, so they keep
+    // framing the same text. False
     // with a message for a page without a prepared copy or a failed turn.
     bool RotatePage(int index, int quarterTurns, QString* error);
     bool HasRecognizedText() const;
@@ -114,6 +115,8 @@ private:
     PageJob JobFor(BatchKind kind, int index, std::uint64_t batch) const;
     void Apply(const Finished& finished, std::vector<BatchEvent>& events);
     void Deliver(Finished finished);
+    // Some page shows text and, when `flag` is given, has that flag set.
+    bool AnyPageWithText(bool SessionPage::*flag) const;
 
     std::shared_ptr<PageWorkers> workers_;
     std::function<void()> resultsReady_;
