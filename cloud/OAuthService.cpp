@@ -60,15 +60,9 @@ std::string RequiredJsonMember(std::string_view reply, std::string_view name)
 
 const std::string& ConfirmedJsonReply(const std::string& reply, std::initializer_list<std::string_view> names)
 {
-    const nlohmann::json document = nlohmann::json::parse(reply, nullptr, false);
-    if (document.is_object())
-        for (std::string_view name : names) {
-            const auto member = document.find(name);
-            if (member != document.end() &&
-                ((member->is_string() && !member->get_ref<const std::string&>().empty()) ||
-                 member->is_number_integer()))
-                return reply;
-        }
+    for (std::string_view name : names)
+        if (const auto value = JsonFieldValue(reply, name); value && !value->empty())
+            return reply;
     throw NotConfirmed(reply);
 }
 

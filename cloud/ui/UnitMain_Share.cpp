@@ -174,15 +174,18 @@ bool Tfrm_Main::AwaitDropboxAuthorisation(ShareJob& job, const std::string& page
     std::unique_lock lock(answer->mutex);
     while (!answer->authorised && !job.Cancelled())
         answer->changed.wait_for(lock, std::chrono::milliseconds(100));
-    if (!answer->authorised) {
+    if (!answer->authorised)
         answer->authorised = false;
-        QMetaObject::invokeMethod(this, [this, answer, requestToken] {
-            sharing_->dropboxWaits.erase(requestToken);
-            if (answer->box)
-                answer->box->close();
-        });
-    }
-    return *answer->authorised;
+    const bool authorised = *answer->authorised;
+    lock.unlock();
+    // However the wait ended, a redirect that comes later has nothing to answer.
+    QMetaObject::invokeMethod(this, [this, answer, requestToken] {
+        sharing_->dropboxWaits.erase(requestToken);
+        sharing_->pending.Take({"/dropbox", {{"oauth_token", requestToken}}});
+        if (answer->box)
+            answer->box->close();
+    });
+    return authorised;
 }
 
 void Tfrm_Main::RestoreAfterFailedSignIn(const UploadOutcome& outcome, const cloud::PendingAuthorisation& authorisation)

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QPushButton>
 
 #include <fstream>
 #include <iterator>
@@ -162,23 +163,49 @@ TEST_F(ShareWindowTest, A401LeadsToOneAuthorisationAndOneMoreAttempt)
     EXPECT_EQ(store.Value("Dropbox", "Token"), dropbox_.AccessTokensIssued()[0].first);
 }
 
-// Without a redirect the user answers the box: Cancel ends the upload with the
-// provider's words, nothing is sent again and the refused sign-in is removed.
-TEST_F(ShareWindowTest, CancelInTheAuthorisationBoxEndsTheUpload)
+// Cancel in the authorisation box, or the upload's own Cancel while the box
+// waits, ends the upload; a redirect that comes after finds nothing waiting.
+TEST_F(ShareWindowTest, CancelWhileTheAuthorisationWaitsEndsTheUpload)
 {
     followInBrowser_ = false;
-    StoreTokens("at", "ats");
-    dropbox_.AcceptAccessToken("at", "ats");
-    dropbox_.FailUpload(1, 401, "token revoked");
-    Select({0});
-    window->Action_DB->trigger();
-    PumpUntil([this] { return !authorizeBoxes_.isEmpty(); });
-    ASSERT_EQ(authorizeBoxes_.size(), 1);
-    EXPECT_EQ(authorizeBoxes_[0]->text(), "Click OK when ready or Cancel to abort");
-    authorizeAnswer_ = QMessageBox::Cancel;
-    EXPECT_EQ(NextMessage(), "Authorization cancelled by user\nPages uploaded: 0");
-    EXPECT_EQ(opened_.size(), 1u);
-    EXPECT_TRUE(dropbox_.Uploads().empty());
-    const cloud::ProtectedIni store(SharingIniPath().toStdString(), SharingKeyPath().toStdString());
-    EXPECT_EQ(store.Value("Dropbox", "Token"), "");
+    const struct {
+        bool inTheBox;
+        QString said;
+    } cancels[] = {
+        {true, QStringLiteral("Authorization cancelled by user\nPages uploaded: 0")},
+        {false, QStringLiteral("The upload was cancelled.\nPages uploaded: 0")},
+    };
+    int attempt = 0;
+    for (const auto& cancel : cancels) {
+        SCOPED_TRACE(cancel.inTheBox ? "in the box" : "the upload's Cancel");
+        StoreTokens("at", "ats");
+        dropbox_.AcceptAccessToken("at", "ats");
+        dropbox_.FailUpload(++attempt, 401, "token revoked");
+        authorizeBoxes_.clear();
+        authorizeAnswer_ = QMessageBox::NoButton;
+        const std::size_t pagesOpened = opened_.size();
+        Select({0});
+        window->Action_DB->trigger();
+        PumpUntil([this] { return !authorizeBoxes_.isEmpty(); });
+        ASSERT_EQ(authorizeBoxes_.size(), 1);
+        EXPECT_EQ(authorizeBoxes_[0]->text(), "Click OK when ready or Cancel to abort");
+        if (cancel.inTheBox)
+            authorizeAnswer_ = QMessageBox::Cancel;
+        else
+            window->btn_ShareCancel->click();
+        EXPECT_EQ(NextMessage(), cancel.said);
+        ASSERT_EQ(opened_.size(), pagesOpened + 1);
+        EXPECT_TRUE(dropbox_.Uploads().empty());
+        const cloud::ProtectedIni store(SharingIniPath().toStdString(), SharingKeyPath().toStdString());
+        EXPECT_EQ(store.Value("Dropbox", "Token"), "");  // the refused sign-in is removed
+
+        // The user allows access at Dropbox after all: nothing more is said or sent.
+        const std::size_t visited = browser_.Visits().size();
+        browser_.Open(opened_.back());
+        PumpUntil([&] { return browser_.Visits().size() >= visited + 2; });
+        browser_.Wait();
+        EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'|').toStdString();
+        EXPECT_TRUE(dropbox_.Uploads().empty());
+        PumpUntil([this] { return !window->shareRunner->Busy(); });
+    }
 }
