@@ -1081,6 +1081,10 @@ Es ist im Paket %2 enthalten.</translation>
         <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
         <translation>de</translation>
     </message>
+    <message>
+        <source>The scanner sent samples of a bit depth the kit cannot read.</source>
+        <translation>Der Scanner hat Bilddaten mit einer Farbtiefe gesendet, die nicht gelesen werden kann.</translation>
+    </message>
 </context>
 <context>
     <name>ScanProgressDialog</name>

@@ -1081,6 +1081,10 @@ Se incluye en el paquete %2.</translation>
         <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
         <translation>es</translation>
     </message>
+    <message>
+        <source>The scanner sent samples of a bit depth the kit cannot read.</source>
+        <translation>El escáner envió muestras con una profundidad de bits que no se puede leer.</translation>
+    </message>
 </context>
 <context>
     <name>ScanProgressDialog</name>

@@ -1081,6 +1081,10 @@ Il est fourni par le paquet %2.</translation>
         <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
         <translation>fr</translation>
     </message>
+    <message>
+        <source>The scanner sent samples of a bit depth the kit cannot read.</source>
+        <translation>Le scanner a envoyé des échantillons d&apos;une profondeur de bits illisible.</translation>
+    </message>
 </context>
 <context>
     <name>ScanProgressDialog</name>

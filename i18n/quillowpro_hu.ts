@@ -1081,6 +1081,10 @@ A(z) %2 csomag tartalmazza.</translation>
         <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
         <translation>hu</translation>
     </message>
+    <message>
+        <source>The scanner sent samples of a bit depth the kit cannot read.</source>
+        <translation>A szkenner olvashatatlan bitmélységű mintákat küldött.</translation>
+    </message>
 </context>
 <context>
     <name>ScanProgressDialog</name>

@@ -1081,6 +1081,10 @@ It comes with the package %2.</source>
         <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
         <translation>it</translation>
     </message>
+    <message>
+        <source>The scanner sent samples of a bit depth the kit cannot read.</source>
+        <translation>Lo scanner ha inviato campioni con una profondità di bit non leggibile.</translation>
+    </message>
 </context>
 <context>
     <name>ScanProgressDialog</name>

@@ -1081,6 +1081,10 @@ Ele é fornecido pelo pacote %2.</translation>
         <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
         <translation>pt</translation>
     </message>
+    <message>
+        <source>The scanner sent samples of a bit depth the kit cannot read.</source>
+        <translation>O scanner enviou amostras com uma profundidade de bits que não pode ser lida.</translation>
+    </message>
 </context>
 <context>
     <name>ScanProgressDialog</name>

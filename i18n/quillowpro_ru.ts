@@ -1081,6 +1081,10 @@ It comes with the package %2.</source>
         <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
         <translation>ru</translation>
     </message>
+    <message>
+        <source>The scanner sent samples of a bit depth the kit cannot read.</source>
+        <translation>Сканер передал данные с неподдерживаемой глубиной цвета.</translation>
+    </message>
 </context>
 <context>
     <name>ScanProgressDialog</name>

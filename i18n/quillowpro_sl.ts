@@ -1081,6 +1081,10 @@ Vsebuje ga paket %2.</translation>
         <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
         <translation>sl</translation>
     </message>
+    <message>
+        <source>The scanner sent samples of a bit depth the kit cannot read.</source>
+        <translation>Optični bralnik je poslal vzorce z bitno globino, ki je ni mogoče prebrati.</translation>
+    </message>
 </context>
 <context>
     <name>ScanProgressDialog</name>

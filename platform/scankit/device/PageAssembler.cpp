@@ -44,7 +44,7 @@ bool PageAssembler::AddFrame(const SANE_Parameters& p, FrameBytes data) {
   if (p.format != SANE_FRAME_GRAY && p.format != SANE_FRAME_RGB && !channel)
     return Reject(QT_TRANSLATE_NOOP("ScanKit", "The scanner sent a kind of frame the kit cannot read."));
   if (p.depth != 8 && p.depth != 16 && !(p.depth == 1 && p.format == SANE_FRAME_GRAY))
-    return Reject("The scanner sent " + std::to_string(p.depth) + "-bit samples.");
+    return Reject(QT_TRANSLATE_NOOP("ScanKit", "The scanner sent samples of a bit depth the kit cannot read."));
   const int samples = p.format == SANE_FRAME_RGB ? 3 : 1;
   const long long needed = (static_cast<long long>(p.pixels_per_line) * samples * p.depth + 7) / 8;
   if (p.pixels_per_line <= 0 || p.bytes_per_line < needed)
