@@ -109,10 +109,6 @@ size_t WriteHeader(char* data, size_t size, size_t count, void* user)
 int ReportProgress(void* user, curl_off_t receiveTotal, curl_off_t received, curl_off_t sendTotal, curl_off_t sent)
 {
     auto* transfer = static_cast<Transfer*>(user);
-    if (CancelRequested()) {
-        transfer->cancelled = true;
-        return 1;
-    }
     if (!transfer->progress || !*transfer->progress)
         return 0;
     const HttpProgress progress{sent, sendTotal, received, receiveTotal};

@@ -1,6 +1,5 @@
 #include "QuillowApplication.h"
 
-#include "PlainTextMessageBoxes.h"
 #include "core/settings/Languages.h"
 
 #include <QFontMetrics>
@@ -19,6 +18,21 @@ QuillowApplication::ExceptionDisplay& CurrentDisplay()
 {
     static QuillowApplication::ExceptionDisplay display;
     return display;
+}
+
+// Every message box shows its texts as plain text: they quote provider
+// replies, library errors and file names, which must never render as markup,
+// load pictures or carry links. Done here, before the box's own show handler
+// sizes it to the text as shown, so a box made anywhere (static helpers
+// included) is covered.
+void ShowPlainText(QMessageBox* box)
+{
+    box->setTextFormat(Qt::PlainText);
+    for (auto* label : box->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->pixmap().isNull())
+            label->setTextFormat(Qt::PlainText);
+        label->setOpenExternalLinks(false);
+    }
 }
 
 // A message box is as wide as its text, and the window manager cuts a longer
@@ -48,7 +62,6 @@ QuillowApplication::QuillowApplication(int& argc, char** argv) : QApplication(ar
     setApplicationDisplayName(QStringLiteral("Quillow Pro"));
     setOrganizationName(QStringLiteral("Fennick"));
     setQuitOnLastWindowClosed(true);
-    installEventFilter(new PlainTextMessageBoxes(this));
     // English has a translation file too: it holds the plural forms of counted
     // texts. Installed before any window exists, so none sees a language change.
     TranslationDispatcher::Instance().SetLanguage(QStringLiteral("English"));
@@ -57,11 +70,13 @@ QuillowApplication::QuillowApplication(int& argc, char** argv) : QApplication(ar
 bool QuillowApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
+        auto* box = event->type() == QEvent::Show ? qobject_cast<QMessageBox*>(receiver) : nullptr;
+        if (box)
+            ShowPlainText(box);
         const bool handled = QApplication::notify(receiver, event);
         // After the box has set its own size on showing.
-        if (event->type() == QEvent::Show)
-            if (auto* box = qobject_cast<QMessageBox*>(receiver))
-                WidenToTitle(box);
+        if (box)
+            WidenToTitle(box);
         return handled;
     } catch (const std::exception& error) {
         ShowException(QString::fromLocal8Bit(error.what()));
