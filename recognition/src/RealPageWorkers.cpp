@@ -72,8 +72,6 @@ PageOutcome Refreshed(const QString& path)
 
 // Below this mean confidence the engine's reading of what may be a picture is taken for noise.
 constexpr int kPictureConfidence = 60;
-// White round a block's part of the page.
-constexpr int kMargin = 12;
 
 // Reads a block as layout analysis made it: the part of the page inside it,
 // as RecognizeBlock would take it, with other regions' ink blanked.
@@ -92,13 +90,6 @@ int ReadLayoutBlock(const PageJob& job, const QImage& page, const BlockInk& ink,
                     row[x] = 255;
             }
         }
-    if (!part.isNull()) {  // the engine reads letters at the very edge of an image poorly
-        QImage framed(part.width() + 2 * kMargin, part.height() + 2 * kMargin, QImage::Format_Grayscale8);
-        framed.fill(255);
-        for (int y = 0; y < part.height(); y++)
-            std::copy_n(part.constScanLine(y), part.width(), framed.scanLine(y + kMargin) + kMargin);
-        part = framed;
-    }
     const int dpi = qRound(page.dotsPerMeterX() * 0.0254);
     glyphkit::GreyImage image{part.constBits(), part.width(), part.height(), int(part.bytesPerLine()),
                               dpi > 0 ? dpi : 300, false};
@@ -140,10 +131,8 @@ std::optional<PageOutcome> Prepare(const PageJob& job, std::stop_token stop, std
     if (dpi == 0) {  // not a BMP: PNG, TIFF and JPEG files carry theirs too, or a screen's
         dpi = scankit::ImageResolutionX(image.get());
         if (dpi == 96)
-            dpi = 0;
+            dpi = 0;  // what word processors and screens write: unknown, as 0 and 72 are
     }
-    if (dpi == 0 || dpi == 72)
-        dpi = 300;
     const scankit::KitImagePtr grey = GreyOrThrow(image);
     const QSize size(scankit::ImageWidth(grey.get()), scankit::ImageHeight(grey.get()));
     const QSize prepared = PreparedSize(size, dpi);

@@ -65,11 +65,17 @@ void CopyBounded(const char* text, char* buffer)
     buffer[length] = '\0';
 }
 
+// White round every image the engine reads: it reads letters at the very edge poorly.
+constexpr int kMargin = 12;
+
 int Recognize(tesseract::TessBaseAPI& engine, PIX* image, int dpi, ReadText& read,
               tesseract::PageSegMode mode = tesseract::PSM_SINGLE_BLOCK)
 {
+    const PixPtr framed(pixAddBlackOrWhiteBorder(image, kMargin, kMargin, kMargin, kMargin, L_GET_WHITE_VAL));
+    if (!framed)
+        return BlockRecognitionFailed;
     engine.SetPageSegMode(mode);
-    engine.SetImage(image);
+    engine.SetImage(framed.get());
     engine.SetSourceResolution(dpi);
     const std::unique_ptr<char[]> text(engine.GetUTF8Text());
     read.confidence = text && text[0] ? engine.MeanTextConf() : 0;
