@@ -17,11 +17,6 @@ rectangle grown(const rectangle &r, int by)
     return rectangle(r.x0 - by, r.y0 - by, r.x1 + by, r.y1 + by);
 }
 
-rectangle unite(const rectangle &a, const rectangle &b)
-{
-    return rectangle(std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1));
-}
-
 // Boxes sorted by their left edge, so that those near a piece are found
 // without going through the page.
 struct SortedBoxes {
@@ -72,7 +67,7 @@ void take_in(rectangle &zone, rectarray &pieces, SortedBoxes &near, int reach)
             if (near.taken[size_t(i)] || !b.overlaps(around))
                 continue;
             near.taken[size_t(i)] = true;
-            zone = unite(zone, b);
+            zone = zone.united(b);
             pieces.push(b);
         }
     }
@@ -88,7 +83,7 @@ void merge_overlapping_pictures(rectarray &images, int xheight)
         for (size_t i = 0; i < all.size() && !merged; i++)
             for (size_t j = i + 1; j < all.size() && !merged; j++)
                 if (is_picture(all[i], xheight) && is_picture(all[j], xheight) && all[i].overlaps(all[j])) {
-                    all[i] = unite(all[i], all[j]);
+                    all[i] = all[i].united(all[j]);
                     all.erase(all.begin() + std::ptrdiff_t(j));
                     merged = true;
                 }

@@ -10,13 +10,6 @@ using arrays::rectangle;
 
 namespace {
 
-rectangle unite(const rectangle &a, const rectangle &b)
-{
-    if (a.empty())
-        return b;
-    return rectangle(std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1));
-}
-
 // A line box drawn in, so that lines merely touching an obstacle do not count.
 rectangle shrink(const rectangle &b)
 {
@@ -78,7 +71,7 @@ void compute_column_boxes(arrays::rectarray &columns, arrays::rectarray &lines, 
     if (obstacles.length() == 0) {
         rectangle all;
         for (int i = 0; i < lines.length(); i++)
-            all = unite(all, lines[i]);
+            all = all.united(lines[i]);
         columns.push(all);
         return;
     }
@@ -86,7 +79,7 @@ void compute_column_boxes(arrays::rectarray &columns, arrays::rectarray &lines, 
     rectangle reach = shrink(lines[0]);
     for (int i = 1; i < lines.length(); i++) {
         const rectangle &L = lines[i];
-        reach = unite(reach, shrink(L));
+        reach = reach.united(shrink(L));
         int hit = -1;
         for (int k = 0; k < obstacles.length(); k++) {
             const rectangle &O = obstacles[k];
@@ -107,7 +100,7 @@ void compute_column_boxes(arrays::rectarray &columns, arrays::rectarray &lines, 
                 continue;
             }
         }
-        current = unite(current, L);
+        current = current.united(L);
     }
     columns.push(current);
 }

@@ -20,13 +20,6 @@ double overlap(const rectangle &box, const rectangle &r)
     return double(box.intersection(r).area()) / double(area);
 }
 
-rectangle unite(const rectangle &a, const rectangle &b)
-{
-    if (a.empty())
-        return b;
-    return rectangle(std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1));
-}
-
 } // namespace
 
 CTextlineRAST::CTextlineRAST()
@@ -117,7 +110,7 @@ void CTextlineRAST::accept_line(StateId id)
             used[i] = false;
             continue;
         }
-        bbox = unite(bbox, b);
+        bbox = bbox.united(b);
     }
     // 3 pixels suit x-heights up to about 20 (300 dpi); at 600 dpi ascenders
     // the line's fit missed stick out twice as far.
@@ -132,13 +125,13 @@ void CTextlineRAST::accept_line(StateId id)
     grown.y1 = std::max(grown.y1, int(std::floor(furthest_fit + 1.5 * page_xheight)));
     for (int i = 0; i < boxes.length(); i++) {
         if (!used[i] && overlap(boxes[i], grown) > double(absorb_overlap)) {
-            bbox = unite(bbox, boxes[i]);
+            bbox = bbox.united(boxes[i]);
             used[i] = true;
         }
     }
     for (int i = 0; i < dots.length(); i++) {
         if (!dots_used[i] && overlap(dots[i], grown) > double(absorb_overlap)) {
-            bbox = unite(bbox, dots[i]);
+            bbox = bbox.united(dots[i]);
             dots_used[i] = true;
         }
     }

@@ -106,8 +106,7 @@ void JoinLetters(Owners& o)
                     for (int y = taken.y0; y < taken.y1; y++)
                         if (o.owner(x, y) == from)
                             o.owner(x, y) = o.zones[i];
-                into = rectangle(std::min(into.x0, taken.x0), std::min(into.y0, taken.y0),
-                                 std::max(into.x1, taken.x1), std::max(into.y1, taken.y1));
+                into = into.united(taken);
                 o.regions[size_t(from)].box = rectangle();
                 o.zones.erase(o.zones.begin() + std::ptrdiff_t(j));
                 joined = true;
@@ -287,7 +286,7 @@ std::vector<rectangle> TakeLeftoversBeside(rectangle& box, std::vector<rectangle
         return true;
     });
     for (const rectangle& c : taken)
-        box = rectangle(std::min(box.x0, c.x0), std::min(box.y0, c.y0), std::max(box.x1, c.x1), std::max(box.y1, c.y1));
+        box = box.united(c);
     return taken;
 }
 

@@ -31,6 +31,14 @@ struct rectangle {
         y1 = std::max(y1, y + 1);
     }
 
+    // The box round both; an empty box adds nothing to b.
+    rectangle united(const rectangle &b) const
+    {
+        if (empty())
+            return b;
+        return rectangle(std::min(x0, b.x0), std::min(y0, b.y0), std::max(x1, b.x1), std::max(y1, b.y1));
+    }
+
     rectangle intersection(const rectangle &b) const
     {
         if (empty())
