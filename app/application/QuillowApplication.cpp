@@ -1,7 +1,9 @@
 #include "QuillowApplication.h"
 
+#include "FileDialogLocale.h"
 #include "core/settings/Languages.h"
 
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
@@ -35,15 +37,25 @@ void ShowPlainText(QMessageBox* box)
     }
 }
 
+// The title the window manager draws: Qt adds the program's name unless the
+// title already ends with it.
+QString TitleAsDrawn(const QString& title)
+{
+    const QString program = QGuiApplication::applicationDisplayName();
+    if (title.endsWith(program))
+        return title;
+    return title.isEmpty() ? program : title + QStringLiteral(" \u2014 ") + program;
+}
+
 // A message box is as wide as its text, and the window manager cuts a longer
-// title: the box is widened to its title, set in a bold title-bar font, with
-// room for the window manager's icon and buttons.
+// title: the box is widened to its title as drawn, set in a bold title-bar
+// font, with room for the frame and the window manager's icon and buttons.
 void WidenToTitle(QMessageBox* box)
 {
     QFont font = box->font();
     font.setBold(true);
     const QFontMetrics metrics(font);
-    int width = metrics.horizontalAdvance(box->windowTitle()) + 8 * metrics.height();
+    int width = metrics.horizontalAdvance(TitleAsDrawn(box->windowTitle())) + 8 * metrics.height();
     if (const QScreen* screen = box->screen())
         width = std::min(width, screen->availableGeometry().width());
     if (box->width() >= width)
@@ -73,6 +85,8 @@ bool QuillowApplication::notify(QObject* receiver, QEvent* event)
         auto* box = event->type() == QEvent::Show ? qobject_cast<QMessageBox*>(receiver) : nullptr;
         if (box)
             ShowPlainText(box);
+        if (auto* files = event->type() == QEvent::Show ? qobject_cast<QFileDialog*>(receiver) : nullptr)
+            ShowSizesAndDatesInTheInterfaceLanguage(files);
         const bool handled = QApplication::notify(receiver, event);
         // After the box has set its own size on showing.
         if (box)

@@ -73,7 +73,10 @@ QWidget* Tfrm_Settings::CreateGeneralPage()
     auto* page = new QWidget;
     lbl_Lang_ = new QLabel(page);
     cmb_Lang = Named(new QComboBox(page), "cmb_Lang");
-    cmb_Lang->addItems(LanguageNames());  // the same in every language
+    // Each language in its own name, the same in every language; the English
+    // name is what is stored.
+    for (const QString& language : LanguageNames())
+        cmb_Lang->addItem(LanguageOwnName(language), language);
     connect(cmb_Lang, &QComboBox::activated, this, &Tfrm_Settings::cmb_LangChange);
     lbl_Units_ = new QLabel(page);
     cmb_Units = Named(new QComboBox(page), "cmb_Units");
@@ -99,13 +102,15 @@ QWidget* Tfrm_Settings::CreateGeneralPage()
     int row = 1;
     for (QCheckBox* option : {cb_AutoCrop, cb_Update, cb_Save, cb_SkipBlank})
         layout->addWidget(option, row++, 0, 1, 4);
-    layout->addWidget(lbl_PreviewResolution_, row, 0);
+    // A row of its own: its long label would widen the language's column and
+    // leave the units too little room.
     auto* resolutionRow = new QHBoxLayout;
     lbl_PreviewResolutionRange_ = Named(new QLabel(page), "lbl_PreviewResolutionRange");
+    resolutionRow->addWidget(lbl_PreviewResolution_);
     resolutionRow->addWidget(edt_PreviewResolution);
     resolutionRow->addWidget(lbl_PreviewResolutionRange_);
     resolutionRow->addStretch();
-    layout->addLayout(resolutionRow, row, 1, 1, 3);
+    layout->addLayout(resolutionRow, row, 0, 1, 4);
     edt_PreviewResolution->setFixedWidth(60);
     layout->setRowStretch(row + 1, 1);
     layout->setColumnStretch(3, 1);
@@ -211,13 +216,13 @@ void Tfrm_Settings::FormShow()
     TrackBar1Change();
     // Stored at every showing, so that the first run ends whatever button
     // closes the window.
-    key.SetString(QStringLiteral("Lang"), cmb_Lang->currentText());
+    key.SetString(QStringLiteral("Lang"), cmb_Lang->currentData().toString());
 }
 
 SettingsOptions Tfrm_Settings::Options() const
 {
     SettingsOptions o;
-    o.language = cmb_Lang->currentText();
+    o.language = cmb_Lang->currentData().toString();
     o.units = cmb_Units->currentIndex();
     o.autoCrop = cb_AutoCrop->isChecked();
     o.update = cb_Update->isChecked();
@@ -236,7 +241,7 @@ SettingsOptions Tfrm_Settings::Options() const
 
 void Tfrm_Settings::ShowOptions(const SettingsOptions& o)
 {
-    if (const int language = cmb_Lang->findText(o.language, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (const int language = cmb_Lang->findData(o.language, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
         language >= 0)
         cmb_Lang->setCurrentIndex(language);
     cmb_Units->setCurrentIndex(o.units);
@@ -258,7 +263,7 @@ void Tfrm_Settings::ShowOptions(const SettingsOptions& o)
 void Tfrm_Settings::cmb_LangChange()
 {
     // Every window switches at once, whatever button closes this one later.
-    TranslationDispatcher::Instance().SetLanguage(cmb_Lang->currentText());
+    TranslationDispatcher::Instance().SetLanguage(cmb_Lang->currentData().toString());
 }
 
 void Tfrm_Settings::TrackBar1Change()

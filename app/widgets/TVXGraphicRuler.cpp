@@ -1,8 +1,10 @@
 #include "TVXGraphicRuler.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
+#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QResizeEvent>
 
@@ -192,13 +194,19 @@ int TVXGraphicRuler::NumberPos() const
 void TVXGraphicRuler::DrawScale(QPainter& painter, int endPosition)
 {
     painter.setFont(numFont_);
+    // A number that would run into the unit's name at the ruler's end is left
+    // out: the name is longer in some languages ("дюйм") than in English.
+    const int measureStart = measureVisible_ ? (Horizontal() ? width() : height()) - MeasureTextWidth() - 5 : INT_MAX;
     for (const RulerTick& tick : quillow::ScaleTicks(Scale(), minPixelsPerBigStep_, endPosition,
                                                      Horizontal())) {
         const TLineStep& step = tick.kind == TickKind::Large    ? Steps.LargeStep
                                 : tick.kind == TickKind::Middle ? Steps.MiddleStep
                                                                 : Steps.SmallStep;
         DrawTick(painter, step, tick.pixel);
-        if (!tick.label.isEmpty())
+        // Horizontal numbers start just left of their tick, vertical ones end just below it.
+        const int numberEnd = Horizontal() ? tick.pixel - 5 + painter.fontMetrics().horizontalAdvance(tick.label)
+                                           : tick.pixel + 5;
+        if (!tick.label.isEmpty() && numberEnd < measureStart)
             DrawNumber(painter, tick.pixel, tick.label);
     }
 }
@@ -233,13 +241,23 @@ void TVXGraphicRuler::DrawNumber(QPainter& painter, int pixel, const QString& te
     painter.restore();
 }
 
-void TVXGraphicRuler::DrawMeasureText(QPainter& painter)
+QFont TVXGraphicRuler::MeasureFont() const
 {
     QFont measureFont = font();
     measureFont.setStyleStrategy(QFont::PreferAntialias);
-    painter.setFont(measureFont);
+    return measureFont;
+}
+
+int TVXGraphicRuler::MeasureTextWidth() const
+{
+    return QFontMetrics(MeasureFont()).horizontalAdvance(measureText_);
+}
+
+void TVXGraphicRuler::DrawMeasureText(QPainter& painter)
+{
+    painter.setFont(MeasureFont());
     painter.setPen(palette().color(QPalette::WindowText));
-    const int textWidth = painter.fontMetrics().horizontalAdvance(measureText_);
+    const int textWidth = MeasureTextWidth();
     constexpr int kRoom = 1000;
     if (Horizontal()) {
         painter.drawText(QRect(width() - textWidth - 3, -1, kRoom, kRoom),

@@ -138,6 +138,8 @@ private:
     void DrawTick(QPainter& painter, const TLineStep& step, int pixel);
     void DrawNumber(QPainter& painter, int pixel, const QString& text);
     void DrawMeasureText(QPainter& painter);
+    QFont MeasureFont() const;
+    int MeasureTextWidth() const;
     void DrawIdentCorner(QPainter& painter);
     void DrawScreenBitmap(QPainter& painter);
     // The span across the ruler of one tick kind.

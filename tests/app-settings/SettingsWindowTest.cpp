@@ -121,7 +121,7 @@ TEST_F(SettingsWindowTest, ShowingReadsTheStoredValuesAndAbsentOnesKeepWhatTheWi
         key.SetBool(QStringLiteral("FeederLoaded"), true);
     }
     InPreferences([](Tfrm_Settings* w) {
-        EXPECT_EQ(w->cmb_Lang->currentText(), QStringLiteral("Italian"));
+        EXPECT_EQ(w->cmb_Lang->currentText(), QStringLiteral("Italiano"));
         EXPECT_EQ(w->cmb_Units->currentIndex(), 1);
         EXPECT_FALSE(w->cb_Save->isChecked());
         EXPECT_EQ(w->TrackBar1->value(), 12);
@@ -156,7 +156,7 @@ TEST_F(SettingsWindowTest, ShowingReadsTheStoredValuesAndAbsentOnesKeepWhatTheWi
 TEST_F(SettingsWindowTest, ALanguagePickedAndCancelledLastsForThisRunOnly)
 {
     InPreferences([](Tfrm_Settings* w) {
-        Choose(w->cmb_Lang, QStringLiteral("German"));
+        Choose(w->cmb_Lang, QStringLiteral("Deutsch"));
         EXPECT_EQ(TranslationDispatcher::Instance().Language(), QStringLiteral("German"));
         QTest::keyClick(w, Qt::Key_Escape);
     });
@@ -166,7 +166,7 @@ TEST_F(SettingsWindowTest, ALanguagePickedAndCancelledLastsForThisRunOnly)
     // Picked and confirmed, it is stored too.
     InPreferences([](Tfrm_Settings* w) {
         EXPECT_EQ(w->cmb_Lang->currentText(), QStringLiteral("English"));
-        Choose(w->cmb_Lang, QStringLiteral("Slovenian"));
+        Choose(w->cmb_Lang, QString::fromUtf8("Slovenščina"));
         w->btn_OK->click();
     });
     EXPECT_EQ(TranslationDispatcher::Instance().Language(), QStringLiteral("Slovenian"));
@@ -176,7 +176,7 @@ TEST_F(SettingsWindowTest, ALanguagePickedAndCancelledLastsForThisRunOnly)
 TEST_F(SettingsWindowTest, AnUnknownStoredLanguageStillOpensTheWindowOnTheEntryShownBefore)
 {
     InPreferences([](Tfrm_Settings* w) {
-        Choose(w->cmb_Lang, QStringLiteral("French"));
+        Choose(w->cmb_Lang, QString::fromUtf8("Français"));
         w->btn_OK->click();
     });
     for (const char* stored : {"Klingon", "french", "../../etc/passwd"}) {
@@ -187,7 +187,7 @@ TEST_F(SettingsWindowTest, AnUnknownStoredLanguageStillOpensTheWindowOnTheEntryS
             shown = w->cmb_Lang->currentText();
             w->reject();
         });
-        EXPECT_EQ(shown, QStringLiteral("French"));
+        EXPECT_EQ(shown, QString::fromUtf8("Français"));
         // The showing stores the entry it shows.
         EXPECT_EQ(SettingsKey().String(QStringLiteral("Lang")), QStringLiteral("French"));
     }
@@ -248,7 +248,10 @@ TEST_F(SettingsWindowTest, TheWindowShowsItsTextsAndPages)
         QStringList languages;
         for (int i = 0; i < w->cmb_Lang->count(); ++i)
             languages << w->cmb_Lang->itemText(i);
-        EXPECT_EQ(languages, LanguageNames());
+        // Each in its own name, as the desktop's language choosers list them.
+        EXPECT_EQ(languages, (QStringList{"English", "Русский", "Deutsch", "Italiano", "Español", "Français",
+                                          "Português", "Հայերեն", "Magyar", "Latviešu", "Slovenščina",
+                                          "Polski"}));
         QStringList tiff;
         for (QAbstractButton* b : w->RadioGroup11Items->buttons())
             tiff << b->text();

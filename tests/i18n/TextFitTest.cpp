@@ -145,12 +145,15 @@ TEST_F(TextFitTest, EveryTextFitsItsControlInEveryLanguage)
     }
 }
 
-// Whether a message box is wide enough for its title in a bold title-bar font.
+// Whether a message box is wide enough for its title as the window manager
+// draws it (with the program's name after it) in a bold title-bar font, with
+// room for the frame, the window's icon and its three buttons.
 bool TitleFits(const QMessageBox& box)
 {
     QFont font = box.font();
     font.setBold(true);
-    return QFontMetrics(font).horizontalAdvance(box.windowTitle()) + 100 <= box.width();
+    const QString drawn = box.windowTitle() + QString::fromUtf8(" — Quillow Pro");
+    return QFontMetrics(font).horizontalAdvance(drawn) + 100 <= box.width();
 }
 
 // Shows the recognition window on one readable page and waits until the
@@ -192,17 +195,22 @@ TEST_F(TextFitTest, QtsDialogsMessageBoxesAndTheRecognitionWindowFitInEveryLangu
                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, frm_Main);
         details.setDetailedText(QStringLiteral("details"));
         details.show();
-        // A short message under a long title.
+        // Short messages under long titles.
         QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Tfrm_Main", "Save to multipage PDF"),
                         QStringLiteral("?"), QMessageBox::Ok, frm_Main);
         box.show();
+        QMessageBox upload(QMessageBox::Information,
+                           QCoreApplication::translate("Tfrm_Main", "Uploading to %1").arg(QStringLiteral("Dropbox")),
+                           QStringLiteral("?"), QMessageBox::Ok, frm_Main);
+        upload.show();
         QTest::qWait(10);
         for (QWidget* window : {static_cast<QWidget*>(&files), static_cast<QWidget*>(&details),
                                 static_cast<QWidget*>(frm_Recognize)}) {
             SCOPED_TRACE(window->metaObject()->className());
             EXPECT_EQ(CutOffTexts(window), QStringList());
         }
-        EXPECT_TRUE(TitleFits(box)) << box.windowTitle().toStdString() << " in " << box.width();
+        for (const QMessageBox* titled : {&box, &upload})
+            EXPECT_TRUE(TitleFits(*titled)) << titled->windowTitle().toStdString() << " in " << titled->width();
     }
 }
 

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 
+#include <QLocale>
+
 namespace quillow {
 
 double MeasureFactorOf(TRulerMeasure measure, double currentFactor)
@@ -80,7 +82,10 @@ QString TickLabel(double value, int decimals)
 {
     const double power = std::pow(10.0, decimals);
     const double rounded = std::nearbyint(value * power) / power;
-    return QString::number(rounded + 0.0, 'g', 15);  // + 0.0: no "-0"
+    // A ruler's numbers are short: no thousands separator between its ticks.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(rounded + 0.0, 'g', 15);  // + 0.0: no "-0"
 }
 
 std::vector<RulerTick> ScaleTicks(const RulerScale& scale, int minPixelsPerBigStep, int endPos,

@@ -43,7 +43,7 @@ double MajorStep(double leastUnitsPerBigStep);
 // Decimals the numbers need for ticks this far apart.
 int LabelDecimals(double interval);
 // The number written at a tick: rounded half to even to the decimals, in the
-// general 15-digit form.
+// general 15-digit form, as the interface language writes numbers.
 QString TickLabel(double value, int decimals);
 
 enum class TickKind { Large, Middle, Small };

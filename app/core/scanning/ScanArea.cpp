@@ -16,9 +16,9 @@ double FloorTo2Decimals(double x)
     return std::floor(x * 100.0 + kTolerance) / 100.0;
 }
 
-QString ShortestDecimalText(double value)
+QString ShortestDecimalText(double value, const QLocale& locale)
 {
-    return QString::number(value + 0.0, 'g', QLocale::FloatingPointShortest);
+    return locale.toString(value + 0.0, 'g', QLocale::FloatingPointShortest);
 }
 
 ScanRect ClampSelectionRect(const ScanRect& old, ScanRect r, DragState drag, int width, int height)
@@ -75,8 +75,8 @@ QString ScanAreaSizeText(const ScanRect& rect, int dpi, int units)
             .arg(qint64(std::nearbyint(inchesHigh * 25.4)));
     }
     return QCoreApplication::translate("Tfrm_Main", "%1 x %2 in")
-        .arg(ShortestDecimalText(FloorTo2Decimals(inchesWide)),
-             ShortestDecimalText(FloorTo2Decimals(inchesHigh)));
+        .arg(ShortestDecimalText(FloorTo2Decimals(inchesWide), QLocale()),
+             ShortestDecimalText(FloorTo2Decimals(inchesHigh), QLocale()));
 }
 
 }  // namespace quillow

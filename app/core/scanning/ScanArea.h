@@ -1,6 +1,7 @@
 #pragma once
 // The scan area: a rectangle in preview-bitmap pixels, its limits while the
 // user drags it, and its size as the status bar shows it.
+#include <QLocale>
 #include <QString>
 
 namespace quillow {
@@ -8,8 +9,9 @@ namespace quillow {
 // The largest multiple of 0.01 not above x. Works on whole hundredths with a
 // small tolerance, so a value meant as 0.29 stays 0.29 instead of 0.28.
 double FloorTo2Decimals(double x);
-// The shortest decimal text of a value, as readouts and the log write it.
-QString ShortestDecimalText(double value);
+// The shortest decimal text of a value: the log's is the C locale's, a
+// readout's the interface language's.
+QString ShortestDecimalText(double value, const QLocale& locale = QLocale::c());
 
 struct ScanRect {
     float Left = 0, Top = 0, Right = 0, Bottom = 0;
@@ -40,7 +42,8 @@ ScanRect ClampSelectionRect(const ScanRect& oldRect, ScanRect newRect, DragState
 
 enum { UnitsMillimetres = 2 };
 // "8.5 x 11 in", or "216 x 279 mm" with units 2. dpi is pixels per inch of
-// the rectangle; an unusable dpi gives an empty text. In the interface language.
+// the rectangle; an unusable dpi gives an empty text. In the interface language,
+// numbers written as it writes them.
 QString ScanAreaSizeText(const ScanRect& rect, int dpi, int units);
 
 }  // namespace quillow

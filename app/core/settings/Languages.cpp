@@ -10,13 +10,31 @@ namespace {
 struct Language {
     const char* name;
     const char* code;
+    const char* ownName;  // as the language's speakers write it, UTF-8
 };
 
 constexpr Language kLanguages[] = {
-    {"English", "en"},  {"Russian", "ru"},   {"German", "de"},    {"Italian", "it"},
-    {"Spanish", "es"},  {"French", "fr"},    {"Portuguese", "pt"}, {"Armenian", "hy"},
-    {"Hungarian", "hu"}, {"Latvian", "lv"}, {"Slovenian", "sl"}, {"Polish", "pl"},
+    {"English", "en", "English"},
+    {"Russian", "ru", "Русский"},
+    {"German", "de", "Deutsch"},
+    {"Italian", "it", "Italiano"},
+    {"Spanish", "es", "Español"},
+    {"French", "fr", "Français"},
+    {"Portuguese", "pt", "Português"},
+    {"Armenian", "hy", "Հայերեն"},
+    {"Hungarian", "hu", "Magyar"},
+    {"Latvian", "lv", "Latviešu"},
+    {"Slovenian", "sl", "Slovenščina"},
+    {"Polish", "pl", "Polski"},
 };
+
+const Language* FindLanguage(const QString& name)
+{
+    for (const Language& language : kLanguages)
+        if (name == QLatin1StringView(language.name))
+            return &language;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -31,12 +49,16 @@ const QStringList& LanguageNames()
     return names;
 }
 
+QString LanguageOwnName(const QString& name)
+{
+    const Language* language = FindLanguage(name);
+    return language ? QString::fromUtf8(language->ownName) : QString();
+}
+
 QString LanguageCode(const QString& name)
 {
-    for (const Language& language : kLanguages)
-        if (name == QLatin1StringView(language.name))
-            return QString::fromLatin1(language.code);
-    return {};
+    const Language* language = FindLanguage(name);
+    return language ? QString::fromLatin1(language->code) : QString();
 }
 
 TranslationDispatcher::TranslationDispatcher(QString translationsFolder) : folder_(std::move(translationsFolder)) {}
@@ -79,6 +101,9 @@ bool TranslationDispatcher::SetLanguage(const QString& name)
         translator_ = std::move(translator);
     }
     language_ = name;
+    // Numbers, dates and sizes, ours and Qt's, as the language writes them;
+    // what is stored is written in the C locale's form.
+    QLocale::setDefault(QLocale(code));
     if (!loaded && !qtLoaded) {
         // Nothing installed or removed means no event from Qt: tell the windows anyway.
         QEvent change(QEvent::LanguageChange);

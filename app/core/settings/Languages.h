@@ -1,6 +1,6 @@
 #pragma once
-// The interface languages. The English names are what the settings store and
-// what the settings window lists; each maps to one translation file.
+// The interface languages. The English names are what the settings store; the
+// settings window lists each in its own name. Each maps to one translation file.
 #include <QString>
 #include <QStringList>
 
@@ -11,11 +11,16 @@ class QTranslator;
 // The twelve names in their fixed order ("English" first).
 const QStringList& LanguageNames();
 
+// A language in its own name, as its speakers read it in a list of languages
+// ("Russian" -> "Русский"); empty for an unknown name.
+QString LanguageOwnName(const QString& name);
+
 // The file tag of a language name ("Russian" -> "ru"); empty for an unknown name.
 QString LanguageCode(const QString& name);
 
 // Switches the whole program's language at run time: installs the translator of
-// the chosen language, which makes Qt send LanguageChange to every window.
+// the chosen language, which makes Qt send LanguageChange to every window, and
+// makes the language's locale the default one.
 class TranslationDispatcher {
 public:
     explicit TranslationDispatcher(QString translationsFolder = QStringLiteral(":/i18n"));
