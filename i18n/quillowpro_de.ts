@@ -631,7 +631,7 @@ Soll sie überschrieben werden?</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation>Verwerfen</translation>
+        <translation>Nicht speichern</translation>
     </message>
     <message>
         <source>Help</source>
@@ -666,7 +666,7 @@ Soll sie überschrieben werden?</translation>
     </message>
     <message>
         <source>&amp;Options &lt;&lt;</source>
-        <translation>&amp;Einstellungen &lt;&lt; </translation>
+        <translation>&amp;Einstellungen &lt;&lt;</translation>
     </message>
     <message>
         <source>Print to File (PDF)</source>
@@ -737,7 +737,7 @@ Soll sie überschrieben werden?</translation>
     <message>
         <source>%1 is a directory.
 Please choose a different file name.</source>
-        <translation>%1 ist ein Verzeichnis.
+        <translation>%1 ist ein Ordner.
 Bitte wählen Sie einen anderen Dateinamen.</translation>
     </message>
     <message>
@@ -761,7 +761,7 @@ Bitte wählen Sie einen anderen Dateinamen.</translation>
     <message>
         <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
 Please turn one of those options off.</source>
-        <translation>Die Einstellungen &quot;Seiten pro Blatt&quot; und &quot;Seiten-Satz&quot; können nicht zusammen verwendet werden.
+        <translation>Die Einstellungen &quot;Seiten pro Blatt&quot; und &quot;Seitenauswahl&quot; können nicht zusammen verwendet werden.
 Bitte deaktivieren Sie eine der beiden.</translation>
     </message>
     <message>
@@ -855,7 +855,7 @@ Bitte deaktivieren Sie eine der beiden.</translation>
     </message>
     <message>
         <source>Page Set:</source>
-        <translation>Seiten-Satz:</translation>
+        <translation>Seitenauswahl:</translation>
     </message>
     <message>
         <source>Output Settings</source>
@@ -935,6 +935,13 @@ Bitte deaktivieren Sie eine der beiden.</translation>
     <message>
         <source>Preview</source>
         <translation>Vorschau</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
     </message>
 </context>
 <context>
@@ -1078,7 +1085,7 @@ Es ist im Paket %2 enthalten.</translation>
     <message>
         <source>en</source>
         <comment>gettext language code</comment>
-        <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
+        <extracomment>The folder of this language and variant among the system&apos;s gettext catalogues, such as &quot;de&quot; or &quot;pt_BR&quot;; none of another variant.</extracomment>
         <translation>de</translation>
     </message>
     <message>
@@ -1829,7 +1836,7 @@ Mögliche Ursachen für diesen Fehler:
     </message>
     <message>
         <source>Uploading to %1</source>
-        <translation>Hochladen zu %1</translation>
+        <translation>Wird auf %1 hochgeladen</translation>
     </message>
     <message>
         <source>Click OK when ready or Cancel to abort</source>
@@ -2256,9 +2263,12 @@ Möchten Sie vor dem Schließen alle Seiten speichern?</translation>
         <source>Searched in:</source>
         <translation>Gesucht in:</translation>
     </message>
-    <message>
-        <source>Cancelled after %1 of %2 pages.</source>
-        <translation>Abgebrochen nach %1 von %2 Seiten.</translation>
+    <message numerus="yes">
+        <source>Cancelled after %n of %1 pages.</source>
+        <translation>
+            <numerusform>Abgebrochen nach %n von %1 Seiten.</numerusform>
+            <numerusform>Abgebrochen nach %n von %1 Seiten.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Recognition replaces the text that was typed or changed by hand.

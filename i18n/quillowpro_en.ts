@@ -938,6 +938,13 @@ Please turn one of those options off.</translation>
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+</context>
+<context>
     <name>QWidgetTextControl</name>
     <message>
         <source>&amp;Undo</source>
@@ -1078,7 +1085,7 @@ It comes with the package %2.</translation>
     <message>
         <source>en</source>
         <comment>gettext language code</comment>
-        <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
+        <extracomment>The folder of this language and variant among the system&apos;s gettext catalogues, such as &quot;de&quot; or &quot;pt_BR&quot;; none of another variant.</extracomment>
         <translation>en</translation>
     </message>
     <message>
@@ -2256,9 +2263,12 @@ Do you want to save all pages before closing?</translation>
         <source>Searched in:</source>
         <translation>Searched in:</translation>
     </message>
-    <message>
-        <source>Cancelled after %1 of %2 pages.</source>
-        <translation>Cancelled after %1 of %2 pages.</translation>
+    <message numerus="yes">
+        <source>Cancelled after %n of %1 pages.</source>
+        <translation>
+            <numerusform>Cancelled after %n of %1 pages.</numerusform>
+            <numerusform>Cancelled after %n of %1 pages.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Recognition replaces the text that was typed or changed by hand.

@@ -146,7 +146,7 @@ La página escaneada se conserva en %3.</translation>
     </message>
     <message>
         <source>Job Control</source>
-        <translation>Control de Trabajos</translation>
+        <translation>Control de trabajos</translation>
     </message>
     <message>
         <source>Scheduled printing:</source>
@@ -170,15 +170,15 @@ La página escaneada se conserva en %3.</translation>
     </message>
     <message>
         <source>Second Shift (16:00 to 23:59)</source>
-        <translation>Segundo cambio (16:00 a 23:59)</translation>
+        <translation>Segundo turno (16:00 a 23:59)</translation>
     </message>
     <message>
         <source>Third Shift (00:00 to 07:59)</source>
-        <translation>Tercer cambio (00:00 a 07:59)</translation>
+        <translation>Tercer turno (00:00 a 07:59)</translation>
     </message>
     <message>
         <source>Weekend (Saturday to Sunday)</source>
-        <translation>Fin de semana (Sábado a Domingo)</translation>
+        <translation>Fin de semana (sábado a domingo)</translation>
     </message>
     <message>
         <source>Specific Time</source>
@@ -273,11 +273,11 @@ La página escaneada se conserva en %3.</translation>
     </message>
     <message>
         <source>File &amp;name:</source>
-        <translation>&amp;Nombre de fichero:</translation>
+        <translation>&amp;Nombre de archivo:</translation>
     </message>
     <message>
         <source>Files of type:</source>
-        <translation>Ficheros de tipo:</translation>
+        <translation>Archivos de tipo:</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -301,7 +301,7 @@ La página escaneada se conserva en %3.</translation>
     </message>
     <message>
         <source>Parent Directory</source>
-        <translation>Directorio superior</translation>
+        <translation>Carpeta superior</translation>
     </message>
     <message>
         <source>Create New Folder</source>
@@ -325,7 +325,7 @@ La página escaneada se conserva en %3.</translation>
     </message>
     <message>
         <source>Go to the parent directory</source>
-        <translation>r al directorio superior</translation>
+        <translation>Ir a la carpeta superior</translation>
     </message>
     <message>
         <source>Create a New Folder</source>
@@ -353,15 +353,15 @@ La página escaneada se conserva en %3.</translation>
     </message>
     <message>
         <source>Directory:</source>
-        <translation>Directorio:</translation>
+        <translation>Carpeta:</translation>
     </message>
     <message>
         <source>Directories</source>
-        <translation>Directorios</translation>
+        <translation>Carpetas</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation>Todos los ficheros (*)</translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
@@ -369,11 +369,11 @@ La página escaneada se conserva en %3.</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;Borrar</translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>Show &amp;hidden files</source>
-        <translation>Mostrar los fic&amp;heros ocultos</translation>
+        <translation>Mostrar los arc&amp;hivos ocultos</translation>
     </message>
     <message>
         <source>&amp;New Folder</source>
@@ -385,12 +385,12 @@ La página escaneada se conserva en %3.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete &apos;%1&apos;?</source>
-        <translation>¿Está seguro de que quiere borrar «%1»?</translation>
+        <translation>¿Está seguro de que quiere eliminar «%1»?</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation>El fichero %1 ya existe.
+        <translation>El archivo %1 ya existe.
 ¿Desea reemplazarlo?</translation>
     </message>
 </context>
@@ -682,7 +682,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Print To File ...</source>
-        <translation>Imprimir a fichero...</translation>
+        <translation>Imprimir a archivo...</translation>
     </message>
     <message>
         <source>All Pages</source>
@@ -710,7 +710,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Right to Left, Top to Bottom</source>
-        <translation>Derecha A izquierda, arriba a abajo</translation>
+        <translation>Derecha a izquierda, arriba a abajo</translation>
     </message>
     <message>
         <source>Bottom to Top, Left to Right</source>
@@ -737,14 +737,14 @@ Do you want to overwrite it?</source>
     <message>
         <source>%1 is a directory.
 Please choose a different file name.</source>
-        <translation>%1 es un directorio.
-Elija un nombre de fichero diferente.</translation>
+        <translation>%1 es una carpeta.
+Elija un nombre de archivo diferente.</translation>
     </message>
     <message>
         <source>File %1 is not writable.
 Please choose a different file name.</source>
-        <translation>No se puede escribir en el fichero %1.
-Elija un nombre de fichero diferente.</translation>
+        <translation>No se puede escribir en el archivo %1.
+Elija un nombre de archivo diferente.</translation>
     </message>
     <message>
         <source>Invalid Pages Definition</source>
@@ -761,8 +761,8 @@ Elija un nombre de fichero diferente.</translation>
     <message>
         <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
 Please turn one of those options off.</source>
-        <translation>Opciones «Páginas por Hoja» y «Set de Páginas» No pueden ser usadas a la vez.
-Por favor desactiva una de las opciones.</translation>
+        <translation>Las opciones «Páginas por hoja» y «Conjunto de páginas» no se pueden usar a la vez.
+Desactive una de ellas.</translation>
     </message>
     <message>
         <source>Duplex Settings Conflicts</source>
@@ -823,7 +823,7 @@ Por favor desactiva una de las opciones.</translation>
     </message>
     <message>
         <source>Print range</source>
-        <translation>Imprimir el intervalo</translation>
+        <translation>Intervalo de impresión</translation>
     </message>
     <message>
         <source>Print all</source>
@@ -847,7 +847,7 @@ Por favor desactiva una de las opciones.</translation>
     </message>
     <message>
         <source>Current Page</source>
-        <translation>Página Actual</translation>
+        <translation>Página actual</translation>
     </message>
     <message>
         <source>Selection</source>
@@ -855,7 +855,7 @@ Por favor desactiva una de las opciones.</translation>
     </message>
     <message>
         <source>Page Set:</source>
-        <translation>Set de páginas:</translation>
+        <translation>Conjunto de páginas:</translation>
     </message>
     <message>
         <source>Output Settings</source>
@@ -867,7 +867,7 @@ Por favor desactiva una de las opciones.</translation>
     </message>
     <message>
         <source>Collate</source>
-        <translation>Recopilar</translation>
+        <translation>Intercalar</translation>
     </message>
     <message>
         <source>Reverse</source>
@@ -930,11 +930,18 @@ Por favor desactiva una de las opciones.</translation>
     </message>
     <message>
         <source>Output &amp;file:</source>
-        <translation>&amp;Fichero de salida:</translation>
+        <translation>&amp;Archivo de salida:</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Previsualización</translation>
+        <translation>Vista previa</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
     </message>
 </context>
 <context>
@@ -1078,7 +1085,7 @@ Se incluye en el paquete %2.</translation>
     <message>
         <source>en</source>
         <comment>gettext language code</comment>
-        <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
+        <extracomment>The folder of this language and variant among the system&apos;s gettext catalogues, such as &quot;de&quot; or &quot;pt_BR&quot;; none of another variant.</extracomment>
         <translation>es</translation>
     </message>
     <message>
@@ -2254,11 +2261,14 @@ Do you want to save all pages before closing?</source>
     </message>
     <message>
         <source>Searched in:</source>
-        <translation>Carpetas buscadas:</translation>
+        <translation>Se buscó en:</translation>
     </message>
-    <message>
-        <source>Cancelled after %1 of %2 pages.</source>
-        <translation>Cancelado tras %1 de %2 páginas.</translation>
+    <message numerus="yes">
+        <source>Cancelled after %n of %1 pages.</source>
+        <translation>
+            <numerusform>Cancelado tras %n de %1 páginas.</numerusform>
+            <numerusform>Cancelado tras %n de %1 páginas.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Recognition replaces the text that was typed or changed by hand.

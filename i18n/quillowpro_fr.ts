@@ -182,7 +182,7 @@ La page numérisée est conservée dans %3.</translation>
     </message>
     <message>
         <source>Specific Time</source>
-        <translation>Temps spécifique</translation>
+        <translation>Heure précise</translation>
     </message>
     <message>
         <source>Billing information:</source>
@@ -321,23 +321,23 @@ La page numérisée est conservée dans %3.</translation>
     </message>
     <message>
         <source>Go forward</source>
-        <translation>Va à l&apos;élément suivant</translation>
+        <translation>Aller à l&apos;élément suivant</translation>
     </message>
     <message>
         <source>Go to the parent directory</source>
-        <translation>Va au dossier parent</translation>
+        <translation>Aller au dossier parent</translation>
     </message>
     <message>
         <source>Create a New Folder</source>
-        <translation>Crée un nouveau dossier</translation>
+        <translation>Créer un nouveau dossier</translation>
     </message>
     <message>
         <source>Change to list view mode</source>
-        <translation>Affiche la vue sous forme de liste</translation>
+        <translation>Afficher la vue sous forme de liste</translation>
     </message>
     <message>
         <source>Change to detail view mode</source>
-        <translation>Affichage la vue sous forme détaillée</translation>
+        <translation>Afficher la vue détaillée</translation>
     </message>
     <message>
         <source>Sidebar</source>
@@ -385,12 +385,12 @@ La page numérisée est conservée dans %3.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete &apos;%1&apos;?</source>
-        <translation>Êtes-vous sûr de vouloir supprimer &quot;%1&quot; ?</translation>
+        <translation>Êtes-vous sûr de vouloir supprimer « %1 » ?</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation>Le fichier %1 existe déjà
+        <translation>Le fichier %1 existe déjà.
 Voulez-vous l&apos;écraser ?</translation>
     </message>
 </context>
@@ -698,7 +698,7 @@ Voulez-vous l&apos;écraser ?</translation>
     </message>
     <message>
         <source>Left to Right, Top to Bottom</source>
-        <translation>De gauche à droite puis  de haut en bas</translation>
+        <translation>De gauche à droite puis de haut en bas</translation>
     </message>
     <message>
         <source>Left to Right, Bottom to Top</source>
@@ -731,8 +731,8 @@ Voulez-vous l&apos;écraser ?</translation>
     <message>
         <source>%1 already exists.
 Do you want to overwrite it?</source>
-        <translation>%1 existe.
-Voulez-vous l&apos;écraser&#xa0;?</translation>
+        <translation>%1 existe déjà.
+Voulez-vous l&apos;écraser ?</translation>
     </message>
     <message>
         <source>%1 is a directory.
@@ -756,12 +756,12 @@ Veuillez choisir un nom de fichier différent.</translation>
     </message>
     <message>
         <source>The &apos;From&apos; value cannot be greater than the &apos;To&apos; value.</source>
-        <translation>La valeur &quot;De&quot; ne peut pas être plus grande que la valeur &quot;à&quot;.</translation>
+        <translation>La valeur « De » ne peut pas être plus grande que la valeur « À ».</translation>
     </message>
     <message>
         <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
 Please turn one of those options off.</source>
-        <translation>Les options &quot;Pages par feuille&quot; et &quot;Configuration de la page&quot; ne peuvent pas être utilisées ensemble.
+        <translation>Les options « Pages par feuille » et « Ensemble de pages » ne peuvent pas être utilisées ensemble.
 Veuillez désactiver l&apos;une de ces options.</translation>
     </message>
     <message>
@@ -823,7 +823,7 @@ Veuillez désactiver l&apos;une de ces options.</translation>
     </message>
     <message>
         <source>Print range</source>
-        <translation>Imprimer la sélection</translation>
+        <translation>Plage d&apos;impression</translation>
     </message>
     <message>
         <source>Print all</source>
@@ -855,7 +855,7 @@ Veuillez désactiver l&apos;une de ces options.</translation>
     </message>
     <message>
         <source>Page Set:</source>
-        <translation>Configuration de la page :</translation>
+        <translation>Ensemble de pages :</translation>
     </message>
     <message>
         <source>Output Settings</source>
@@ -887,7 +887,7 @@ Veuillez désactiver l&apos;une de ces options.</translation>
     </message>
     <message>
         <source>Grayscale</source>
-        <translation>Dégradé de gris</translation>
+        <translation>Niveaux de gris</translation>
     </message>
     <message>
         <source>Double Sided Printing</source>
@@ -935,6 +935,13 @@ Veuillez désactiver l&apos;une de ces options.</translation>
     <message>
         <source>Preview</source>
         <translation>Aperçu</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
     </message>
 </context>
 <context>
@@ -1078,7 +1085,7 @@ Il est fourni par le paquet %2.</translation>
     <message>
         <source>en</source>
         <comment>gettext language code</comment>
-        <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
+        <extracomment>The folder of this language and variant among the system&apos;s gettext catalogues, such as &quot;de&quot; or &quot;pt_BR&quot;; none of another variant.</extracomment>
         <translation>fr</translation>
     </message>
     <message>
@@ -2256,9 +2263,12 @@ Voulez-vous enregistrer toutes les pages avant de fermer ?</translation>
         <source>Searched in:</source>
         <translation>Dossiers parcourus :</translation>
     </message>
-    <message>
-        <source>Cancelled after %1 of %2 pages.</source>
-        <translation>Annulé après %1 pages sur %2.</translation>
+    <message numerus="yes">
+        <source>Cancelled after %n of %1 pages.</source>
+        <translation>
+            <numerusform>Annulé après %n page sur %1.</numerusform>
+            <numerusform>Annulé après %n pages sur %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Recognition replaces the text that was typed or changed by hand.

@@ -154,11 +154,11 @@ A beolvasott oldal itt marad: %3.</translation>
     </message>
     <message>
         <source>Print Immediately</source>
-        <translation>Nyomtatás azonnal</translation>
+        <translation>Azonnali nyomtatás</translation>
     </message>
     <message>
         <source>Hold Indefinitely</source>
-        <translation>Tartás határozatlan időre</translation>
+        <translation>Visszatartás határozatlan ideig</translation>
     </message>
     <message>
         <source>Day (06:00 to 17:59)</source>
@@ -194,7 +194,7 @@ A beolvasott oldal itt marad: %3.</translation>
     </message>
     <message>
         <source>Banner Pages</source>
-        <translation>Reklám oldalak</translation>
+        <translation>Fedőlapok</translation>
     </message>
     <message>
         <source>Start:</source>
@@ -301,7 +301,7 @@ A beolvasott oldal itt marad: %3.</translation>
     </message>
     <message>
         <source>Parent Directory</source>
-        <translation>Szülőkönyvtár</translation>
+        <translation>Szülőmappa</translation>
     </message>
     <message>
         <source>Create New Folder</source>
@@ -325,7 +325,7 @@ A beolvasott oldal itt marad: %3.</translation>
     </message>
     <message>
         <source>Go to the parent directory</source>
-        <translation>Ugrás a szülőkönyvtárba</translation>
+        <translation>Ugrás a szülőmappába</translation>
     </message>
     <message>
         <source>Create a New Folder</source>
@@ -353,11 +353,11 @@ A beolvasott oldal itt marad: %3.</translation>
     </message>
     <message>
         <source>Directory:</source>
-        <translation>Könyvtár:</translation>
+        <translation>Mappa:</translation>
     </message>
     <message>
         <source>Directories</source>
-        <translation>Könyvtárak</translation>
+        <translation>Mappák</translation>
     </message>
     <message>
         <source>All Files (*)</source>
@@ -453,11 +453,11 @@ Szeretné lecserélni?</translation>
     <name>QMessageBox</name>
     <message>
         <source>Show Details...</source>
-        <translation>Részletek megjelenítése…</translation>
+        <translation>Részletek megjelenítése...</translation>
     </message>
     <message>
         <source>Hide Details...</source>
-        <translation>Részletek elrejtése…</translation>
+        <translation>Részletek elrejtése...</translation>
     </message>
 </context>
 <context>
@@ -682,7 +682,7 @@ Szeretné lecserélni?</translation>
     </message>
     <message>
         <source>Print To File ...</source>
-        <translation>Nyomtatás fájlba…</translation>
+        <translation>Nyomtatás fájlba...</translation>
     </message>
     <message>
         <source>All Pages</source>
@@ -710,7 +710,7 @@ Szeretné lecserélni?</translation>
     </message>
     <message>
         <source>Right to Left, Top to Bottom</source>
-        <translation>Balról jobbra, fentről lefelé</translation>
+        <translation>Jobbról balra, fentről lefelé</translation>
     </message>
     <message>
         <source>Bottom to Top, Left to Right</source>
@@ -737,7 +737,7 @@ Szeretné felülírni?</translation>
     <message>
         <source>%1 is a directory.
 Please choose a different file name.</source>
-        <translation>A(z) %1 egy könyvtár.
+        <translation>A(z) %1 egy mappa.
 Válasszon egy másik fájlnevet.</translation>
     </message>
     <message>
@@ -938,6 +938,13 @@ Kapcsoljon ki ezen beállítások közül egyet.</translation>
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Space</source>
+        <translation>Szóköz</translation>
+    </message>
+</context>
+<context>
     <name>QWidgetTextControl</name>
     <message>
         <source>&amp;Undo</source>
@@ -1025,65 +1032,65 @@ A(z) %2 csomag tartalmazza.</translation>
     <name>ScanKit</name>
     <message>
         <source>No scanner is open.</source>
-        <translation>Nincs megnyitott szkenner.</translation>
+        <translation>Nincs megnyitott lapolvasó.</translation>
     </message>
     <message>
         <source>The scanner is not responding.</source>
-        <translation>A szkenner nem válaszol.</translation>
+        <translation>A lapolvasó nem válaszol.</translation>
     </message>
     <message>
         <source>The scanner stopped: %1</source>
-        <translation>A szkenner leállt: %1</translation>
+        <translation>A lapolvasó leállt: %1</translation>
     </message>
     <message>
         <source>The scanner sent a kind of frame the kit cannot read.</source>
-        <translation>A szkenner olvashatatlan típusú képkockát küldött.</translation>
+        <translation>A lapolvasó olvashatatlan típusú képkockát küldött.</translation>
     </message>
     <message>
         <source>The scanner sent a frame with an impossible line length.</source>
-        <translation>A szkenner lehetetlen sorhosszúságú képkockát küldött.</translation>
+        <translation>A lapolvasó lehetetlen sorhosszúságú képkockát küldött.</translation>
     </message>
     <message>
         <source>The scanner sent frames that do not belong to one page.</source>
-        <translation>A szkenner nem egy oldalhoz tartozó képkockákat küldött.</translation>
+        <translation>A lapolvasó nem egy oldalhoz tartozó képkockákat küldött.</translation>
     </message>
     <message>
         <source>The scanner sent no image.</source>
-        <translation>A szkenner nem küldött képet.</translation>
+        <translation>A lapolvasó nem küldött képet.</translation>
     </message>
     <message>
         <source>The scanner&apos;s page could not be held as an image.</source>
-        <translation>A szkenner oldala nem tárolható képként.</translation>
+        <translation>A lapolvasó oldala nem tárolható képként.</translation>
     </message>
     <message>
         <source>The scanner mixed whole and per-channel frames.</source>
-        <translation>A szkenner teljes és csatornánkénti képkockákat kevert.</translation>
+        <translation>A lapolvasó teljes és csatornánkénti képkockákat kevert.</translation>
     </message>
     <message>
         <source>The scanner sent too few colour frames.</source>
-        <translation>A szkenner túl kevés színes képkockát küldött.</translation>
+        <translation>A lapolvasó túl kevés színes képkockát küldött.</translation>
     </message>
     <message>
         <source>The scanner library could not be started.</source>
-        <translation>A szkennerkönyvtár nem indítható el.</translation>
+        <translation>A lapolvasókönyvtár nem indítható el.</translation>
     </message>
     <message>
         <source>No scanner named &quot;%1&quot; was found.</source>
-        <translation>Nem található „%1” nevű szkenner.</translation>
+        <translation>Nem található „%1” nevű lapolvasó.</translation>
     </message>
     <message>
         <source>The scanner &quot;%1&quot; could not be opened: %2</source>
-        <translation>A(z) „%1” szkenner nem nyitható meg: %2</translation>
+        <translation>A(z) „%1” lapolvasó nem nyitható meg: %2</translation>
     </message>
     <message>
         <source>en</source>
         <comment>gettext language code</comment>
-        <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
+        <extracomment>The folder of this language and variant among the system&apos;s gettext catalogues, such as &quot;de&quot; or &quot;pt_BR&quot;; none of another variant.</extracomment>
         <translation>hu</translation>
     </message>
     <message>
         <source>The scanner sent samples of a bit depth the kit cannot read.</source>
-        <translation>A szkenner olvashatatlan bitmélységű mintákat küldött.</translation>
+        <translation>A lapolvasó olvashatatlan bitmélységű mintákat küldött.</translation>
     </message>
 </context>
 <context>
@@ -1812,7 +1819,7 @@ A hiba lehetséges okai:
     </message>
     <message>
         <source>%1 was sent to %2, but no answer came back. The upload is not confirmed: the page may or may not have arrived.</source>
-        <translation>%1 el lett küldve ide: %2, de nem érkezett válasz. A feltöltés nincs megerősítve: lehet, hogy az oldal megérkezett, lehet, hogy nem.</translation>
+        <translation>A(z) %1 elküldve ide: %2, de nem érkezett válasz. A feltöltés nincs megerősítve: lehet, hogy az oldal megérkezett, lehet, hogy nem.</translation>
     </message>
     <message>
         <source>%2 did not confirm that %1 was stored.</source>
@@ -1820,11 +1827,11 @@ A hiba lehetséges okai:
     </message>
     <message>
         <source>You declined the sign-in at %1, so nothing was uploaded.</source>
-        <translation>Ön elutasította a bejelentkezést itt: %1, ezért semmi sem lett feltöltve.</translation>
+        <translation>Ön elutasította a bejelentkezést itt: %1, ezért semmi nem töltődött fel.</translation>
     </message>
     <message>
         <source>The sign-in at %1 took too long and has expired, so nothing was uploaded. Choose the command again to sign in.</source>
-        <translation>A bejelentkezés itt: %1 túl sokáig tartott, és lejárt, ezért semmi sem lett feltöltve. A bejelentkezéshez válassza újra a parancsot.</translation>
+        <translation>A(z) %1 bejelentkezés túl sokáig tartott és lejárt, ezért semmi nem töltődött fel. A bejelentkezéshez válassza újra a parancsot.</translation>
     </message>
     <message>
         <source>Uploading to %1</source>
@@ -1836,7 +1843,7 @@ A hiba lehetséges okai:
     </message>
     <message>
         <source>Authorization cancelled by user</source>
-        <translation>A hitelesítést a felhasználó megszakította</translation>
+        <translation>Az engedélyezést a felhasználó megszakította</translation>
     </message>
 </context>
 <context>
@@ -2255,9 +2262,11 @@ Menti az összes oldalt bezárás előtt?</translation>
         <source>Searched in:</source>
         <translation>Átkeresett mappák:</translation>
     </message>
-    <message>
-        <source>Cancelled after %1 of %2 pages.</source>
-        <translation>Megszakítva %1/%2 oldal után.</translation>
+    <message numerus="yes">
+        <source>Cancelled after %n of %1 pages.</source>
+        <translation>
+            <numerusform>Megszakítva %n/%1 oldal után.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Recognition replaces the text that was typed or changed by hand.

@@ -135,7 +135,7 @@ The scanned page is kept in %3.</source>
     <message>
         <source>Folder</source>
         <comment>All other platforms</comment>
-        <translation>Թղթապանակ</translation>
+        <translation>Պանակ</translation>
     </message>
 </context>
 <context>
@@ -301,11 +301,11 @@ The scanned page is kept in %3.</source>
     </message>
     <message>
         <source>Parent Directory</source>
-        <translation>Վերադաս թղթապանակ</translation>
+        <translation>Վերադաս պանակ</translation>
     </message>
     <message>
         <source>Create New Folder</source>
-        <translation>Ստեղծել նոր թղթապանակ</translation>
+        <translation>Ստեղծել նոր պանակ</translation>
     </message>
     <message>
         <source>List View</source>
@@ -325,11 +325,11 @@ The scanned page is kept in %3.</source>
     </message>
     <message>
         <source>Go to the parent directory</source>
-        <translation>Անցնել վերադաս թղթապանակ</translation>
+        <translation>Անցնել վերադաս պանակ</translation>
     </message>
     <message>
         <source>Create a New Folder</source>
-        <translation>Ստեղծել նոր թղթապանակ</translation>
+        <translation>Ստեղծել նոր պանակ</translation>
     </message>
     <message>
         <source>Change to list view mode</source>
@@ -353,11 +353,11 @@ The scanned page is kept in %3.</source>
     </message>
     <message>
         <source>Directory:</source>
-        <translation>Թղթապանակ:</translation>
+        <translation>Պանակ:</translation>
     </message>
     <message>
         <source>Directories</source>
-        <translation>Թղթապանակներ</translation>
+        <translation>Պանակներ</translation>
     </message>
     <message>
         <source>All Files (*)</source>
@@ -377,11 +377,11 @@ The scanned page is kept in %3.</source>
     </message>
     <message>
         <source>&amp;New Folder</source>
-        <translation>&amp;Նոր թղթապանակ</translation>
+        <translation>&amp;Նոր պանակ</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation>Նոր թղթապանակ</translation>
+        <translation>Նոր պանակ</translation>
     </message>
     <message>
         <source>Are you sure you want to delete &apos;%1&apos;?</source>
@@ -390,7 +390,7 @@ The scanned page is kept in %3.</source>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation>%1-ն արդեն գոյություն ունի։
+        <translation>%1-ը արդեն գոյություն ունի։
 Փոխարինե՞լ այն։</translation>
     </message>
 </context>
@@ -731,13 +731,13 @@ Do you want to replace it?</source>
     <message>
         <source>%1 already exists.
 Do you want to overwrite it?</source>
-        <translation>%1-ն արդեն գոյություն ունի։
+        <translation>%1-ը արդեն գոյություն ունի։
 Վերագրե՞լ այն։</translation>
     </message>
     <message>
         <source>%1 is a directory.
 Please choose a different file name.</source>
-        <translation>%1-ը թղթապանակ է։
+        <translation>%1-ը պանակ է։
 Ընտրեք ֆայլի այլ անուն։</translation>
     </message>
     <message>
@@ -938,6 +938,13 @@ Please turn one of those options off.</source>
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Space</source>
+        <translation>Բացատ</translation>
+    </message>
+</context>
+<context>
     <name>QWidgetTextControl</name>
     <message>
         <source>&amp;Undo</source>
@@ -1078,7 +1085,7 @@ It comes with the package %2.</source>
     <message>
         <source>en</source>
         <comment>gettext language code</comment>
-        <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
+        <extracomment>The folder of this language and variant among the system&apos;s gettext catalogues, such as &quot;de&quot; or &quot;pt_BR&quot;; none of another variant.</extracomment>
         <translation>hy</translation>
     </message>
     <message>
@@ -1813,7 +1820,7 @@ Find below possible reasons for this error:
     </message>
     <message>
         <source>%1 was sent to %2, but no answer came back. The upload is not confirmed: the page may or may not have arrived.</source>
-        <translation>%1-ը ուղարկվեց %2, բայց պատասխան չստացվեց։ Վերբեռնումը հաստատված չէ․ էջը կարող է հասած լինել, կարող է և ոչ։</translation>
+        <translation>%1-ը ուղարկվեց %2-ին, բայց պատասխան չստացվեց։ Վերբեռնումը հաստատված չէ․ էջը կարող է հասած լինել, կարող է և ոչ։</translation>
     </message>
     <message>
         <source>%2 did not confirm that %1 was stored.</source>
@@ -1829,11 +1836,11 @@ Find below possible reasons for this error:
     </message>
     <message>
         <source>Uploading to %1</source>
-        <translation>Վերբեռնում %1</translation>
+        <translation>Վերբեռնում դեպի %1</translation>
     </message>
     <message>
         <source>Click OK when ready or Cancel to abort</source>
-        <translation>Սեղմեք «OK», երբ պատրաստ լինեք, կամ «Չեղարկել»՝ ընդհատելու համար</translation>
+        <translation>Սեղմեք «Լավ», երբ պատրաստ լինեք, կամ «Չեղարկել»՝ ընդհատելու համար</translation>
     </message>
     <message>
         <source>Authorization cancelled by user</source>
@@ -2074,7 +2081,7 @@ Do you want to crop?</source>
     </message>
     <message>
         <source>Unable to create a folder in %1</source>
-        <translation>Չհաջողվեց թղթապանակ ստեղծել %1-ում</translation>
+        <translation>Չհաջողվեց պանակ ստեղծել %1-ում</translation>
     </message>
     <message>
         <source>Unable to load language model files</source>
@@ -2254,11 +2261,14 @@ Do you want to save all pages before closing?</source>
     </message>
     <message>
         <source>Searched in:</source>
-        <translation>Որոնվել է թղթապանակներում՝</translation>
+        <translation>Որոնվել է պանակներում՝</translation>
     </message>
-    <message>
-        <source>Cancelled after %1 of %2 pages.</source>
-        <translation>Չեղարկվեց․ մշակված է %1 էջ %2-ից։</translation>
+    <message numerus="yes">
+        <source>Cancelled after %n of %1 pages.</source>
+        <translation>
+            <numerusform>Չեղարկվեց․ մշակված է %n էջ %1-ից։</numerusform>
+            <numerusform>Չեղարկվեց․ մշակված է %n էջ %1-ից։</numerusform>
+        </translation>
     </message>
     <message>
         <source>Recognition replaces the text that was typed or changed by hand.

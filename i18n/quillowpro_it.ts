@@ -142,11 +142,11 @@ La pagina acquisita è conservata in %3.</translation>
     <name>QCupsJobWidget</name>
     <message>
         <source>Job</source>
-        <translation>Processo</translation>
+        <translation>Lavoro di stampa</translation>
     </message>
     <message>
         <source>Job Control</source>
-        <translation>Controllo del processo</translation>
+        <translation>Controllo del lavoro di stampa</translation>
     </message>
     <message>
         <source>Scheduled printing:</source>
@@ -186,11 +186,11 @@ La pagina acquisita è conservata in %3.</translation>
     </message>
     <message>
         <source>Billing information:</source>
-        <translation>Informazioni di resoconto:</translation>
+        <translation>Informazioni di fatturazione:</translation>
     </message>
     <message>
         <source>Job priority:</source>
-        <translation>Priorità del processo:</translation>
+        <translation>Priorità del lavoro di stampa:</translation>
     </message>
     <message>
         <source>Banner Pages</source>
@@ -385,13 +385,13 @@ La pagina acquisita è conservata in %3.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete &apos;%1&apos;?</source>
-        <translation>Sei sicuro di voler eliminare &apos;%1&apos;?</translation>
+        <translation>Eliminare “%1”?</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 esiste già.
-Vuoi sostituirlo?</translation>
+Sostituirlo?</translation>
     </message>
 </context>
 <context>
@@ -732,19 +732,19 @@ Vuoi sostituirlo?</translation>
         <source>%1 already exists.
 Do you want to overwrite it?</source>
         <translation>%1 esiste già.
-Vuoi sostituirlo?</translation>
+Sostituirlo?</translation>
     </message>
     <message>
         <source>%1 is a directory.
 Please choose a different file name.</source>
         <translation>%1 è una cartella.
-Seleziona un nome diverso per il file.</translation>
+Selezionare un nome diverso per il file.</translation>
     </message>
     <message>
         <source>File %1 is not writable.
 Please choose a different file name.</source>
         <translation>Il file %1 non è scrivibile.
-Seleziona un nome diverso per il file.</translation>
+Selezionare un nome diverso per il file.</translation>
     </message>
     <message>
         <source>Invalid Pages Definition</source>
@@ -762,7 +762,7 @@ Seleziona un nome diverso per il file.</translation>
         <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
 Please turn one of those options off.</source>
         <translation>Le opzioni &apos;pagine per foglio&apos; e &apos;insieme di pagine&apos; non possono essere utilizzate insieme.
-Disattiva una di queste opzioni.</translation>
+Disattivare una di queste opzioni.</translation>
     </message>
     <message>
         <source>Duplex Settings Conflicts</source>
@@ -781,7 +781,7 @@ Disattiva una di queste opzioni.</translation>
     </message>
     <message>
         <source>Job Options</source>
-        <translation>Opzioni del processo</translation>
+        <translation>Opzioni del lavoro di stampa</translation>
     </message>
     <message>
         <source>Page Setup Conflicts</source>
@@ -938,6 +938,13 @@ Disattiva una di queste opzioni.</translation>
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
+</context>
+<context>
     <name>QWidgetTextControl</name>
     <message>
         <source>&amp;Undo</source>
@@ -1078,7 +1085,7 @@ It comes with the package %2.</source>
     <message>
         <source>en</source>
         <comment>gettext language code</comment>
-        <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
+        <extracomment>The folder of this language and variant among the system&apos;s gettext catalogues, such as &quot;de&quot; or &quot;pt_BR&quot;; none of another variant.</extracomment>
         <translation>it</translation>
     </message>
     <message>
@@ -1821,11 +1828,11 @@ Possibili cause dell&apos;errore:
     </message>
     <message>
         <source>You declined the sign-in at %1, so nothing was uploaded.</source>
-        <translation>Hai rifiutato l&apos;accesso a %1, quindi non è stato caricato nulla.</translation>
+        <translation>Si è rifiutato l&apos;accesso a %1, quindi non è stato caricato nulla.</translation>
     </message>
     <message>
         <source>The sign-in at %1 took too long and has expired, so nothing was uploaded. Choose the command again to sign in.</source>
-        <translation>L&apos;accesso a %1 ha richiesto troppo tempo ed è scaduto, quindi non è stato caricato nulla. Scegli di nuovo il comando per accedere.</translation>
+        <translation>L&apos;accesso a %1 ha richiesto troppo tempo ed è scaduto, quindi non è stato caricato nulla. Scegliere di nuovo il comando per accedere.</translation>
     </message>
     <message>
         <source>Uploading to %1</source>
@@ -1833,7 +1840,7 @@ Possibili cause dell&apos;errore:
     </message>
     <message>
         <source>Click OK when ready or Cancel to abort</source>
-        <translation>Fai clic su OK quando sei pronto o su Annulla per interrompere</translation>
+        <translation>Fare clic su OK quando si è pronti o su Annulla per interrompere</translation>
     </message>
     <message>
         <source>Authorization cancelled by user</source>
@@ -2254,11 +2261,14 @@ Salvare tutte le pagine prima di chiudere?</translation>
     </message>
     <message>
         <source>Searched in:</source>
-        <translation>Cartelle cercate:</translation>
+        <translation>Cercato in:</translation>
     </message>
-    <message>
-        <source>Cancelled after %1 of %2 pages.</source>
-        <translation>Annullato dopo %1 di %2 pagine.</translation>
+    <message numerus="yes">
+        <source>Cancelled after %n of %1 pages.</source>
+        <translation>
+            <numerusform>Annullato dopo %n di %1 pagine.</numerusform>
+            <numerusform>Annullato dopo %n di %1 pagine.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Recognition replaces the text that was typed or changed by hand.

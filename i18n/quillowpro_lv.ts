@@ -194,7 +194,7 @@ Skenētā lappuse ir saglabāta šeit: %3.</translation>
     </message>
     <message>
         <source>Banner Pages</source>
-        <translation>Reklāmkarogu lapas</translation>
+        <translation>Titullapas</translation>
     </message>
     <message>
         <source>Start:</source>
@@ -670,19 +670,19 @@ Vai vēlaties to aizvietot?</translation>
     </message>
     <message>
         <source>Print to File (PDF)</source>
-        <translation>Drukāt datnē (PDF)</translation>
+        <translation>Drukāt failā (PDF)</translation>
     </message>
     <message>
         <source>Local file</source>
-        <translation>Lokāla datne</translation>
+        <translation>Lokāls fails</translation>
     </message>
     <message>
         <source>Write PDF file</source>
-        <translation>Rakstīt PDF datni</translation>
+        <translation>Rakstīt PDF failu</translation>
     </message>
     <message>
         <source>Print To File ...</source>
-        <translation>Drukāt datnē ...</translation>
+        <translation>Drukāt failā ...</translation>
     </message>
     <message>
         <source>All Pages</source>
@@ -737,14 +737,14 @@ Vai vēlaties to pārrakstīt?</translation>
     <message>
         <source>%1 is a directory.
 Please choose a different file name.</source>
-        <translation>%1 ir direktorija.
-Lūdzu, izvēlieties citu datnes nosaukumu.</translation>
+        <translation>%1 ir mape.
+Lūdzu, izvēlieties citu faila nosaukumu.</translation>
     </message>
     <message>
         <source>File %1 is not writable.
 Please choose a different file name.</source>
-        <translation>Datne %1 nav rakstāma.
-Lūdzu, izvēlieties citu datnes nosaukumu.</translation>
+        <translation>Fails %1 nav rakstāms.
+Lūdzu, izvēlieties citu faila nosaukumu.</translation>
     </message>
     <message>
         <source>Invalid Pages Definition</source>
@@ -756,12 +756,12 @@ Lūdzu, izvēlieties citu datnes nosaukumu.</translation>
     </message>
     <message>
         <source>The &apos;From&apos; value cannot be greater than the &apos;To&apos; value.</source>
-        <translation>“No” vērtība nevar būt lielāka kā “Līdz” vērtība.</translation>
+        <translation>“No” vērtība nevar būt lielāka par “Līdz” vērtību.</translation>
     </message>
     <message>
         <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
 Please turn one of those options off.</source>
-        <translation>Nevar vienlaicīgi lietot opcijas “Lappuses uz loksnes” un “Lapas iestatījums”.
+        <translation>Nevar vienlaicīgi lietot opcijas “Lappuses uz loksnes” un “Lappušu kopa”.
 Lūdzu, izslēdziet vienu no šīm opcijām.</translation>
     </message>
     <message>
@@ -855,7 +855,7 @@ Lūdzu, izslēdziet vienu no šīm opcijām.</translation>
     </message>
     <message>
         <source>Page Set:</source>
-        <translation>Lapas iestatījums:</translation>
+        <translation>Lappušu kopa:</translation>
     </message>
     <message>
         <source>Output Settings</source>
@@ -887,7 +887,7 @@ Lūdzu, izslēdziet vienu no šīm opcijām.</translation>
     </message>
     <message>
         <source>Grayscale</source>
-        <translation>Pelēktoņu</translation>
+        <translation>Pelēktoņi</translation>
     </message>
     <message>
         <source>Double Sided Printing</source>
@@ -930,11 +930,18 @@ Lūdzu, izslēdziet vienu no šīm opcijām.</translation>
     </message>
     <message>
         <source>Output &amp;file:</source>
-        <translation>&amp;Izvades datne:</translation>
+        <translation>&amp;Izvades fails:</translation>
     </message>
     <message>
         <source>Preview</source>
         <translation>Priekšskatījums</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Space</source>
+        <translation>Atstarpe</translation>
     </message>
 </context>
 <context>
@@ -1078,7 +1085,7 @@ Tas ir iekļauts pakotnē %2.</translation>
     <message>
         <source>en</source>
         <comment>gettext language code</comment>
-        <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
+        <extracomment>The folder of this language and variant among the system&apos;s gettext catalogues, such as &quot;de&quot; or &quot;pt_BR&quot;; none of another variant.</extracomment>
         <translation>lv</translation>
     </message>
     <message>
@@ -1814,7 +1821,7 @@ Iespējamie kļūdas cēloņi:
     </message>
     <message>
         <source>%1 was sent to %2, but no answer came back. The upload is not confirmed: the page may or may not have arrived.</source>
-        <translation>%1 tika nosūtīts uz %2, bet atbilde nepienāca. Augšupielāde nav apstiprināta: lapa, iespējams, ir nonākusi galā, bet, iespējams, arī nav.</translation>
+        <translation>%1 tika nosūtīts uz %2, bet atbilde nepienāca. Augšupielāde nav apstiprināta: lappuse, iespējams, ir nonākusi galā, bet, iespējams, arī nav.</translation>
     </message>
     <message>
         <source>%2 did not confirm that %1 was stored.</source>
@@ -1822,11 +1829,11 @@ Iespējamie kļūdas cēloņi:
     </message>
     <message>
         <source>You declined the sign-in at %1, so nothing was uploaded.</source>
-        <translation>Jūs noraidījāt pieteikšanos %1, tāpēc nekas netika augšupielādēts.</translation>
+        <translation>Jūs noraidījāt pieteikšanos pakalpojumā %1, tāpēc nekas netika augšupielādēts.</translation>
     </message>
     <message>
         <source>The sign-in at %1 took too long and has expired, so nothing was uploaded. Choose the command again to sign in.</source>
-        <translation>Pieteikšanās %1 ilga pārāk ilgi, un tās derīguma termiņš beidzās, tāpēc nekas netika augšupielādēts. Lai pieteiktos, izvēlieties komandu vēlreiz.</translation>
+        <translation>Pieteikšanās pakalpojumā %1 aizņēma pārāk ilgu laiku, un tās derīguma termiņš beidzās, tāpēc nekas netika augšupielādēts. Lai pieteiktos, izvēlieties komandu vēlreiz.</translation>
     </message>
     <message>
         <source>Uploading to %1</source>
@@ -2111,7 +2118,7 @@ Vai vēlaties apgriezt?</translation>
     </message>
     <message>
         <source>&amp;Save all pages</source>
-        <translation>&amp;Saglabāt visas lapas</translation>
+        <translation>&amp;Saglabāt visas lappuses</translation>
     </message>
     <message>
         <source>Save all recognized text to editable file</source>
@@ -2147,7 +2154,7 @@ Vai vēlaties apgriezt?</translation>
     </message>
     <message>
         <source>Save page of text to file</source>
-        <translation>Saglabāt lapas tekstu failā</translation>
+        <translation>Saglabāt lappuses tekstu failā</translation>
     </message>
     <message>
         <source>Add block</source>
@@ -2250,26 +2257,30 @@ Vai vēlaties to aizstāt?</translation>
     <message>
         <source>Some pages hold text that has not been saved.
 Do you want to save all pages before closing?</source>
-        <translation>Dažās lapās ir nesaglabāts teksts.
-Vai pirms aizvēršanas saglabāt visas lapas?</translation>
+        <translation>Dažās lappusēs ir nesaglabāts teksts.
+Vai pirms aizvēršanas saglabāt visas lappuses?</translation>
     </message>
     <message>
         <source>Searched in:</source>
         <translation>Meklēts mapēs:</translation>
     </message>
-    <message>
-        <source>Cancelled after %1 of %2 pages.</source>
-        <translation>Atcelts pēc %1 no %2 lpp.</translation>
+    <message numerus="yes">
+        <source>Cancelled after %n of %1 pages.</source>
+        <translation>
+            <numerusform>Atcelts pēc %n no %1 lpp.</numerusform>
+            <numerusform>Atcelts pēc %n no %1 lpp.</numerusform>
+            <numerusform>Atcelts pēc %n no %1 lpp.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Recognition replaces the text that was typed or changed by hand.
 Do you want to recognize the pages anyway?</source>
         <translation>Atpazīšana aizstās manuāli ievadīto vai mainīto tekstu.
-Vai tomēr atpazīt lapas?</translation>
+Vai tomēr atpazīt lappuses?</translation>
     </message>
     <message>
         <source>No page holds text yet: recognize the pages or type their text first</source>
-        <translation>Nevienā lapā vēl nav teksta: vispirms atpazīstiet lapas vai ievadiet to tekstu</translation>
+        <translation>Nevienā lappusē vēl nav teksta: vispirms atpazīstiet lappuses vai ievadiet to tekstu</translation>
     </message>
 </context>
 <context>

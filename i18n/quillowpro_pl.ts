@@ -162,19 +162,19 @@ Zeskanowana strona jest przechowywana w %3.</translation>
     </message>
     <message>
         <source>Day (06:00 to 17:59)</source>
-        <translation>Dzień (06:00 to 17:59)</translation>
+        <translation>Dzień (od 06:00 do 17:59)</translation>
     </message>
     <message>
         <source>Night (18:00 to 05:59)</source>
-        <translation>Noc (18:00 to 05:59)</translation>
+        <translation>Noc (od 18:00 do 05:59)</translation>
     </message>
     <message>
         <source>Second Shift (16:00 to 23:59)</source>
-        <translation>Druga zmiana (16:00 to 23:59)</translation>
+        <translation>Druga zmiana (od 16:00 do 23:59)</translation>
     </message>
     <message>
         <source>Third Shift (00:00 to 07:59)</source>
-        <translation>Trzecia zmiana (00:00 to 07:59)</translation>
+        <translation>Trzecia zmiana (od 00:00 do 07:59)</translation>
     </message>
     <message>
         <source>Weekend (Saturday to Sunday)</source>
@@ -285,7 +285,7 @@ Zeskanowana strona jest przechowywana w %3.</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;Zachowaj</translation>
+        <translation>&amp;Zapisz</translation>
     </message>
     <message>
         <source>&amp;Choose</source>
@@ -301,11 +301,11 @@ Zeskanowana strona jest przechowywana w %3.</translation>
     </message>
     <message>
         <source>Parent Directory</source>
-        <translation>Katalog wyżej</translation>
+        <translation>Folder nadrzędny</translation>
     </message>
     <message>
         <source>Create New Folder</source>
-        <translation>Utwórz nowy katalog</translation>
+        <translation>Utwórz nowy folder</translation>
     </message>
     <message>
         <source>List View</source>
@@ -325,11 +325,11 @@ Zeskanowana strona jest przechowywana w %3.</translation>
     </message>
     <message>
         <source>Go to the parent directory</source>
-        <translation>Przejdź do katalogu wyżej</translation>
+        <translation>Przejdź do folderu nadrzędnego</translation>
     </message>
     <message>
         <source>Create a New Folder</source>
-        <translation>Utwórz nowy katalog</translation>
+        <translation>Utwórz nowy folder</translation>
     </message>
     <message>
         <source>Change to list view mode</source>
@@ -353,11 +353,11 @@ Zeskanowana strona jest przechowywana w %3.</translation>
     </message>
     <message>
         <source>Directory:</source>
-        <translation>Katalog:</translation>
+        <translation>Folder:</translation>
     </message>
     <message>
         <source>Directories</source>
-        <translation>Katalogi</translation>
+        <translation>Foldery</translation>
     </message>
     <message>
         <source>All Files (*)</source>
@@ -373,15 +373,15 @@ Zeskanowana strona jest przechowywana w %3.</translation>
     </message>
     <message>
         <source>Show &amp;hidden files</source>
-        <translation>Pokaż &amp;ukryte pliki</translation>
+        <translation>Pokaż u&amp;kryte pliki</translation>
     </message>
     <message>
         <source>&amp;New Folder</source>
-        <translation>&amp;Nowy katalog</translation>
+        <translation>&amp;Nowy folder</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation>Nowy katalog</translation>
+        <translation>Nowy folder</translation>
     </message>
     <message>
         <source>Are you sure you want to delete &apos;%1&apos;?</source>
@@ -488,23 +488,23 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation>Położenie</translation>
+        <translation>Orientacja</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation>Portret</translation>
+        <translation>Pionowa</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation>Pejzaż</translation>
+        <translation>Pozioma</translation>
     </message>
     <message>
         <source>Reverse landscape</source>
-        <translation>Odwrócony pejzaż</translation>
+        <translation>Odwrócona pozioma</translation>
     </message>
     <message>
         <source>Reverse portrait</source>
-        <translation>Odwrócony portret</translation>
+        <translation>Odwrócona pionowa</translation>
     </message>
     <message>
         <source>Margins</source>
@@ -536,7 +536,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>Pages per sheet:</source>
-        <translation>Ilość stron na kartce:</translation>
+        <translation>Liczba stron na kartce:</translation>
     </message>
     <message>
         <source>Millimeters (mm)</source>
@@ -631,7 +631,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation>Odrzuć</translation>
+        <translation>Nie zapisuj</translation>
     </message>
     <message>
         <source>Help</source>
@@ -737,7 +737,7 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>%1 is a directory.
 Please choose a different file name.</source>
-        <translation>%1 jest katalogiem.
+        <translation>%1 jest folderem.
 Wybierz inną nazwę pliku.</translation>
     </message>
     <message>
@@ -761,7 +761,7 @@ Wybierz inną nazwę pliku.</translation>
     <message>
         <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
 Please turn one of those options off.</source>
-        <translation>Opcje &quot;Ilość stron na kartce&quot; i &quot;Zestaw stron&quot; nie mogą być używane jednocześnie.
+        <translation>Opcje &quot;Liczba stron na kartce&quot; i &quot;Zestaw stron&quot; nie mogą być używane jednocześnie.
 Wyłącz jedną z tych opcji.</translation>
     </message>
     <message>
@@ -859,7 +859,7 @@ Wyłącz jedną z tych opcji.</translation>
     </message>
     <message>
         <source>Output Settings</source>
-        <translation>Ustawienia wyjściowe</translation>
+        <translation>Ustawienia wydruku</translation>
     </message>
     <message>
         <source>Copies:</source>
@@ -867,7 +867,7 @@ Wyłącz jedną z tych opcji.</translation>
     </message>
     <message>
         <source>Collate</source>
-        <translation>Parami</translation>
+        <translation>Sortuj kopiami</translation>
     </message>
     <message>
         <source>Reverse</source>
@@ -935,6 +935,13 @@ Wyłącz jedną z tych opcji.</translation>
     <message>
         <source>Preview</source>
         <translation>Podgląd</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Space</source>
+        <translation>Spacja</translation>
     </message>
 </context>
 <context>
@@ -1078,7 +1085,7 @@ Znajduje się w pakiecie %2.</translation>
     <message>
         <source>en</source>
         <comment>gettext language code</comment>
-        <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
+        <extracomment>The folder of this language and variant among the system&apos;s gettext catalogues, such as &quot;de&quot; or &quot;pt_BR&quot;; none of another variant.</extracomment>
         <translation>pl</translation>
     </message>
     <message>
@@ -2257,9 +2264,13 @@ Czy zapisać wszystkie strony przed zamknięciem?</translation>
         <source>Searched in:</source>
         <translation>Przeszukane foldery:</translation>
     </message>
-    <message>
-        <source>Cancelled after %1 of %2 pages.</source>
-        <translation>Anulowano po %1 z %2 str.</translation>
+    <message numerus="yes">
+        <source>Cancelled after %n of %1 pages.</source>
+        <translation>
+            <numerusform>Anulowano po %n z %1 str.</numerusform>
+            <numerusform>Anulowano po %n z %1 str.</numerusform>
+            <numerusform>Anulowano po %n z %1 str.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Recognition replaces the text that was typed or changed by hand.

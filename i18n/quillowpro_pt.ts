@@ -194,7 +194,7 @@ A página digitalizada foi mantida em %3.</translation>
     </message>
     <message>
         <source>Banner Pages</source>
-        <translation>Separador de páginas</translation>
+        <translation>Páginas de rosto</translation>
     </message>
     <message>
         <source>Start:</source>
@@ -391,7 +391,7 @@ A página digitalizada foi mantida em %3.</translation>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 já existe.
-Deseja substituí-la?</translation>
+Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
@@ -532,7 +532,7 @@ Deseja substituí-la?</translation>
     </message>
     <message>
         <source>Page order:</source>
-        <translation>Ordem da página:</translation>
+        <translation>Ordem das páginas:</translation>
     </message>
     <message>
         <source>Pages per sheet:</source>
@@ -938,6 +938,13 @@ Desative uma das opções.</translation>
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
+</context>
+<context>
     <name>QWidgetTextControl</name>
     <message>
         <source>&amp;Undo</source>
@@ -1078,8 +1085,8 @@ Ele é fornecido pelo pacote %2.</translation>
     <message>
         <source>en</source>
         <comment>gettext language code</comment>
-        <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
-        <translation>pt</translation>
+        <extracomment>The folder of this language and variant among the system&apos;s gettext catalogues, such as &quot;de&quot; or &quot;pt_BR&quot;; none of another variant.</extracomment>
+        <translation>pt_BR</translation>
     </message>
     <message>
         <source>The scanner sent samples of a bit depth the kit cannot read.</source>
@@ -1813,7 +1820,7 @@ Possíveis causas deste erro:
     </message>
     <message>
         <source>%1 was sent to %2, but no answer came back. The upload is not confirmed: the page may or may not have arrived.</source>
-        <translation>%1 foi enviado para %2, mas nenhuma resposta voltou. O envio não foi confirmado: a página pode ou não ter chegado.</translation>
+        <translation>%1 foi enviado para %2, mas não houve resposta. O envio não foi confirmado: a página pode ou não ter chegado.</translation>
     </message>
     <message>
         <source>%2 did not confirm that %1 was stored.</source>
@@ -1821,11 +1828,11 @@ Possíveis causas deste erro:
     </message>
     <message>
         <source>You declined the sign-in at %1, so nothing was uploaded.</source>
-        <translation>Você recusou o início de sessão em %1, então nada foi enviado.</translation>
+        <translation>Você recusou o login em %1, então nada foi enviado.</translation>
     </message>
     <message>
         <source>The sign-in at %1 took too long and has expired, so nothing was uploaded. Choose the command again to sign in.</source>
-        <translation>O início de sessão em %1 demorou demais e expirou, então nada foi enviado. Escolha o comando novamente para entrar.</translation>
+        <translation>O login em %1 demorou demais e expirou, então nada foi enviado. Escolha o comando novamente para fazer login.</translation>
     </message>
     <message>
         <source>Uploading to %1</source>
@@ -2256,9 +2263,12 @@ Deseja salvar todas as páginas antes de fechar?</translation>
         <source>Searched in:</source>
         <translation>Pastas pesquisadas:</translation>
     </message>
-    <message>
-        <source>Cancelled after %1 of %2 pages.</source>
-        <translation>Cancelado após %1 de %2 páginas.</translation>
+    <message numerus="yes">
+        <source>Cancelled after %n of %1 pages.</source>
+        <translation>
+            <numerusform>Cancelado após %n de %1 páginas.</numerusform>
+            <numerusform>Cancelado após %n de %1 páginas.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Recognition replaces the text that was typed or changed by hand.

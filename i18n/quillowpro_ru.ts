@@ -194,7 +194,7 @@ The scanned page is kept in %3.</source>
     </message>
     <message>
         <source>Banner Pages</source>
-        <translation>Гриф</translation>
+        <translation>Титульные страницы</translation>
     </message>
     <message>
         <source>Start:</source>
@@ -544,7 +544,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Inches (in)</source>
-        <translation>Дюймы (дм)</translation>
+        <translation>Дюймы (дюйм)</translation>
     </message>
     <message>
         <source>Points (pt)</source>
@@ -568,7 +568,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>in</source>
-        <translation>дм</translation>
+        <translation>дюйм</translation>
     </message>
     <message>
         <source>pt</source>
@@ -737,7 +737,7 @@ Do you want to overwrite it?</source>
     <message>
         <source>%1 is a directory.
 Please choose a different file name.</source>
-        <translation>%1 ― это каталог.
+        <translation>%1 — это папка.
 Выберите другое имя файла.</translation>
     </message>
     <message>
@@ -748,7 +748,7 @@ Please choose a different file name.</source>
     </message>
     <message>
         <source>Invalid Pages Definition</source>
-        <translation>Неверное определение страницы</translation>
+        <translation>Неверно указаны страницы</translation>
     </message>
     <message>
         <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
@@ -938,6 +938,13 @@ Please turn one of those options off.</source>
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Space</source>
+        <translation>Пробел</translation>
+    </message>
+</context>
+<context>
     <name>QWidgetTextControl</name>
     <message>
         <source>&amp;Undo</source>
@@ -1078,7 +1085,7 @@ It comes with the package %2.</source>
     <message>
         <source>en</source>
         <comment>gettext language code</comment>
-        <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
+        <extracomment>The folder of this language and variant among the system&apos;s gettext catalogues, such as &quot;de&quot; or &quot;pt_BR&quot;; none of another variant.</extracomment>
         <translation>ru</translation>
     </message>
     <message>
@@ -1794,7 +1801,7 @@ Find below possible reasons for this error:
     </message>
     <message>
         <source>%1 x %2 in</source>
-        <translation>%1 x %2 дюйм.</translation>
+        <translation>%1 × %2 дюйма</translation>
     </message>
     <message>
         <source>Multipage PDF</source>
@@ -1834,7 +1841,7 @@ Find below possible reasons for this error:
     </message>
     <message>
         <source>Click OK when ready or Cancel to abort</source>
-        <translation>Нажмите «OK», когда будете готовы, или «Отмена», чтобы прервать</translation>
+        <translation>Нажмите «ОК», когда будете готовы, или «Отмена», чтобы прервать</translation>
     </message>
     <message>
         <source>Authorization cancelled by user</source>
@@ -2071,7 +2078,7 @@ Do you want to crop?</source>
     <name>Tfrm_Recognize</name>
     <message>
         <source>Recognize</source>
-        <translation>Распознать</translation>
+        <translation>Распознавание текста</translation>
     </message>
     <message>
         <source>Unable to create a folder in %1</source>
@@ -2257,9 +2264,13 @@ Do you want to save all pages before closing?</source>
         <source>Searched in:</source>
         <translation>Поиск выполнялся в папках:</translation>
     </message>
-    <message>
-        <source>Cancelled after %1 of %2 pages.</source>
-        <translation>Отменено после %1 из %2 стр.</translation>
+    <message numerus="yes">
+        <source>Cancelled after %n of %1 pages.</source>
+        <translation>
+            <numerusform>Отменено после %n из %1 стр.</numerusform>
+            <numerusform>Отменено после %n из %1 стр.</numerusform>
+            <numerusform>Отменено после %n из %1 стр.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Recognition replaces the text that was typed or changed by hand.

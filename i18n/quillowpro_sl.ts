@@ -938,6 +938,13 @@ Izklopite eno od njiju.</translation>
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Space</source>
+        <translation>Preslednica</translation>
+    </message>
+</context>
+<context>
     <name>QWidgetTextControl</name>
     <message>
         <source>&amp;Undo</source>
@@ -1078,7 +1085,7 @@ Vsebuje ga paket %2.</translation>
     <message>
         <source>en</source>
         <comment>gettext language code</comment>
-        <extracomment>The language&apos;s code in the system&apos;s folders of gettext catalogues, such as &quot;de&quot; or &quot;pt&quot;.</extracomment>
+        <extracomment>The folder of this language and variant among the system&apos;s gettext catalogues, such as &quot;de&quot; or &quot;pt_BR&quot;; none of another variant.</extracomment>
         <translation>sl</translation>
     </message>
     <message>
@@ -1807,7 +1814,7 @@ Možni vzroki za to napako:
     </message>
     <message>
         <source>%1 did not answer in time.</source>
-        <translation>%1 ni odgovoril pravočasno.</translation>
+        <translation>Storitev %1 ni pravočasno odgovorila.</translation>
     </message>
     <message>
         <source>The connection to %1 failed.</source>
@@ -2258,9 +2265,14 @@ Ali želite pred zapiranjem shraniti vse strani?</translation>
         <source>Searched in:</source>
         <translation>Iskano v mapah:</translation>
     </message>
-    <message>
-        <source>Cancelled after %1 of %2 pages.</source>
-        <translation>Preklicano po %1 od %2 str.</translation>
+    <message numerus="yes">
+        <source>Cancelled after %n of %1 pages.</source>
+        <translation>
+            <numerusform>Preklicano po %n od %1 str.</numerusform>
+            <numerusform>Preklicano po %n od %1 str.</numerusform>
+            <numerusform>Preklicano po %n od %1 str.</numerusform>
+            <numerusform>Preklicano po %n od %1 str.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Recognition replaces the text that was typed or changed by hand.

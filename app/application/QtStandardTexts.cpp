@@ -1,6 +1,7 @@
 // Qt's own texts of standard buttons, of the edit menu of text fields, of the
-// file dialog, of message boxes and of the print dialog, listed here only so
-// that lupdate carries them into our translation files.
+// file dialog, of message boxes, of key names in menus and of the print
+// dialog, listed here only so that lupdate carries them into our translation
+// files.
 // Qt ships no translations for some of our languages (Armenian, Slovenian);
 // our translator is asked before Qt's, so these read alike in every language.
 #include <QtGlobal>
@@ -96,6 +97,12 @@ struct NotedText {
 [[maybe_unused]] const NotedText kFileDialogNoted[] = {
     QT_TRANSLATE_NOOP3("QFileSystemModel", "Type", "All other platforms"),
     QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Folder", "All other platforms"),
+};
+
+// Key names as menus show shortcuts ("Ctrl+Space"); the modifiers' names read
+// alike in the languages Qt leaves to us.
+[[maybe_unused]] const char* const kKeyNames[] = {
+    QT_TRANSLATE_NOOP("QShortcut", "Space"),
 };
 
 [[maybe_unused]] const char* const kMessageBox[] = {

@@ -19,7 +19,7 @@ void Tfrm_Main::ConnectImport()
 
 void Tfrm_Main::Action_AddFileExecute()
 {
-    QFileDialog dialog(this);
+    QFileDialog dialog(this, tr("Open"));
     dialog.setObjectName(QStringLiteral("OpenDialog1"));
     dialog.setNameFilters({tr("Images (*.bmp *.pdf *.jpg *.jpeg *.gif *.png *.tiff *.tif)"), tr("All files (*)"),
                            tr("PDF files (*.pdf)"), tr("TIFF files (*.tiff *.tif)"), tr("Bitmap (*.bmp)"),

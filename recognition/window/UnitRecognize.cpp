@@ -147,8 +147,7 @@ void Tfrm_Recognize::AfterBatch(recognition::BatchKind kind, bool started)
     if (started && session_->ReportedCount() < session_->PageCount())
         QMessageBox::information(this, windowTitle(),
                                  recognition::BatchCaption(kind) + QLatin1Char('\n') +
-                                     tr("Cancelled after %1 of %2 pages.")
-                                         .arg(session_->ReportedCount())
+                                     tr("Cancelled after %n of %1 pages.", nullptr, session_->ReportedCount())
                                          .arg(session_->PageCount()));
 }
 

@@ -13,6 +13,8 @@
 #include "preview/UnitPreview.h"
 #include "UnitProgress.h"
 #include "settings/UnitSettings.h"
+#include "core/scanning/ScanArea.h"
+#include "qt/SaneCatalogue.h"
 #include "core/settings/Languages.h"
 
 #include <QAbstractButton>
@@ -20,6 +22,11 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QCoreApplication>
@@ -37,10 +44,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -147,7 +156,7 @@ TEST_F(LanguageSwitchTest, EveryOpenWindowFollowsEachLanguageAndEnglishComesBack
                       translated("Tfrm_Main", "File size: %1 kb").arg(QLocale().toString(1234.5, 'f', 2)));
         EXPECT_EQ(ClashingAccelerators(frm_Main->menuBar()), QStringList());
         // Names of the languages stay as they are everywhere.
-        EXPECT_EQ(frm_Settings->cmb_Lang->itemText(7), QStringLiteral("Armenian"));
+        EXPECT_EQ(frm_Settings->cmb_Lang->itemText(7), QString::fromUtf8("Հայերեն"));
         EXPECT_EQ(frm_Main->windowTitle(), QStringLiteral("Quillow Pro"));
     }
     EXPECT_EQ(frm_Main->sb_Panel3->text(), QStringLiteral("1 file"));
@@ -234,6 +243,79 @@ TEST_F(LanguageSwitchTest, QtsOwnDialogsReadInEveryLanguage)
     }
 }
 
+// The size, date and file size columns of Qt's file dialog for one file,
+// once the dialog has read them.
+QStringList FileDialogColumns(const QString& folder, const QString& name)
+{
+    QFileDialog files(frm_Main, QString(), folder);
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.setViewMode(QFileDialog::Detail);
+    files.show();
+    const auto* view = files.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view)
+        throw std::runtime_error("the file dialog has no detail view");
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 60000) {
+        const QAbstractItemModel* model = view->model();
+        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+            const QModelIndex file = model->index(row, 0, view->rootIndex());
+            const QString size = file.siblingAtColumn(1).data().toString();
+            if (file.data().toString() == name && !size.isEmpty())
+                return {size, file.siblingAtColumn(3).data().toString()};
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    throw std::runtime_error("the file dialog did not list the file");
+}
+
+// The margins the printer properties show, as their fields read.
+QStringList PrinterMargins()
+{
+    QStringList margins;
+    LookAtPrintDialog([&](QWidget* window) {
+        if (window->objectName() == QLatin1String("printer properties") && margins.isEmpty())
+            for (const QDoubleSpinBox* field : window->findChildren<QDoubleSpinBox*>())
+                margins << field->text();
+    });
+    return margins;
+}
+
+TEST_F(LanguageSwitchTest, NumbersDatesAndSizesReadAsEachLanguageWritesThem)
+{
+    const QString folder = TestHome() + QStringLiteral("/dated");
+    QDir().mkpath(folder);
+    QFile page(folder + QStringLiteral("/page.png"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write(QByteArray(70000, 'x'));
+    ASSERT_TRUE(page.setFileTime(QDateTime(QDate(2024, 3, 5), QTime(14, 7)), QFileDevice::FileModificationTime));
+    page.close();
+    struct Case {
+        const char* language;
+        const char* scanArea;
+        const char* fileSize;
+        const char* date;
+        QChar decimalPoint;
+    };
+    const Case cases[] = {
+        {"German", "8,5 x 11 Zoll", "68,36 KiB", "05.03.24 14:07", u','},
+        {"Russian", "8,5 × 11 дюйма", "68,36 KiB", "05.03.2024 14:07", u','},
+        {"English", "8.5 x 11 in", "68.36 KiB", "3/5/24 2:07 PM", u'.'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        SwitchLanguage(QString::fromUtf8(c.language));
+        // The status bar's size of the scan area.
+        EXPECT_EQ(quillow::ScanAreaSizeText({0, 0, 850, 1100}, 100, 1), QString::fromUtf8(c.scanArea));
+        EXPECT_EQ(FileDialogColumns(folder, QStringLiteral("page.png")),
+                  (QStringList{QString::fromUtf8(c.fileSize), QString::fromUtf8(c.date)}));
+        const QStringList margins = PrinterMargins();
+        ASSERT_FALSE(margins.isEmpty());
+        for (const QString& margin : margins)
+            EXPECT_TRUE(margin.contains(c.decimalPoint)) << margin.toStdString();
+    }
+}
+
 TEST_F(LanguageSwitchTest, CountedPagesReadAsEachLanguageCountsThem)
 {
     struct Case {
@@ -252,6 +334,46 @@ TEST_F(LanguageSwitchTest, CountedPagesReadAsEachLanguageCountsThem)
         SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.count));
         SwitchLanguage(QString::fromUtf8(c.language));
         EXPECT_EQ(QCoreApplication::translate("Tfrm_Main", "%n file(s)", nullptr, c.count), QString::fromUtf8(c.text));
+    }
+}
+
+TEST_F(LanguageSwitchTest, CancelledRecognitionCountsItsPagesAsEachLanguageDoes)
+{
+    struct Case {
+        const char* language;
+        int done;
+        const char* text;
+    };
+    // French counts 0 and 1 alike, in the singular.
+    const Case cases[] = {
+        {"French", 0, "Annulé après 0 page sur 3."},   {"French", 1, "Annulé après 1 page sur 3."},
+        {"French", 2, "Annulé après 2 pages sur 3."},  {"English", 0, "Cancelled after 0 of 3 pages."},
+        {"English", 1, "Cancelled after 1 of 3 pages."}, {"Russian", 2, "Отменено после 2 из 3 стр."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.done));
+        SwitchLanguage(QString::fromUtf8(c.language));
+        EXPECT_EQ(QCoreApplication::translate("Tfrm_Recognize", "Cancelled after %n of %1 pages.", nullptr, c.done).arg(3),
+                  QString::fromUtf8(c.text));
+    }
+}
+
+// The scanner options use SANE's catalogue of the interface's own language
+// and variant, else SANE's English: never a neighbour's catalogue, whose
+// gaps another language fills (the European Portuguese one says "Flachbett").
+TEST_F(LanguageSwitchTest, ScannerOptionsReadInTheInterfacesOwnLanguageOrInSanesEnglish)
+{
+    struct Case {
+        const char* language;
+        const char* flatbed;
+    };
+    const Case cases[] = {
+        {"Portuguese", "Flatbed"}, {"German", "Flachbett"}, {"Russian", "Планшетный"},
+        {"Armenian", "Flatbed"},   {"Polish", "Płyta"},     {"English", "Flatbed"},
+    };
+    for (const Case& c : cases) {
+        SwitchLanguage(QString::fromUtf8(c.language));
+        EXPECT_EQ(scankit::InterfaceSaneCatalogue().Translate("Flatbed"), QString::fromUtf8(c.flatbed)) << c.language;
     }
 }
 

@@ -63,7 +63,9 @@ QString SaneCatalogue::Translate(const std::string& text) const {
 
 const SaneCatalogue& InterfaceSaneCatalogue() {
   static std::map<QString, SaneCatalogue> loaded;
-  //: The language's code in the system's folders of gettext catalogues, such as "de" or "pt".
+  // Only the catalogue of the interface's own language and variant: another
+  // variant's fills its gaps from a third language, so SANE's English is better.
+  //: The folder of this language and variant among the system's gettext catalogues, such as "de" or "pt_BR"; none of another variant.
   const QString code = QCoreApplication::translate("ScanKit", "en", "gettext language code");
   auto found = loaded.find(code);
   if (found == loaded.end())
