@@ -158,6 +158,9 @@ TEST_F(LanguageSwitchTest, EveryOpenWindowFollowsEachLanguageAndEnglishComesBack
         // Names of the languages stay as they are everywhere.
         EXPECT_EQ(frm_Settings->cmb_Lang->itemText(7), QString::fromUtf8("Հայերեն"));
         EXPECT_EQ(frm_Main->windowTitle(), QStringLiteral("Quillow Pro"));
+        // The File menu names the scan's key in the language too.
+        EXPECT_TRUE(frm_Main->Action_Scan->shortcut().toString(QKeySequence::NativeText)
+                        .endsWith(u'+' + translated("QShortcut", "Space")));
     }
     EXPECT_EQ(frm_Main->sb_Panel3->text(), QStringLiteral("1 file"));
     EXPECT_EQ(frm_Main->Action_About->text(), QStringLiteral("About..."));
