@@ -6,6 +6,9 @@ slides, letters, running text; six languages), each page's own text layer
 a "scanned" copy too (200 dpi, turned 0.5 to 2 degrees, blurred, with noise,
 from a fixed seed). Every page is read by `ocrpages` and by `tesseract PAGE
 OUT -l LANG`, one process a page each, the way a user reads one file.
+Both run their engine on one thread (ocrpages does so itself; tesseract is
+given OMP_THREAD_LIMIT=1): on a shared machine tesseract's default threads
+spin for a minute a page and say nothing of the work it does.
 
 Prints per group (clean, scanned) and per part (tuning, held out) word recall
 and precision (counted with repeats), reading order (the share of the truth's
@@ -19,8 +22,8 @@ languages, and the packages below:
     texlive-lang-cyrillic texlive-latex-recommended-doc texlive-publishers-doc
     gnuplot-doc pari-doc
 
-usage: realpages.py [--pages] [--part tune|held] BUILD_DIR [WORK_DIR]"""
-import argparse, os, random, re, subprocess, sys, tempfile, time, unicodedata
+usage: realpages.py [--pages] [--jobs N] [--part tune|held] BUILD_DIR [WORK_DIR]"""
+import argparse, concurrent.futures, os, random, re, subprocess, sys, tempfile, time, unicodedata
 
 from run import accuracy, timed
 
@@ -158,8 +161,13 @@ def read_page(program, build, image, language, work, env):
         return open(os.path.join(out, name + '.txt'), encoding='utf-8').read(), wall, cpu
     out = os.path.join(work, 'tesseract', name)
     os.makedirs(os.path.dirname(out), exist_ok=True)
-    wall, cpu, _, _ = timed(['tesseract', image, out, '-l', language], env)
+    wall, cpu, _, _ = timed(['tesseract', image, out, '-l', language], dict(env, OMP_THREAD_LIMIT='1'))
     return open(out + '.txt', encoding='utf-8').read(), wall, cpu
+
+
+def read_both(build, page, work, env):
+    _, image, _, language, _, _, _ = page
+    return {program: read_page(program, build, image, language, work, env) for program in ('ocrpages', 'tesseract')}
 
 
 def scores(truth, text):
@@ -191,6 +199,7 @@ def print_table(title, results, pick):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('--pages', action='store_true', help='print every page of the chosen part')
+    parser.add_argument('--jobs', type=int, default=1, help='pages read at once (times are then less true)')
     parser.add_argument('--part', choices=('tune', 'held'), help='read only this part')
     parser.add_argument('build')
     parser.add_argument('work', nargs='?')
@@ -207,12 +216,12 @@ def main():
             os.symlink('/usr/share/tesseract-ocr/5/tessdata/%s.traineddata' % language, model)
 
     results = []
-    for name, image, truth, language, kind, part, group in make_pages(work):
-        if args.part and part != args.part:
-            continue
+    pages = [p for p in make_pages(work) if not args.part or p[5] == args.part]
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        read = list(pool.map(lambda p: read_both(build, p, work, env), pages))
+    for (name, image, truth, language, kind, part, group), texts in zip(pages, read):
         row = {'name': name, 'kind': kind, 'part': part, 'group': group}
-        for program in ('ocrpages', 'tesseract'):
-            text, wall, cpu = read_page(program, build, image, language, work, env)
+        for program, (text, wall, cpu) in texts.items():
             row[program] = scores(truth, text) + (wall, cpu)
         results.append(row)
         if args.pages and part == 'tune':
