@@ -223,3 +223,24 @@ TEST(Segmenter, LinesBesideTheGutterOfATurnedPageAreLinesToTheirEnds)
     const intarray labels = segment(page);
     EXPECT_TRUE(read_as_line(labels, page, arrays::rectangle(0, 0, 2000, 2700)));
 }
+
+TEST(Segmenter, ALineUnderAFormGridIsALine)
+{
+    // A ruled grid of 4 x 3 cells with a word in each, and a signature line under it.
+    bytearray page = page_of(1400, 1200, 255);
+    const auto rule = [&](int x0, int y0, int x1, int y1) {
+        for (int x = x0; x < x1; x++)
+            for (int y = y0; y < y1; y++)
+                page(x, y) = 0;
+    };
+    for (int row = 0; row <= 3; row++)
+        rule(100, 100 + row * 80, 1300, 103 + row * 80);
+    for (int column = 0; column <= 4; column++)
+        rule(100 + column * 300, 100, 103 + column * 300, 343);
+    for (int row = 0; row < 3; row++)
+        for (int column = 0; column < 4; column++)
+            draw_line(page, 130 + column * 300, 130 + row * 80, 1, 16, 22);
+    draw_line(page, 100, 400, 5, 16, 22);
+    const intarray labels = segment(page);
+    EXPECT_TRUE(read_as_line(labels, page, arrays::rectangle(100, 400, 1400, 422)));
+}
