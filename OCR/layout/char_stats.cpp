@@ -39,6 +39,12 @@ int largest_bin(const floatarray &bins, int first, bool last_on_ties)
     return index;
 }
 
+// Ten times longer than wide.
+bool thin(int w, int h)
+{
+    return w / h > 10 || h / w > 10;
+}
+
 } // namespace
 
 CharStats::CharStats(const CharStats &other)
@@ -96,7 +102,9 @@ void CharStats::classify_components(const rectarray &boxes)
         if (area >= 2 * int64_t(h0)) {
             if (w < w0 / 2 && h < h0 / 2)
                 dots.push(r);
-            else if (w / h > 10 || h / w > 10 || w > 10 * w0 || h > 10 * h0)
+            // A thin stroke no longer than two letters are high is a letter (the l
+            // and I of a sans-serif face), not a ruling.
+            else if ((thin(w, h) && std::max(w, h) > 2 * h0) || w > 10 * w0 || h > 10 * h0)
                 large_boxes.push(r);
             else
                 char_boxes.push(r);

@@ -213,17 +213,19 @@ std::vector<TableRow> TableRows(const Owners& o, int zone)
     constexpr int kThickestRule = 15, kLowestRow = 8;
     if (rules.size() < 2 || std::ranges::any_of(rules, [](const Span& r) { return r.to - r.from > kThickestRule; }))
         return {};
-    // Vertical rules run through every row; in a single row a tall letter would pass for one.
-    std::vector<int> columns;
-    if (rules.size() > 2)
-        for (const Span& s : Runs(b.x0, b.x1, [&](int x) { return mostlyInked(x, x + 1, b.y0, b.y1); }))
-            for (int x = s.from; x < s.to; x++)
-                columns.push_back(x);
     std::vector<TableRow> rows;
     for (size_t i = 0; i + 1 < rules.size(); i++) {
         const rectangle row(b.x0, rules[i].to, b.x1, rules[i + 1].from);
         if (row.height() < kLowestRow)
             return {};
+        // Vertical rules run from rule to rule; a row may have more of them than
+        // the next (cells split under a common head). In a single row between
+        // two rules a tall letter would pass for one.
+        std::vector<int> columns;
+        if (rules.size() > 2)
+            for (const Span& s : Runs(b.x0, b.x1, [&](int x) { return mostlyInked(x, x + 1, row.y0, row.y1); }))
+                for (int x = s.from; x < s.to; x++)
+                    columns.push_back(x);
         int64_t ink = 0;
         for (int x = row.x0; x < row.x1; x++)
             for (int y = row.y0; y < row.y1; y++)
@@ -249,7 +251,8 @@ std::vector<Placed> ZoneBlocks(const Owners& o, int zone)
     for (const TableRow& row : rows) {
         const BlockRect block = Grown(row.box, 1);  // recognition leaves out the outermost pixel
         // One row between two rules may as well be a framed picture.
-        placed.push_back({block, {block, BlankMask(o, block, {zone, INT_MIN, INT_MAX, row.rules}), rows.size() == 1}});
+        placed.push_back(
+            {block, {block, BlankMask(o, block, {zone, INT_MIN, INT_MAX, row.rules}), rows.size() == 1, true}});
     }
     if (placed.empty()) {
         const BlockRect block = Grown(o.regions[size_t(zone)].box, 2);

@@ -92,7 +92,7 @@ int ReadLayoutBlock(const PageJob& job, const QImage& page, const BlockInk& ink,
         }
     const int dpi = qRound(page.dotsPerMeterX() * 0.0254);
     glyphkit::GreyImage image{part.constBits(), part.width(), part.height(), int(part.bytesPerLine()),
-                              dpi > 0 ? dpi : 300, false};
+                              dpi > 0 ? dpi : 300, ink.tableRow};
     glyphkit::ReadText read;
     int result = glyphkit::RecognizeGrey(FileName(job.modelFolder), job.language.toStdString(), image, read);
     if (ink.maybePicture && result == glyphkit::BlockRecognized && read.confidence < kPictureConfidence) {

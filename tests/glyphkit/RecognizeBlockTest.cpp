@@ -124,3 +124,18 @@ TEST_F(RecognizeBlockTest, GreyImagesInMemoryAreReadWithHowSureTheEngineIs)
     EXPECT_EQ(glyphkit::RecognizeGrey(Native(dir.path()), "xyz", {hello.constBits(), 10, 10, 10, 300, false}, missing),
               glyphkit::BlockModelMissing);
 }
+
+TEST_F(RecognizeBlockTest, GreyLettersOnADarkBandAreRead)
+{
+    // As a slide's title bar: the margin the engine needs round the band must not be white.
+    const QImage band = TextPage("HELLO WORLD 123", 30, 110).convertToFormat(QImage::Format_Grayscale8);
+    for (bool oneBlock : {false, true}) {
+        glyphkit::ReadText read;
+        ASSERT_EQ(glyphkit::RecognizeGrey(Native(dir.path()), "eng",
+                                          {band.constBits(), band.width(), band.height(), int(band.bytesPerLine()),
+                                           300, oneBlock},
+                                          read),
+                  glyphkit::BlockRecognized);
+        EXPECT_EQ(read.text, "HELLO WORLD 123\n") << oneBlock;
+    }
+}

@@ -12,14 +12,15 @@ QImage BlankPage(int width, int height)
     return page;
 }
 
-QImage TextPage(const QString& text)
+QImage TextPage(const QString& text, int paper, int ink)
 {
     QImage page = BlankPage(1400, 300);
+    page.fill(QColor(paper, paper, paper));
     QPainter painter(&page);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(80);
     painter.setFont(font);
-    painter.setPen(Qt::black);
+    painter.setPen(QColor(ink, ink, ink));
     painter.drawText(QRect(40, 0, 1360, 300), Qt::AlignVCenter, text);
     return page;
 }

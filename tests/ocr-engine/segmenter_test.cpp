@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <random>
 #include <set>
@@ -155,4 +156,91 @@ TEST(Segmenter, ComponentName)
 {
     arrays::autodel<ISegmentPage> segmenter(create_rast_segmenter());
     EXPECT_STREQ(segmenter->component_name(), "segrast");
+}
+
+namespace {
+
+// Dark boxes standing for letters: a line of `words` words of five letters
+// `w` x `h`, from (x, top), rising by `rise` pixels a pixel to the right (a
+// page turned that much).
+void draw_line(bytearray &page, int x, int top, int words, int w, int h, double rise = 0)
+{
+    for (int word = 0; word < words; word++)
+        for (int letter = 0; letter < 5; letter++) {
+            const int x0 = x + word * (6 * w + 2 * w) + letter * (w + w / 3);
+            const int y0 = top - int(std::lround(rise * x0));
+            for (int px = x0; px < x0 + w; px++)
+                for (int py = y0; py < y0 + h; py++)
+                    page(px, py) = 0;
+        }
+}
+
+// Whether every dark pixel of the box carries a text line's code.
+bool read_as_line(const intarray &labels, const bytearray &page, const arrays::rectangle &box)
+{
+    for (int x = box.x0; x < box.x1; x++)
+        for (int y = box.y0; y < box.y1; y++) {
+            const int v = labels(x, y), column = v >> 16;
+            if (page(x, y) == 0 && !(column >= 1 && column <= 31 && (v & 0xff00) < 0xfa00))
+                return false;
+        }
+    return true;
+}
+
+} // namespace
+
+TEST(Segmenter, SmallLinesApartFromAColumnAreLines)
+{
+    // A column of twelve lines of 16 x 22 letters; a small line (10 x 13
+    // letters) on its own above it or at its foot, as a slide's header or a
+    // paper's small print.
+    struct Case {
+        const char *what;
+        int top, words;
+    } cases[] = {
+        {"a short header over the column", 60, 2},
+        {"a line of small print at the column's foot", 1300, 6},
+    };
+    for (const Case &c : cases) {
+        bytearray page = page_of(1400, 1500, 255);
+        for (int line = 0; line < 12; line++)
+            draw_line(page, 100, 200 + line * 70, 7, 16, 22);
+        draw_line(page, 100, c.top, c.words, 10, 13);
+        const intarray labels = segment(page);
+        EXPECT_TRUE(read_as_line(labels, page, arrays::rectangle(100, c.top, 1400, c.top + 13))) << c.what;
+        EXPECT_TRUE(read_as_line(labels, page, arrays::rectangle(100, 200, 1400, 1050))) << c.what;
+    }
+}
+
+TEST(Segmenter, LinesBesideTheGutterOfATurnedPageAreLinesToTheirEnds)
+{
+    // Two columns of 30 lines with a gutter of about 60 pixels, turned by 1.5 degrees.
+    const double rise = std::tan(1.5 * M_PI / 180);
+    bytearray page = page_of(2000, 2700, 255);
+    for (int line = 0; line < 30; line++)
+        for (int x : {100, 650})
+            draw_line(page, x, 300 + line * 70, 4, 16, 22, rise);
+    const intarray labels = segment(page);
+    EXPECT_TRUE(read_as_line(labels, page, arrays::rectangle(0, 0, 2000, 2700)));
+}
+
+TEST(Segmenter, ALineUnderAFormGridIsALine)
+{
+    // A ruled grid of 4 x 3 cells with a word in each, and a signature line under it.
+    bytearray page = page_of(1400, 1200, 255);
+    const auto rule = [&](int x0, int y0, int x1, int y1) {
+        for (int x = x0; x < x1; x++)
+            for (int y = y0; y < y1; y++)
+                page(x, y) = 0;
+    };
+    for (int row = 0; row <= 3; row++)
+        rule(100, 100 + row * 80, 1300, 103 + row * 80);
+    for (int column = 0; column <= 4; column++)
+        rule(100 + column * 300, 100, 103 + column * 300, 343);
+    for (int row = 0; row < 3; row++)
+        for (int column = 0; column < 4; column++)
+            draw_line(page, 130 + column * 300, 130 + row * 80, 1, 16, 22);
+    draw_line(page, 100, 400, 5, 16, 22);
+    const intarray labels = segment(page);
+    EXPECT_TRUE(read_as_line(labels, page, arrays::rectangle(100, 400, 1400, 422)));
 }

@@ -79,6 +79,8 @@ TEST(CharStats, ClassificationBoundaries)
         {"area at a third of the modal height", rectangle(0, 800, 3, 801), '-'},
         {"small in both directions", rectangle(0, 900, 9, 904), 'd'},
         {"small in one direction only", rectangle(0, 1000, 9, 1005), 'c'},
+        {"a thin stroke as high as two letters is a letter (l, I)", rectangle(0, 1100, 1, 1120), 'c'},
+        {"a thin stroke higher than two letters is large", rectangle(0, 1200, 1, 1221), 'l'},
     };
     for (const Case &c : cases)
         list.push_back(c.box);

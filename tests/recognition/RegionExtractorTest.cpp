@@ -310,6 +310,30 @@ TEST(LayoutBlocks, ZonesAreReadWhereTheyLie)
     EXPECT_TRUE(found.ink[6].blank.isNull());
 }
 
+TEST(LayoutBlocks, EachTableRowBlanksItsOwnVerticalRules)
+{
+    // A head row over two rows whose cells are split in two under it: the
+    // rule between the split cells runs through the lower rows only.
+    std::vector<Paint> paints;
+    for (int y : {10, 30, 50, 70})
+        paints.push_back({rectangle(5, y, 95, y + 2), Zone(1, 1)});
+    for (int x : {5, 93})
+        paints.push_back({rectangle(x, 10, x + 2, 72), Zone(1, 1)});
+    paints.push_back({rectangle(50, 32, 52, 70), Zone(1, 1)});
+    for (int y : {18, 38, 58})  // cell text
+        paints.push_back({rectangle(20, y, 40, y + 4), Zone(1, 1)});
+    const recognition::LayoutBlocks found = BlocksOf(LabelImage(100, 80, paints));
+    ASSERT_EQ(found.blocks, (std::vector<BlockRect>{{4, 11, 96, 31}, {4, 31, 96, 51}, {4, 51, 96, 71}}));
+    for (const recognition::BlockInk& row : found.ink) {
+        EXPECT_TRUE(row.tableRow);
+        EXPECT_FALSE(row.maybePicture);
+    }
+    const rectangle left(5, 10, 7, 72), right(93, 10, 95, 72), split(50, 32, 52, 70);
+    ExpectBlanked(found.ink[0], {left, right}, {rectangle(20, 18, 40, 22), rectangle(50, 12, 52, 30)});
+    ExpectBlanked(found.ink[1], {left, right, split}, {rectangle(20, 38, 40, 42)});
+    ExpectBlanked(found.ink[2], {left, right, split}, {rectangle(20, 58, 40, 62)});
+}
+
 TEST(LayoutBlocks, ADarkZoneBetweenRulesIsNoTable)
 {
     std::vector<Paint> paints;

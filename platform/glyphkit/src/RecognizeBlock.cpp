@@ -65,13 +65,40 @@ void CopyBounded(const char* text, char* buffer)
     buffer[length] = '\0';
 }
 
-// White round every image the engine reads: it reads letters at the very edge poorly.
+// A margin round every image the engine reads: it reads letters at the very edge poorly.
 constexpr int kMargin = 12;
+
+// The grey round the edge of an 8-bit image (its middle value), or white.
+// A white margin round a dark band makes the engine take its grey letters
+// for background.
+l_uint32 EdgeGrey(PIX* image)
+{
+    const int w = pixGetWidth(image), h = pixGetHeight(image);
+    if (pixGetDepth(image) != 8 || pixGetColormap(image) || w == 0 || h == 0)
+        return 255;
+    std::vector<l_uint32> edge;
+    edge.reserve(size_t(2 * (w + h)));
+    const auto take = [&](int x, int y) {
+        l_uint32 v = 255;
+        pixGetPixel(image, x, y, &v);
+        edge.push_back(v);
+    };
+    for (int x = 0; x < w; x++) {
+        take(x, 0);
+        take(x, h - 1);
+    }
+    for (int y = 0; y < h; y++) {
+        take(0, y);
+        take(w - 1, y);
+    }
+    std::nth_element(edge.begin(), edge.begin() + std::ptrdiff_t(edge.size() / 2), edge.end());
+    return edge[edge.size() / 2];
+}
 
 int Recognize(tesseract::TessBaseAPI& engine, PIX* image, int dpi, ReadText& read,
               tesseract::PageSegMode mode = tesseract::PSM_SINGLE_BLOCK)
 {
-    const PixPtr framed(pixAddBlackOrWhiteBorder(image, kMargin, kMargin, kMargin, kMargin, L_GET_WHITE_VAL));
+    const PixPtr framed(pixAddBorderGeneral(image, kMargin, kMargin, kMargin, kMargin, EdgeGrey(image)));
     if (!framed)
         return BlockRecognitionFailed;
     engine.SetPageSegMode(mode);
