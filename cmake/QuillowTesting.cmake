@@ -37,7 +37,9 @@ function(quillow_add_test name)
   # gtest_discover_tests flattens list-valued PROPERTIES (LABELS core threads
   # would set a property named "threads"), so labels and environment are set
   # by a script ctest runs after the discovered tests are known.
-  set(environment "QT_QPA_PLATFORM=offscreen;SANE_CONFIG_DIR=${QUILLOW_SANE_CONFIG_DIR};QUILLOW_SOURCE_DIR=${PROJECT_SOURCE_DIR};${T_ENVIRONMENT}")
+  # One engine thread, as the program and ocrpages run it: the OCR engine's
+  # spinning worker threads stall for minutes when test processes share the cores.
+  set(environment "QT_QPA_PLATFORM=offscreen;OMP_THREAD_LIMIT=1;SANE_CONFIG_DIR=${QUILLOW_SANE_CONFIG_DIR};QUILLOW_SOURCE_DIR=${PROJECT_SOURCE_DIR};${T_ENVIRONMENT}")
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
   file(GENERATE OUTPUT ${script} CONTENT
 "foreach(t IN LISTS ${name}_TESTS)
