@@ -1838,6 +1838,14 @@ A hiba lehetséges okai:
         <source>Authorization cancelled by user</source>
         <translation>A hitelesítést a felhasználó megszakította</translation>
     </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Megszakítás...</translation>
+    </message>
+    <message>
+        <source>Scan cancelled</source>
+        <translation>Beolvasás megszakítva</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>
