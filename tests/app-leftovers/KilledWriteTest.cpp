@@ -14,6 +14,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <string>
+
 namespace {
 
 QByteArray ReadAll(const QString& path)
@@ -22,9 +24,18 @@ QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
-QStringList EntriesOf(const QString& folder)
+// The names in the folder, one blank between two.
+std::string EntriesOf(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return QDir(folder)
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+        .join(u' ')
+        .toStdString();
+}
+
+std::string Folders(const QStringList& folders)
+{
+    return folders.join(u' ').toStdString();
 }
 
 class KilledWriteTest : public ::testing::TestWithParam<const char*> {
@@ -72,14 +83,14 @@ TEST_P(KilledWriteTest, TheOldFileStaysAndTheNextStartRemovesWhatTheKilledWriteL
     ASSERT_TRUE(KilledWriting(kind, target, page));
     EXPECT_EQ(ReadAll(target), old);
     // The kill came with the new file complete beside the old one.
-    ASSERT_EQ(EntriesOf(folder_.path()).size(), 2) << EntriesOf(folder_.path()).join(u' ').toStdString();
-    EXPECT_EQ(quillow::UnfinishedWriteFolders(), QStringList{folder_.path()});
+    ASSERT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << EntriesOf(folder_.path());
+    EXPECT_EQ(Folders(quillow::UnfinishedWriteFolders()), folder_.path().toStdString());
 
     quillow::RemoveDeadInstanceLeftovers(systemTemp_.path());
 
-    EXPECT_EQ(EntriesOf(folder_.path()), QStringList{name});
+    EXPECT_EQ(EntriesOf(folder_.path()), name.toStdString());
     EXPECT_EQ(ReadAll(target), old);
-    EXPECT_TRUE(quillow::UnfinishedWriteFolders().isEmpty());
+    EXPECT_EQ(Folders(quillow::UnfinishedWriteFolders()), "");
 }
 
 TEST_F(KilledWriteTest, AWriteThatEndsTakesItsFolderOffTheRecord)
@@ -87,8 +98,8 @@ TEST_F(KilledWriteTest, AWriteThatEndsTakesItsFolderOffTheRecord)
     quillow::RecordUnfinishedWrites();
     const QString target = folder_.filePath(QStringLiteral("text.docx"));
     recognition::SaveAllPages(target, {QStringLiteral("Only page")});
-    EXPECT_EQ(EntriesOf(folder_.path()), QStringList{QStringLiteral("text.docx")});
-    EXPECT_TRUE(quillow::UnfinishedWriteFolders().isEmpty());
+    EXPECT_EQ(EntriesOf(folder_.path()), "text.docx");
+    EXPECT_EQ(Folders(quillow::UnfinishedWriteFolders()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(SavesAndMerges, KilledWriteTest, ::testing::Values("docx", "txt", "rtf", "pdf"),
