@@ -5,6 +5,7 @@
 #include "core/pages/Leftovers.h"
 #include "core/pages/UnfinishedWrites.h"
 #include "recognition/DocumentWriters.h"
+#include "registry/Store.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,7 @@ TEST_F(KilledWriteTest, AWriteThatEndsTakesItsFolderOffTheRecord)
     recognition::SaveAllPages(target, {QStringLiteral("Only page")});
     EXPECT_EQ(EntriesOf(folder_.path()), "text.docx");
     EXPECT_EQ(Folders(quillow::UnfinishedWriteFolders()), "");
+    EXPECT_FALSE(ReadAll(registry::Store::user().filePath()).contains("UnfinishedWrites")) << "an empty key stayed";
 }
 
 INSTANTIATE_TEST_SUITE_P(SavesAndMerges, KilledWriteTest, ::testing::Values("docx", "txt", "rtf", "pdf"),

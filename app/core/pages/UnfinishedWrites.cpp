@@ -38,6 +38,9 @@ public:
         for (const QString& value : key.GetValueNames())
             if (key.ReadString(value) == name)
                 key.DeleteValue(value);
+        // No empty key stays behind in the user's settings.
+        if (key.GetValueNames().isEmpty())
+            key.DeleteKey(RecordKey());
         key.CloseKey();
     }
 };
