@@ -5,8 +5,8 @@
 #include "application/QuillowApplication.h"
 #include "main/UnitMain.h"
 #include "core/pages/Leftovers.h"
+#include "core/pages/UnfinishedWrites.h"
 #include "core/pages/PageBuffers.h"
-#include "core/settings/SettingsKey.h"
 
 #include "instance/SingleInstance.h"
 #include "scankit/QtFrontEnd.h"
@@ -60,7 +60,8 @@ int main(int argc, char* argv[])
     if (single.claim() == instance::SingleInstance::Role::Second)
         return HandOverToRunningInstance(single, arguments);
     if (single.holdsMarker())
-        quillow::RemoveDeadInstanceLeftovers(quillow::StoredPageFolders(SettingsKey()), QDir::tempPath());
+        quillow::RemoveDeadInstanceLeftovers(QDir::tempPath());
+    quillow::RecordUnfinishedWrites();
     scankit::InstallQtFrontEnd();
     MainWindowHandOver handOver;
     try {

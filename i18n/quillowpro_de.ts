@@ -1846,6 +1846,14 @@ Mögliche Ursachen für diesen Fehler:
         <source>Authorization cancelled by user</source>
         <translation>Autorisierung vom Benutzer abgebrochen</translation>
     </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Wird abgebrochen...</translation>
+    </message>
+    <message>
+        <source>Scan cancelled</source>
+        <translation>Scannen abgebrochen</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

@@ -1846,6 +1846,14 @@ Find below possible reasons for this error:
         <source>Authorization cancelled by user</source>
         <translation>Authorization cancelled by user</translation>
     </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelling...</translation>
+    </message>
+    <message>
+        <source>Scan cancelled</source>
+        <translation>Scan cancelled</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

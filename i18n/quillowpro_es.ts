@@ -1846,6 +1846,14 @@ Posibles causas de este error:
         <source>Authorization cancelled by user</source>
         <translation>Autorización cancelada por el usuario</translation>
     </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <source>Scan cancelled</source>
+        <translation>Escaneo cancelado</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

@@ -1846,6 +1846,14 @@ Causes possibles de cette erreur :
         <source>Authorization cancelled by user</source>
         <translation>Autorisation annulée par l&apos;utilisateur</translation>
     </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Annulation...</translation>
+    </message>
+    <message>
+        <source>Scan cancelled</source>
+        <translation>Numérisation annulée</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

@@ -1845,6 +1845,14 @@ A hiba lehetséges okai:
         <source>Authorization cancelled by user</source>
         <translation>Az engedélyezést a felhasználó megszakította</translation>
     </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Megszakítás...</translation>
+    </message>
+    <message>
+        <source>Scan cancelled</source>
+        <translation>Beolvasás megszakítva</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

@@ -1846,6 +1846,14 @@ Find below possible reasons for this error:
         <source>Authorization cancelled by user</source>
         <translation>Թույլտվությունը չեղարկվեց օգտատիրոջ կողմից</translation>
     </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Չեղարկվում է...</translation>
+    </message>
+    <message>
+        <source>Scan cancelled</source>
+        <translation>Սկանավորումը չեղարկվեց</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

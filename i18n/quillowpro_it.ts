@@ -1846,6 +1846,14 @@ Possibili cause dell&apos;errore:
         <source>Authorization cancelled by user</source>
         <translation>Autorizzazione annullata dall&apos;utente</translation>
     </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Annullamento in corso...</translation>
+    </message>
+    <message>
+        <source>Scan cancelled</source>
+        <translation>Scansione annullata</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

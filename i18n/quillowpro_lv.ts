@@ -1847,6 +1847,14 @@ Iespējamie kļūdas cēloņi:
         <source>Authorization cancelled by user</source>
         <translation>Lietotājs atcēla autorizāciju</translation>
     </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Atceļ...</translation>
+    </message>
+    <message>
+        <source>Scan cancelled</source>
+        <translation>Skenēšana atcelta</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

@@ -1847,6 +1847,14 @@ Możliwe przyczyny tego błędu:
         <source>Authorization cancelled by user</source>
         <translation>Autoryzacja anulowana przez użytkownika</translation>
     </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Anulowanie...</translation>
+    </message>
+    <message>
+        <source>Scan cancelled</source>
+        <translation>Skanowanie anulowane</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

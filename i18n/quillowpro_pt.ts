@@ -1846,6 +1846,14 @@ Possíveis causas deste erro:
         <source>Authorization cancelled by user</source>
         <translation>Autorização cancelada pelo usuário</translation>
     </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <source>Scan cancelled</source>
+        <translation>Digitalização cancelada</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

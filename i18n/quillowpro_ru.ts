@@ -1847,6 +1847,14 @@ Find below possible reasons for this error:
         <source>Authorization cancelled by user</source>
         <translation>Авторизация отменена пользователем</translation>
     </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Отмена...</translation>
+    </message>
+    <message>
+        <source>Scan cancelled</source>
+        <translation>Сканирование отменено</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

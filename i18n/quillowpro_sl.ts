@@ -1848,6 +1848,14 @@ Možni vzroki za to napako:
         <source>Authorization cancelled by user</source>
         <translation>Uporabnik je preklical pooblastitev</translation>
     </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Preklicujem...</translation>
+    </message>
+    <message>
+        <source>Scan cancelled</source>
+        <translation>Skeniranje preklicano</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_PDFDialog</name>

@@ -170,6 +170,8 @@ public:
     int PaperSizeCode() const;
     // A scan, preview or copy is running; none of them may start another.
     bool ScannerBusy = false;
+    // The user has asked the running scanner to stop.
+    bool ScanCancelled = false;
     // The window was asked to close during a scanner run: the run has been
     // stopped, and the window closes as soon as it has ended.
     bool CloseAfterScannerRun = false;
@@ -509,13 +511,16 @@ private:
     void RunDemo();
     void CloseScannerSource();
     void ShutdownScannerKit();
-    // The kit tells this window when the scanner stalls; and no longer.
+    // The kit tells this window when the scanner stalls or the user stops
+    // it; and no longer.
     void ListenToScannerKit();
     void ForgetKitNotices();
     // Stops the scanner run for a close of the window.
     void StopScannerRunForClose();
     // The scanner has sent nothing for a while (true), or sends again (false).
     void ScannerStalled(bool stalled);
+    // The user has asked the scanner to stop; it may take its time.
+    void ScannerCancelling();
     QString statusBeforeStall_;
     bool statusBeforeStallIsError_ = false;
     void ConnectSourceHandlers();

@@ -1,6 +1,6 @@
 // The main window's use of the scanner kit at start and end: the kit's log,
-// the list of scanners, a word while the scanner keeps the user waiting, a
-// close during a scan, and shutting the kit down.
+// the list of scanners, a word while the scanner keeps the user waiting or
+// is asked to stop, a close during a scan, and shutting the kit down.
 #include "UnitMain.h"
 
 #include "core/update/ProgramVersion.h"
@@ -60,15 +60,20 @@ void Tfrm_Main::ShutdownScannerKit()
 void Tfrm_Main::ListenToScannerKit()
 {
     scankit::SetStallNotice(kStallWord, [this](bool stalled) { ScannerStalled(stalled); });
+    scankit::SetCancelNotice([this] { ScannerCancelling(); });
 }
 
 void Tfrm_Main::ForgetKitNotices()
 {
     scankit::SetStallNotice(kStallWord, {});
+    scankit::SetCancelNotice({});
 }
 
 void Tfrm_Main::ScannerStalled(bool stalled)
 {
+    // The user's cancel has been heard: that word stays until the run ends.
+    if (ScanCancelled)
+        return;
     if (!stalled) {
         SetStatusText(statusBeforeStall_, statusBeforeStallIsError_);
         return;
@@ -76,6 +81,12 @@ void Tfrm_Main::ScannerStalled(bool stalled)
     statusBeforeStall_ = StatusText;
     statusBeforeStallIsError_ = StatusIsError;
     SetStatusText(tr("Waiting for the scanner... Press Esc to cancel."), false);
+}
+
+void Tfrm_Main::ScannerCancelling()
+{
+    ScanCancelled = true;
+    SetStatusText(tr("Cancelling..."), false);
 }
 
 void Tfrm_Main::StopScannerRunForClose()
@@ -87,6 +98,7 @@ void Tfrm_Main::StopScannerRunForClose()
 void Tfrm_Main::EndScannerRun()
 {
     ScannerBusy = false;
+    ScanCancelled = false;
     if (CloseAfterScannerRun)
         QTimer::singleShot(0, this, &QWidget::close);
 }

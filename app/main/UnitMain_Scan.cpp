@@ -109,7 +109,9 @@ void Tfrm_Main::ScanPages()
         scankit::CloseSource();
         // After a reported error the status keeps "Scanning ..." under the
         // kit's message; a red text (no paper, a page not written) stays.
-        if (!errorReported && !StatusIsError)
+        if (ScanCancelled)
+            SetStatusText(tr("Scan cancelled"), false);
+        else if (!errorReported && !StatusIsError)
             SetStatusText(tr("Ready"), false);
         ToolButtonPreview->setEnabled(true);
         ToolButtonScan->setEnabled(true);

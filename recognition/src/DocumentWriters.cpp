@@ -1,12 +1,11 @@
 #include "recognition/DocumentWriters.h"
 
-#include "recognition/DocumentWriteError.h"
+#include "recognition/DocumentFile.h"
 #include "recognition/RtfWriter.h"
 #include "recognition/Unitooxml.h"
 #include "recognition/XmlText.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace recognition {
 namespace {
@@ -25,13 +24,6 @@ Format FormatOf(const QString& path)
     return Format::Unknown;
 }
 
-void WriteWhole(const QString& path, const QByteArray& content)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        ThrowCannotSave(path, file.errorString());
-}
-
 }  // namespace
 
 QByteArray PlainTextDocument(const QStringList& entries)
@@ -46,10 +38,10 @@ SaveResult SavePageText(const QString& path, const QString& text)
 {
     switch (FormatOf(path)) {
     case Format::Txt:
-        WriteWhole(path, text.isEmpty() ? QByteArray() : PlainTextDocument({text}));
+        WriteDocumentFile(path, text.isEmpty() ? QByteArray() : PlainTextDocument({text}));
         return SaveResult::Written;
     case Format::Rtf:
-        WriteWhole(path, RtfDocument(text));
+        WriteDocumentFile(path, RtfDocument(text));
         return SaveResult::Written;
     case Format::Docx: {
         TOfficeOpenXMLDocument document;
@@ -67,11 +59,11 @@ SaveResult SaveAllPages(const QString& path, const std::vector<QString>& pageTex
 {
     switch (FormatOf(path)) {
     case Format::Txt:
-        WriteWhole(path, PlainTextDocument(QStringList(pageTexts.begin(), pageTexts.end())));
+        WriteDocumentFile(path, PlainTextDocument(QStringList(pageTexts.begin(), pageTexts.end())));
         return SaveResult::Written;
     case Format::Rtf: {
         QStringList pages(pageTexts.begin(), pageTexts.end());
-        WriteWhole(path, RtfDocument(pages.join(QLatin1Char('\n'))));
+        WriteDocumentFile(path, RtfDocument(pages.join(QLatin1Char('\n'))));
         return SaveResult::Written;
     }
     case Format::Docx: {

@@ -1,9 +1,9 @@
 #include "recognition/Unitooxml.h"
 
+#include "recognition/DocumentFile.h"
 #include "recognition/DocumentWriteError.h"
 #include "recognition/XmlText.h"
 
-#include <QFile>
 #include <QXmlStreamWriter>
 
 #include <zip.h>
@@ -63,6 +63,25 @@ struct ZipDiscard {
     void operator()(zip_t* archive) const { zip_discard(archive); }
 };
 
+struct SourceFree {
+    void operator()(zip_source_t* source) const { zip_source_free(source); }
+};
+
+// The whole content of a finished in-memory archive.
+QByteArray SourceBytes(zip_source_t* source, const QString& path)
+{
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_source_stat(source, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) || zip_source_open(source) != 0)
+        ThrowCannotSave(path, QString::fromUtf8(zip_error_strerror(zip_source_error(source))));
+    QByteArray bytes(qsizetype(stat.size), Qt::Uninitialized);
+    const zip_int64_t read = zip_source_read(source, bytes.data(), stat.size);
+    zip_source_close(source);
+    if (read != zip_int64_t(stat.size))
+        ThrowCannotSave(path, QString::fromUtf8(zip_error_strerror(zip_source_error(source))));
+    return bytes;
+}
+
 void AddEntry(zip_t* archive, const QString& path, const char* name, const QByteArray& data)
 {
     zip_source_t* source = zip_source_buffer(archive, data.constData(), zip_uint64_t(data.size()), 0);
@@ -108,26 +127,35 @@ void TOfficeOpenXMLDocument::AddPageBreak()
 
 void TOfficeOpenXMLDocument::SaveDocument(const QString& path) const
 {
+    WriteDocumentFile(path, Package(path));
+}
+
+QByteArray TOfficeOpenXMLDocument::Package(const QString& path) const
+{
     const QByteArray contentTypes(kContentTypes);
     const QByteArray document = DocumentPart(body_);
     const QByteArray relationships(kRelationships);
-    // libzip writes a temporary file beside the path and renames it on close.
-    int error = 0;
-    std::unique_ptr<zip_t, ZipDiscard> archive(
-        zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error));
+    // Built in memory: the file is then written like every other document,
+    // under the program's own temporary name.
+    zip_error_t error;
+    zip_error_init(&error);
+    std::unique_ptr<zip_source_t, SourceFree> buffer(zip_source_buffer_create(nullptr, 0, 0, &error));
+    std::unique_ptr<zip_t, ZipDiscard> archive(buffer ? zip_open_from_source(buffer.get(), ZIP_TRUNCATE, &error)
+                                                       : nullptr);
     if (!archive) {
-        zip_error_t reason;
-        zip_error_init_with_code(&reason, error);
-        const QString message = QString::fromUtf8(zip_error_strerror(&reason));
-        zip_error_fini(&reason);
+        const QString message = QString::fromUtf8(zip_error_strerror(&error));
+        zip_error_fini(&error);
         ThrowCannotSave(path, message);
     }
+    zip_error_fini(&error);
+    zip_source_keep(buffer.get());  // the archive's close frees its source
     AddEntry(archive.get(), path, "[Content_Types].xml", contentTypes);
     AddEntry(archive.get(), path, "word/document.xml", document);
     AddEntry(archive.get(), path, "_rels/.rels", relationships);
     if (zip_close(archive.get()) != 0)
         ThrowCannotSave(path, QString::fromUtf8(zip_strerror(archive.get())));
     archive.release();
+    return SourceBytes(buffer.get(), path);
 }
 
 }  // namespace recognition

@@ -1,7 +1,7 @@
 // A scanner helper stopped in the middle of a page (a real, stopped process)
 // holds neither the program nor the user: the window closes and the program
 // ends, and while the scanner stays silent the status bar says so and Esc
-// cancels.
+// cancels at once.
 #include "ChildProcesses.h"
 #include "application/Forms.h"
 #include "main/ImageItem.h"
@@ -25,6 +25,8 @@
 
 #include <signal.h>
 
+#include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -124,15 +126,35 @@ TEST_F(StoppedScannerTest, ClosingTheWindowDuringAFeederScanWithTheHelperStopped
     }
 }
 
-TEST_F(StoppedScannerTest, AFallenSilentScannerIsToldInTheStatusBarAndEscCancelsTheScan)
+// A scanner that falls silent in the middle of the only page, or before
+// the second sheet of a feeder starts, and the pages it delivered before.
+struct Silence {
+    const char* name;
+    bool feeder;
+    std::pair<std::string, std::string> stall;
+    int pagesKept;
+};
+
+void PrintTo(const Silence& silence, std::ostream* out)
 {
-    // Reading stops answering at line 20 and the helper never returns.
-    ScriptedKitDevice stalling({{"stall-at-line", "20"}});
+    *out << silence.name;
+}
+
+class FallenSilentScannerTest : public StoppedScannerTest, public ::testing::WithParamInterface<Silence> {};
+
+TEST_P(FallenSilentScannerTest, IsToldInTheStatusBarAndEscEndsTheScanAtOnceAsACancel)
+{
+    const Silence silence = GetParam();
+    // The helper never returns from the stalled call.
+    ScriptedKitDevice stalling({silence.stall});
     w->ScanDeviceOverride = &stalling;
+    w->cb_ADF->setChecked(silence.feeder);
     const QString waiting = QStringLiteral("Waiting for the scanner... Press Esc to cancel.");
     MessageBoxWatcher boxes;
     QStringList statuses;
     qint64 toldAfter = -1;
+    QString statusAfterEsc;
+    QElapsedTimer sinceEsc;
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
         NeverHang();
@@ -142,6 +164,8 @@ TEST_F(StoppedScannerTest, AFallenSilentScannerIsToldInTheStatusBarAndEscCancels
             toldAfter = since_.elapsed();
             helper_ = ScannerHelper();
             QTest::keyClick(w, Qt::Key_Escape);
+            statusAfterEsc = w->StatusText;
+            sinceEsc.start();
         }
     });
     driver.start(10);
@@ -150,17 +174,30 @@ TEST_F(StoppedScannerTest, AFallenSilentScannerIsToldInTheStatusBarAndEscCancels
 
     // Not before five seconds of silence; the user is never left without a word.
     ASSERT_GE(toldAfter, 5000);
-    // Esc let the scanner go after its time limit, long before a helper
-    // held for good would have been killed.
-    EXPECT_LT(since_.elapsed() - toldAfter, 20000) << "Esc was not heard";
     EXPECT_EQ(statuses.mid(0, 2), (QStringList{QStringLiteral("Scanning ..."), waiting}));
-    EXPECT_NE(w->StatusText, waiting);
-    EXPECT_EQ(boxes.seen, QStringList{QStringLiteral("Unable to scan.|The scanner is not responding.")});
-    EXPECT_TRUE(FilesIn(destination_.path()).isEmpty());
-    EXPECT_EQ(w->lv_Images->count(), 0);
+    // Esc is heard at once, and the scan ends as a cancel: a scanner silent
+    // that long is not waited for again (a generous bound, far below the
+    // five seconds the scanner would otherwise be given).
+    EXPECT_EQ(statusAfterEsc, QStringLiteral("Cancelling..."));
+    EXPECT_LT(sinceEsc.elapsed(), 3000) << "Esc was not heard";
+    EXPECT_EQ(w->StatusText, QStringLiteral("Scan cancelled"));
+    EXPECT_FALSE(w->StatusIsError);
+    EXPECT_TRUE(boxes.seen.isEmpty()) << boxes.seen.join(u';').toStdString();
+    // The pages that came before the silence are kept, on disk and listed.
+    const QStringList files = FilesIn(destination_.path());
+    EXPECT_EQ(files.size(), silence.pagesKept) << files.join(u' ').toStdString();
+    for (const QString& file : files)
+        EXPECT_FALSE(QImage(destination_.filePath(file)).isNull()) << file.toStdString();
+    EXPECT_EQ(w->lv_Images->count(), silence.pagesKept);
     EXPECT_TRUE(w->ToolButtonScan->isEnabled());
     EXPECT_FALSE(w->ScannerBusy);
     EXPECT_TRUE(scankit::Children().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Silences, FallenSilentScannerTest,
+    ::testing::Values(Silence{"MidPage", false, {"stall-at-line", "20"}, 0},
+                      Silence{"BeforeTheSecondSheet", true, {"stall-at-page", "2"}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -233,7 +233,7 @@ TEST_F(KitQtFrontEnd, WaitKeepsTheWindowAliveBlocksInputAndCancelStopsThePage) {
   EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(KitQtFrontEnd, AScannerThatStopsAnsweringLeavesTheWindowAliveAndIsReported) {
+TEST_F(KitQtFrontEnd, AScannerThatStopsAnsweringLeavesTheWindowAliveAndItsCancelIsNoError) {
   const auto defaultLimit = HelperTimeLimit();
   SetHelperTimeLimit(std::chrono::seconds(1));
   QWidget window;
@@ -256,7 +256,8 @@ TEST_F(KitQtFrontEnd, AScannerThatStopsAnsweringLeavesTheWindowAliveAndIsReporte
   FreeImage(image);
   ASSERT_GT(cancelledAtTick, 0);
   EXPECT_GT(ticks, cancelledAtTick);  // the window was still served while the kit waited
-  EXPECT_EQ(LastErrorCode(), kErrorNotResponding);
+  // The user's cancel, however the scanner took it.
+  EXPECT_EQ(LastErrorCode(), 0) << LastErrorText();
 }
 
 // The scanner helper of the open scanner, the only child of this process.
@@ -339,7 +340,7 @@ TEST_F(KitQtStoppedHelper, SilenceIsToldAndDataAgainEndsItThenEscCancelsWithoutI
   EXPECT_FALSE(AcquireImage(window.get()));
   ASSERT_TRUE(sinceEscape.isValid());
   EXPECT_LT(sinceEscape.elapsed(), 20000) << "Esc was not heard";
-  EXPECT_EQ(LastErrorCode(), kErrorNotResponding);
+  EXPECT_EQ(LastErrorCode(), 0) << LastErrorText();
   EXPECT_EQ(notices, (std::vector<bool>{true, false}));
   EXPECT_TRUE(ChildStates().empty());
 }
@@ -365,7 +366,7 @@ TEST_F(KitQtStoppedHelper, WaitingForTheNextSheetKeepsTheWindowAliveAndEscLetsAS
   EXPECT_LT(sinceEscape.elapsed(), 20000) << "Esc was not heard";
   EXPECT_GT(ticks, ticksBefore);
   EXPECT_FALSE(AcquireImage(window.get()));
-  EXPECT_EQ(LastErrorCode(), kErrorNotResponding);
+  EXPECT_EQ(LastErrorCode(), 0) << LastErrorText();
   EXPECT_TRUE(NoMoreImages());
   EXPECT_EQ(notices, (std::vector<bool>{true, false}));
   EXPECT_TRUE(ChildStates().empty());

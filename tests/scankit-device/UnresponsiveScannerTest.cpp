@@ -1,6 +1,7 @@
 // A scanner that stops answering: the kit ends its helper once the time
 // limit has passed after a cancel or a failure, reports the scanner as not
-// responding, keeps every page that came before, and starts afresh.
+// responding unless the user cancelled, keeps every page that came before,
+// and starts afresh.
 #include "ChildProcesses.h"
 #include "HelperSane.h"
 #include "KitFixture.h"
@@ -73,15 +74,18 @@ TEST_F(KitUnresponsive, ACancelThatNeverReturnsAfterAJamKeepsThePagesBeforeIt) {
   ExpectScansAgain();
 }
 
-TEST_F(KitUnresponsive, AScannerThatStopsInTheMiddleOfAPageIsLetGoOnceTheUserCancels) {
+TEST_F(KitUnresponsive, AScannerThatStopsInTheMiddleOfAPageIsLetGoOnceTheUserCancelsAndNoErrorIsTold) {
   Open(kScripted);
   // Reading stops answering at line 100, and so does the cancel the kit
   // sends if it sees the user's Cancel before it reads.
   ASSERT_TRUE(SetDeviceOption("stall-at-line", "100"));
   ASSERT_TRUE(SetDeviceOption("hang-on-cancel", "1"));
+  SuppressKitDialogs(false);
   front->cancelEachPage = true;
   EXPECT_FALSE(Acquire());
-  EXPECT_EQ(LastErrorCode(), kErrorNotResponding);
+  // The user's cancel, however the scanner took it.
+  EXPECT_EQ(LastErrorCode(), 0) << LastErrorText();
+  EXPECT_TRUE(front->errors.empty());
   EXPECT_TRUE(NoMoreImages());
   EXPECT_EQ(Zombies(), 0u);
   front->cancelEachPage = false;

@@ -1,5 +1,6 @@
 #include "core/pages/Leftovers.h"
 
+#include "core/pages/UnfinishedWrites.h"
 #include "core/settings/MainSettings.h"
 #include "core/scanning/ScanDestination.h"
 #include "core/settings/SettingsKey.h"
@@ -20,14 +21,18 @@ QStringList StoredPageFolders(const SettingsKey& key)
     return folders;
 }
 
-void RemoveDeadInstanceLeftovers(const QStringList& pageFolders, const QString& systemTemp)
+void RemoveDeadInstanceLeftovers(const QString& systemTemp)
 {
     paths::RemoveAbandonedTemporaryFolders(systemTemp);
-    for (const QString& typed : pageFolders) {
-        const QString folder = ScanDestinationFolder(typed);
-        if (!folder.isEmpty())
-            scankit::RemoveLeftoverSiblingFiles(QFile::encodeName(folder).toStdString());
-    }
+    QStringList folders;
+    for (const QString& typed : StoredPageFolders(SettingsKey()))
+        folders << ScanDestinationFolder(typed);
+    folders << UnfinishedWriteFolders();
+    folders.removeAll(QString());
+    folders.removeDuplicates();
+    for (const QString& folder : std::as_const(folders))
+        scankit::RemoveLeftoverSiblingFiles(QFile::encodeName(folder).toStdString());
+    ForgetUnfinishedWriteFolders();
 }
 
 }  // namespace quillow

@@ -1,7 +1,7 @@
 #pragma once
 // What an earlier run of this user left behind when it crashed or was
 // killed: its private temporary folder with the working copies, and the
-// hidden partial files of the pages it was writing.
+// hidden partial files of the pages and documents it was writing.
 #include <QString>
 #include <QStringList>
 
@@ -13,8 +13,11 @@ namespace quillow {
 // the recent ones.
 QStringList StoredPageFolders(const SettingsKey& key);
 
-// Only the one running instance of the user may call this: it cannot tell a
-// live writer's partial file from a dead one's.
-void RemoveDeadInstanceLeftovers(const QStringList& pageFolders, const QString& systemTemp);
+// Removes the leftovers from the program's temporary folders under
+// `systemTemp`, the stored page folders and the folders on record for
+// unfinished writes, then clears that record. Only the one running instance
+// of the user may call this: it cannot tell a live writer's partial file
+// from a dead one's.
+void RemoveDeadInstanceLeftovers(const QString& systemTemp);
 
 }  // namespace quillow

@@ -48,6 +48,7 @@ void Wait(KitState& kit, const std::shared_ptr<PageJob>& job, F&& wait) {
   wait(kit.Front());
   kit.waiting = nullptr;
   kit.acquiring = false;
+  if (job->CancelRequested() && !kit.leaving) kit.cancelled = true;
 }
 
 // Whether the page read ahead is coming. The next sheet may take long to
@@ -64,6 +65,17 @@ bool AheadComing(KitState& kit, void* window, const std::shared_ptr<PageJob>& jo
 std::shared_ptr<PageJob> TakeAhead(KitState& kit, void* window) {
   std::shared_ptr<PageJob> job = std::exchange(kit.ahead, nullptr);
   return job && AheadComing(kit, window, job) ? job : nullptr;
+}
+
+// Raises the error of a page that failed; false when it did not fail.
+bool RaisedFailure(KitState& kit, const PageJob& job) {
+  if (!kit.session.Responding())
+    kit.RaiseError(kErrorNotResponding, {QT_TRANSLATE_NOOP("ScanKit", "The scanner is not responding.")});
+  else if (job.status != SANE_STATUS_GOOD && job.status != SANE_STATUS_CANCELLED)
+    kit.RaiseError(job.status, {QT_TRANSLATE_NOOP("ScanKit", "The scanner stopped: %1"), {job.error}});
+  else
+    return false;
+  return true;
 }
 
 }  // namespace
@@ -96,23 +108,19 @@ DibHandle AcquireImage(void* window) {
   if (!readAhead || !job->Finished())
     Wait(kit, job, [&](FrontEnd& front) { front.WaitForPage(window, *job, kit.settings.indicators, kit.appTitle); });
   // The front end returns once the page has finished; a page that came before
-  // the helper stopped answering is the caller's all the same.
-  if (!kit.session.Responding())
-    kit.RaiseError(kErrorNotResponding, {QT_TRANSLATE_NOOP("ScanKit", "The scanner is not responding.")});
-  else if (job->status != SANE_STATUS_GOOD && job->status != SANE_STATUS_CANCELLED)
-    kit.RaiseError(job->status, {QT_TRANSLATE_NOOP("ScanKit", "The scanner stopped: %1"), {job->error}});
-  // The next sheet is read while the caller saves this page.
-  else if (job->image && !kit.leaving)
-    kit.ahead = PostPage(kit, true);
+  // the helper stopped answering is the caller's all the same. After the
+  // user's cancel nothing is a failure, not even a helper ended for not
+  // stopping. The next sheet is read while the caller saves this page.
+  if (!kit.cancelled && !RaisedFailure(kit, *job) && job->image && !kit.leaving) kit.ahead = PostPage(kit, true);
   return job->image;
 }
 
 bool NoMoreImages() {
   KitState& kit = Kit();
-  if (kit.leaving) return true;
+  if (kit.leaving || kit.cancelled) return true;
   // Known as soon as the next sheet has started, without waiting for its page.
   if (std::shared_ptr<PageJob> ahead = kit.ahead; ahead && !kit.acquiring && AheadComing(kit, kit.window, ahead))
-    return kit.leaving;
+    return kit.leaving || kit.cancelled;
   return kit.session.WithDevice(
       [&](SaneDevice&) { return !kit.transfer.started || kit.transfer.noMore; }, true);
 }

@@ -2,7 +2,8 @@
 // hangs (SANE's thread helper can deadlock its host process on cancel) or
 // crashes takes only the helper with it. Calls that end a scan or follow a
 // failure, and any call under way once the user has asked to stop, must be
-// answered within the time limit; the helper is killed otherwise and the
+// answered within the time limit of being asked; the helper is killed
+// otherwise (at once when that time has already passed) and the
 // device counts as not responding. A broken or oversized answer is treated
 // the same way.
 #include "HelperChannel.h"
@@ -117,7 +118,7 @@ class HelperSane final : public SaneApi {
   SANE_Status Open(const std::string& deviceName, SANE_Handle* handle) override {
     MessageWriter request = Request(Op::Open);
     request.Text(deviceName);
-    hurryFrom_ = 0;
+    hurried_ = false;
     const SANE_Status status = Status(Ask(std::move(request), false));
     descriptors_.clear();
     descriptorsRead_ = false;
@@ -175,7 +176,7 @@ class HelperSane final : public SaneApi {
   }
 
   SANE_Status Start(SANE_Handle) override {
-    hurryFrom_ = 0;
+    hurried_ = false;
     return Status(Ask(Request(Op::Start), false));
   }
 
@@ -197,13 +198,10 @@ class HelperSane final : public SaneApi {
 
   void Cancel(SANE_Handle) override {
     Ask(Request(Op::Cancel), true);
-    hurryFrom_ = 0;  // the scan has stopped
+    hurried_ = false;  // the scan has stopped
   }
 
-  void Hurry() override {
-    long long none = 0;
-    hurryFrom_.compare_exchange_strong(none, Clock::now().time_since_epoch().count());
-  }
+  void Hurry() override { hurried_ = true; }
 
   void LeaveBy(Clock::time_point by) override {
     const long long ticks = by.time_since_epoch().count();
@@ -239,11 +237,14 @@ class HelperSane final : public SaneApi {
       return std::nullopt;
     }
     const auto limit = HelperTimeLimit();
-    const helper::Deadline own = limited ? helper::Deadline(Clock::now() + limit) : std::nullopt;
+    const Clock::time_point sent = Clock::now();
+    const helper::Deadline own = limited ? helper::Deadline(sent + limit) : std::nullopt;
     auto deadline = [&]() -> helper::Deadline {
       helper::Deadline until = own;
       auto atMost = [&](Clock::time_point t) { until = until ? std::min(*until, t) : t; };
-      if (const long long hurried = hurryFrom_) atMost(Clock::time_point(Clock::duration(hurried)) + limit);
+      // The limit counts from the request: a helper already silent that long
+      // when the user asks to stop is ended at once.
+      if (hurried_) atMost(sent + limit);
       if (const long long leave = leaveBy_) atMost(Clock::time_point(Clock::duration(leave)));
       return until;
     };
@@ -296,7 +297,7 @@ class HelperSane final : public SaneApi {
   SharedBuffer shared_;
   HelperProcess helper_;
   std::atomic<bool> responding_{true};
-  std::atomic<long long> hurryFrom_{0};  // steady clock ticks; 0 = not hurried
+  std::atomic<bool> hurried_{false};
   std::atomic<long long> leaveBy_{0};    // steady clock ticks; 0 = not leaving
   std::vector<std::string> deviceTexts_;
   std::vector<SANE_Device> devices_;

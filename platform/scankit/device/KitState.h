@@ -56,6 +56,9 @@ struct KitState {
   std::shared_ptr<PageJob> waiting;
   // The program is ending: no more messages.
   bool leaving = false;
+  // The user (not the program's end) stopped a page of the open source:
+  // its transfer has ended.
+  bool cancelled = false;
   // The next page of a feeder transfer, read while the caller saves the last.
   std::shared_ptr<PageJob> ahead;
 

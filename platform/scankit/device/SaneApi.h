@@ -28,8 +28,8 @@ class SaneApi {
   virtual void Cancel(SANE_Handle handle) = 0;
 
   // Safe from any thread: the user wants the scanner to stop, so a call that
-  // does not return within the time limit from now ends the backend. The
-  // next Start forgets it.
+  // does not return within the time limit from its start ends the backend
+  // (at once when it has waited that long already). The next Start forgets it.
   virtual void Hurry() {}
   // Safe from any thread: the program is ending, so every call from now on,
   // the one under way included, ends by then, and the backend with it.

@@ -62,6 +62,7 @@ void CloseSource() {
   KitState& kit = Kit();
   kit.DropAhead();
   kit.window = nullptr;
+  kit.cancelled = false;
   if (!kit.session.IsOpen()) return;
   kit.session.Close();
   kit.openSource.clear();

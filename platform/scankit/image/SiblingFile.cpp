@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
 
 #include "ImageErrorState.h"
@@ -32,7 +33,48 @@ mode_t ReadUmask() {
   return mask;
 }
 
+// How many unfinished files each folder holds, and who records the folders.
+struct UnfinishedFolders {
+  std::mutex lock;
+  std::map<std::string, int> files;
+  std::shared_ptr<UnfinishedFolderRecord> record;
+};
+
+UnfinishedFolders& Unfinished() {
+  static UnfinishedFolders unfinished;
+  return unfinished;
+}
+
+std::string FolderOf(const std::string& file) {
+  std::error_code error;
+  return std::filesystem::absolute(file, error).lexically_normal().parent_path().string();
+}
+
+// Before a temporary file is made in the folder: recorded first, so a kill
+// right after the file is made still finds it.
+void BeginFileIn(const std::string& folder) {
+  UnfinishedFolders& unfinished = Unfinished();
+  std::lock_guard guard(unfinished.lock);
+  if (unfinished.files[folder]++ == 0 && unfinished.record) unfinished.record->Add(folder);
+}
+
+// After a temporary file has been renamed or removed.
+void EndFileIn(const std::string& folder) {
+  UnfinishedFolders& unfinished = Unfinished();
+  std::lock_guard guard(unfinished.lock);
+  const auto entry = unfinished.files.find(folder);
+  if (entry == unfinished.files.end() || --entry->second > 0) return;
+  unfinished.files.erase(entry);
+  if (unfinished.record) unfinished.record->Remove(folder);
+}
+
 }  // namespace
+
+void SetUnfinishedFolderRecord(std::shared_ptr<UnfinishedFolderRecord> record) {
+  UnfinishedFolders& unfinished = Unfinished();
+  std::lock_guard guard(unfinished.lock);
+  unfinished.record = std::move(record);
+}
 
 mode_t NewFilePermissions() { return 0666 & ~ReadUmask(); }
 
@@ -41,8 +83,11 @@ std::string CreateSiblingFile(const std::string& target) {
   const std::string extension = path.extension().string();
   const std::string suffix = ".part" + (extension.size() <= kMaxKeptExtension ? extension : std::string());
   std::string sibling = (path.parent_path() / (kPrefix + std::string("XXXXXX") + suffix)).string();
+  const std::string folder = FolderOf(sibling);
+  BeginFileIn(folder);
   const int fd = mkstemps(sibling.data(), static_cast<int>(suffix.size()));
   if (fd < 0) {
+    EndFileIn(folder);
     SetImageError("Cannot create a file in the folder of " + target);
     return {};
   }
@@ -60,13 +105,19 @@ bool MoveOverTarget(const std::string& sibling, const std::string& target) {
                          : static_cast<std::filesystem::perms>(NewFilePermissions());
   std::filesystem::permissions(sibling, perms, error);
   std::filesystem::rename(sibling, target, error);
-  if (!error) return true;
+  if (!error) {
+    EndFileIn(FolderOf(sibling));
+    return true;
+  }
   DiscardSiblingFile(sibling);
   SetImageError("Cannot replace " + target + ": " + error.message());
   return false;
 }
 
-void DiscardSiblingFile(const std::string& sibling) { std::remove(sibling.c_str()); }
+void DiscardSiblingFile(const std::string& sibling) {
+  std::remove(sibling.c_str());
+  EndFileIn(FolderOf(sibling));
+}
 
 void RemoveLeftoverSiblingFiles(const std::string& folder) {
   std::error_code error;

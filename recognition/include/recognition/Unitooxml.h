@@ -18,6 +18,9 @@ public:
     void SaveDocument(const QString& path) const;
 
 private:
+    // The package's bytes; `path` names the file in errors.
+    QByteArray Package(const QString& path) const;
+
     QByteArray body_;  // the paragraphs so far, as XML
 };
 

@@ -18,6 +18,17 @@
 namespace scankit {
 namespace {
 
+std::function<void()>& CancelNotice() {
+  static std::function<void()> notice;
+  return notice;
+}
+
+// The user's stop: told at once, as the scanner may take its time.
+void CancelByUser(PageInProgress& page) {
+  page.Cancel();
+  if (CancelNotice()) CancelNotice()();
+}
+
 QWidget* ParentFor(void* window) {
   auto* widget = static_cast<QWidget*>(window);
   return widget ? widget : QApplication::activeWindow();
@@ -34,7 +45,7 @@ std::unique_ptr<QProgressDialog> MakeProgress(QWidget* parent, PageInProgress& p
   progress->setAutoClose(false);
   progress->setAutoReset(false);
   progress->setMinimumDuration(0);
-  QObject::connect(progress.get(), &QProgressDialog::canceled, [&page] { page.Cancel(); });
+  QObject::connect(progress.get(), &QProgressDialog::canceled, [&page] { CancelByUser(page); });
   progress->show();
   return progress;
 }
@@ -110,7 +121,7 @@ class QtFrontEnd final : public FrontEnd {
     QPointer<QEventLoop> guard(&loop);
     InputBlocker blocker;
     blocker.LetClose(static_cast<QWidget*>(window));
-    blocker.OnEscape([&page] { page.Cancel(); });
+    blocker.OnEscape([&page] { CancelByUser(page); });
     std::unique_ptr<QProgressDialog> progress;
     if (showProgress) {
       progress = MakeProgress(ParentFor(window), page, title);
@@ -149,5 +160,7 @@ void InstallQtFrontEnd() { SetFrontEnd(std::make_shared<QtFrontEnd>()); }
 void SetStallNotice(std::chrono::milliseconds after, std::function<void(bool stalled)> notice) {
   Stalls() = {after, std::move(notice)};
 }
+
+void SetCancelNotice(std::function<void()> notice) { CancelNotice() = std::move(notice); }
 
 }  // namespace scankit

@@ -14,5 +14,9 @@ void InstallQtFrontEnd();
 // (true), and when data comes again or the wait ends (false). An empty
 // notice tells nobody.
 void SetStallNotice(std::chrono::milliseconds after, std::function<void(bool stalled)> notice);
+// Told on the GUI thread as soon as the user asks the page to stop (Esc, or
+// Cancel of the progress window), before the scanner has stopped. An empty
+// notice tells nobody.
+void SetCancelNotice(std::function<void()> notice);
 
 }  // namespace scankit

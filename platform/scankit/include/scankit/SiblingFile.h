@@ -7,6 +7,7 @@
 // (so a name near the file system's limit still works), and keeps the
 // target's extension for writers that choose the format by it:
 // ".quillow-XXXXXX.part.jpg".
+#include <memory>
 #include <string>
 #include <sys/types.h>
 
@@ -26,6 +27,19 @@ void DiscardSiblingFile(const std::string& sibling);
 // Removes the temporary files of this user that a killed writer left in
 // `folder`. Call only when no writer of this user works in it.
 void RemoveLeftoverSiblingFiles(const std::string& folder);
+
+// Told which folders hold unfinished temporary files: before the first one
+// of a folder is made, and once the last one there is gone. A record kept
+// this way outlives a killed process, so its next start knows where to
+// clean. Calls come one at a time, from any thread.
+class UnfinishedFolderRecord {
+ public:
+  virtual ~UnfinishedFolderRecord() = default;
+  virtual void Add(const std::string& folder) = 0;
+  virtual void Remove(const std::string& folder) = 0;
+};
+// Installs the record; none tells nobody.
+void SetUnfinishedFolderRecord(std::shared_ptr<UnfinishedFolderRecord> record);
 
 // 0666 less the process's umask.
 mode_t NewFilePermissions();
