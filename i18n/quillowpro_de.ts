@@ -2279,14 +2279,38 @@ Möchten Sie vor dem Schließen alle Seiten speichern?</translation>
         </translation>
     </message>
     <message>
-        <source>Recognition replaces the text that was typed or changed by hand.
-Do you want to recognize the pages anyway?</source>
-        <translation>Die Erkennung ersetzt den von Hand eingegebenen oder geänderten Text.
-Möchten Sie die Seiten trotzdem erkennen?</translation>
-    </message>
-    <message>
         <source>No page holds text yet: recognize the pages or type their text first</source>
         <translation>Noch keine Seite enthält Text: Erkennen Sie zuerst die Seiten oder geben Sie ihren Text ein</translation>
+    </message>
+    <message numerus="yes">
+        <source>Recognition replaces the text typed or changed by hand on %n page(s): %1.
+Do you want to recognize the pages anyway?</source>
+        <translation>
+            <numerusform>Die Erkennung ersetzt den von Hand eingegebenen oder geänderten Text auf %n Seite: %1.
+Möchten Sie die Seiten trotzdem erkennen?</numerusform>
+            <numerusform>Die Erkennung ersetzt den von Hand eingegebenen oder geänderten Text auf %n Seiten: %1.
+Möchten Sie die Seiten trotzdem erkennen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Layout analysis replaces the blocks drawn or changed by hand on %n page(s): %1.
+Do you want to analyze the layout anyway?</source>
+        <translation>
+            <numerusform>Die Layoutanalyse ersetzt die von Hand gezeichneten oder geänderten Blöcke auf %n Seite: %1.
+Möchten Sie das Layout trotzdem analysieren?</numerusform>
+            <numerusform>Die Layoutanalyse ersetzt die von Hand gezeichneten oder geänderten Blöcke auf %n Seiten: %1.
+Möchten Sie das Layout trotzdem analysieren?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Page %1 holds text that has not been saved.
+Do you want to delete the page with its text?</source>
+        <translation>Seite %1 enthält Text, der nicht gespeichert wurde.
+Möchten Sie die Seite mit ihrem Text löschen?</translation>
+    </message>
+    <message>
+        <source>Select a page to see and edit its text.</source>
+        <translation>Wählen Sie eine Seite, um ihren Text zu sehen und zu bearbeiten.</translation>
     </message>
 </context>
 <context>

@@ -2279,14 +2279,38 @@ Do you want to save all pages before closing?</translation>
         </translation>
     </message>
     <message>
-        <source>Recognition replaces the text that was typed or changed by hand.
-Do you want to recognize the pages anyway?</source>
-        <translation>Recognition replaces the text that was typed or changed by hand.
-Do you want to recognize the pages anyway?</translation>
-    </message>
-    <message>
         <source>No page holds text yet: recognize the pages or type their text first</source>
         <translation>No page holds text yet: recognize the pages or type their text first</translation>
+    </message>
+    <message numerus="yes">
+        <source>Recognition replaces the text typed or changed by hand on %n page(s): %1.
+Do you want to recognize the pages anyway?</source>
+        <translation>
+            <numerusform>Recognition replaces the text typed or changed by hand on %n page: %1.
+Do you want to recognize the pages anyway?</numerusform>
+            <numerusform>Recognition replaces the text typed or changed by hand on %n pages: %1.
+Do you want to recognize the pages anyway?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Layout analysis replaces the blocks drawn or changed by hand on %n page(s): %1.
+Do you want to analyze the layout anyway?</source>
+        <translation>
+            <numerusform>Layout analysis replaces the blocks drawn or changed by hand on %n page: %1.
+Do you want to analyze the layout anyway?</numerusform>
+            <numerusform>Layout analysis replaces the blocks drawn or changed by hand on %n pages: %1.
+Do you want to analyze the layout anyway?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Page %1 holds text that has not been saved.
+Do you want to delete the page with its text?</source>
+        <translation>Page %1 holds text that has not been saved.
+Do you want to delete the page with its text?</translation>
+    </message>
+    <message>
+        <source>Select a page to see and edit its text.</source>
+        <translation>Select a page to see and edit its text.</translation>
     </message>
 </context>
 <context>

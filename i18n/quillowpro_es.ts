@@ -2279,14 +2279,38 @@ Do you want to save all pages before closing?</source>
         </translation>
     </message>
     <message>
-        <source>Recognition replaces the text that was typed or changed by hand.
-Do you want to recognize the pages anyway?</source>
-        <translation>El reconocimiento sustituye el texto escrito o modificado a mano.
-¿Desea reconocer las páginas de todos modos?</translation>
-    </message>
-    <message>
         <source>No page holds text yet: recognize the pages or type their text first</source>
         <translation>Ninguna página tiene texto todavía: reconozca primero las páginas o escriba su texto</translation>
+    </message>
+    <message numerus="yes">
+        <source>Recognition replaces the text typed or changed by hand on %n page(s): %1.
+Do you want to recognize the pages anyway?</source>
+        <translation>
+            <numerusform>El reconocimiento sustituye el texto escrito o modificado a mano en %n página: %1.
+¿Desea reconocer las páginas de todos modos?</numerusform>
+            <numerusform>El reconocimiento sustituye el texto escrito o modificado a mano en %n páginas: %1.
+¿Desea reconocer las páginas de todos modos?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Layout analysis replaces the blocks drawn or changed by hand on %n page(s): %1.
+Do you want to analyze the layout anyway?</source>
+        <translation>
+            <numerusform>El análisis del diseño sustituye los bloques dibujados o modificados a mano en %n página: %1.
+¿Desea analizar el diseño de todos modos?</numerusform>
+            <numerusform>El análisis del diseño sustituye los bloques dibujados o modificados a mano en %n páginas: %1.
+¿Desea analizar el diseño de todos modos?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Page %1 holds text that has not been saved.
+Do you want to delete the page with its text?</source>
+        <translation>La página %1 contiene texto que no se ha guardado.
+¿Desea eliminar la página con su texto?</translation>
+    </message>
+    <message>
+        <source>Select a page to see and edit its text.</source>
+        <translation>Seleccione una página para ver y editar su texto.</translation>
     </message>
 </context>
 <context>

@@ -2279,14 +2279,38 @@ Voulez-vous enregistrer toutes les pages avant de fermer ?</translation>
         </translation>
     </message>
     <message>
-        <source>Recognition replaces the text that was typed or changed by hand.
-Do you want to recognize the pages anyway?</source>
-        <translation>La reconnaissance remplace le texte saisi ou modifié à la main.
-Voulez-vous quand même reconnaître les pages ?</translation>
-    </message>
-    <message>
         <source>No page holds text yet: recognize the pages or type their text first</source>
         <translation>Aucune page ne contient encore de texte : reconnaissez d&apos;abord les pages ou saisissez leur texte</translation>
+    </message>
+    <message numerus="yes">
+        <source>Recognition replaces the text typed or changed by hand on %n page(s): %1.
+Do you want to recognize the pages anyway?</source>
+        <translation>
+            <numerusform>La reconnaissance remplace le texte saisi ou modifié à la main sur %n page : %1.
+Voulez-vous quand même reconnaître les pages ?</numerusform>
+            <numerusform>La reconnaissance remplace le texte saisi ou modifié à la main sur %n pages : %1.
+Voulez-vous quand même reconnaître les pages ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Layout analysis replaces the blocks drawn or changed by hand on %n page(s): %1.
+Do you want to analyze the layout anyway?</source>
+        <translation>
+            <numerusform>L&apos;analyse de la mise en page remplace les blocs dessinés ou modifiés à la main sur %n page : %1.
+Voulez-vous quand même analyser la mise en page ?</numerusform>
+            <numerusform>L&apos;analyse de la mise en page remplace les blocs dessinés ou modifiés à la main sur %n pages : %1.
+Voulez-vous quand même analyser la mise en page ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Page %1 holds text that has not been saved.
+Do you want to delete the page with its text?</source>
+        <translation>La page %1 contient du texte qui n&apos;a pas été enregistré.
+Voulez-vous supprimer la page avec son texte ?</translation>
+    </message>
+    <message>
+        <source>Select a page to see and edit its text.</source>
+        <translation>Sélectionnez une page pour voir et modifier son texte.</translation>
     </message>
 </context>
 <context>

@@ -2277,14 +2277,34 @@ Menti az összes oldalt bezárás előtt?</translation>
         </translation>
     </message>
     <message>
-        <source>Recognition replaces the text that was typed or changed by hand.
-Do you want to recognize the pages anyway?</source>
-        <translation>A felismerés felülírja a kézzel beírt vagy módosított szöveget.
-Mégis felismeri az oldalakat?</translation>
-    </message>
-    <message>
         <source>No page holds text yet: recognize the pages or type their text first</source>
         <translation>Még egyik oldalon sincs szöveg: előbb ismertesse fel az oldalakat, vagy írja be a szövegüket</translation>
+    </message>
+    <message numerus="yes">
+        <source>Recognition replaces the text typed or changed by hand on %n page(s): %1.
+Do you want to recognize the pages anyway?</source>
+        <translation>
+            <numerusform>A felismerés felülírja a kézzel beírt vagy módosított szöveget %n oldalon: %1.
+Mégis felismeri az oldalakat?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Layout analysis replaces the blocks drawn or changed by hand on %n page(s): %1.
+Do you want to analyze the layout anyway?</source>
+        <translation>
+            <numerusform>Az elrendezés elemzése felülírja a kézzel rajzolt vagy módosított blokkokat %n oldalon: %1.
+Mégis elemzi az elrendezést?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Page %1 holds text that has not been saved.
+Do you want to delete the page with its text?</source>
+        <translation>A(z) %1. oldal nem mentett szöveget tartalmaz.
+Törli az oldalt a szövegével együtt?</translation>
+    </message>
+    <message>
+        <source>Select a page to see and edit its text.</source>
+        <translation>Válasszon ki egy oldalt a szövegének megtekintéséhez és szerkesztéséhez.</translation>
     </message>
 </context>
 <context>

@@ -2279,14 +2279,38 @@ Do you want to save all pages before closing?</source>
         </translation>
     </message>
     <message>
-        <source>Recognition replaces the text that was typed or changed by hand.
-Do you want to recognize the pages anyway?</source>
-        <translation>Ճանաչումը կփոխարինի ձեռքով մուտքագրված կամ փոփոխված տեքստը։
-Միևնույն է ճանաչե՞լ էջերը։</translation>
-    </message>
-    <message>
         <source>No page holds text yet: recognize the pages or type their text first</source>
         <translation>Դեռ ոչ մի էջ տեքստ չունի․ նախ ճանաչեք էջերը կամ մուտքագրեք դրանց տեքստը</translation>
+    </message>
+    <message numerus="yes">
+        <source>Recognition replaces the text typed or changed by hand on %n page(s): %1.
+Do you want to recognize the pages anyway?</source>
+        <translation>
+            <numerusform>Ճանաչումը կփոխարինի ձեռքով մուտքագրված կամ փոփոխված տեքստը %n էջում՝ %1։
+Միևնույն է ճանաչե՞լ էջերը։</numerusform>
+            <numerusform>Ճանաչումը կփոխարինի ձեռքով մուտքագրված կամ փոփոխված տեքստը %n էջում՝ %1։
+Միևնույն է ճանաչե՞լ էջերը։</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Layout analysis replaces the blocks drawn or changed by hand on %n page(s): %1.
+Do you want to analyze the layout anyway?</source>
+        <translation>
+            <numerusform>Դասավորության վերլուծությունը կփոխարինի ձեռքով գծված կամ փոփոխված բլոկները %n էջում՝ %1։
+Միևնույն է վերլուծե՞լ դասավորությունը։</numerusform>
+            <numerusform>Դասավորության վերլուծությունը կփոխարինի ձեռքով գծված կամ փոփոխված բլոկները %n էջում՝ %1։
+Միևնույն է վերլուծե՞լ դասավորությունը։</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Page %1 holds text that has not been saved.
+Do you want to delete the page with its text?</source>
+        <translation>Էջ %1-ում կա տեքստ, որը չի պահպանվել։
+Ջնջե՞լ էջը իր տեքստով հանդերձ։</translation>
+    </message>
+    <message>
+        <source>Select a page to see and edit its text.</source>
+        <translation>Ընտրեք էջ՝ դրա տեքստը դիտելու և խմբագրելու համար։</translation>
     </message>
 </context>
 <context>

@@ -2279,14 +2279,38 @@ Salvare tutte le pagine prima di chiudere?</translation>
         </translation>
     </message>
     <message>
-        <source>Recognition replaces the text that was typed or changed by hand.
-Do you want to recognize the pages anyway?</source>
-        <translation>Il riconoscimento sostituisce il testo digitato o modificato a mano.
-Riconoscere comunque le pagine?</translation>
-    </message>
-    <message>
         <source>No page holds text yet: recognize the pages or type their text first</source>
         <translation>Nessuna pagina contiene ancora testo: riconoscere prima le pagine o digitarne il testo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Recognition replaces the text typed or changed by hand on %n page(s): %1.
+Do you want to recognize the pages anyway?</source>
+        <translation>
+            <numerusform>Il riconoscimento sostituisce il testo digitato o modificato a mano in %n pagina: %1.
+Riconoscere comunque le pagine?</numerusform>
+            <numerusform>Il riconoscimento sostituisce il testo digitato o modificato a mano in %n pagine: %1.
+Riconoscere comunque le pagine?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Layout analysis replaces the blocks drawn or changed by hand on %n page(s): %1.
+Do you want to analyze the layout anyway?</source>
+        <translation>
+            <numerusform>L&apos;analisi del layout sostituisce i blocchi disegnati o modificati a mano in %n pagina: %1.
+Analizzare comunque il layout?</numerusform>
+            <numerusform>L&apos;analisi del layout sostituisce i blocchi disegnati o modificati a mano in %n pagine: %1.
+Analizzare comunque il layout?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Page %1 holds text that has not been saved.
+Do you want to delete the page with its text?</source>
+        <translation>La pagina %1 contiene testo non salvato.
+Eliminare la pagina con il suo testo?</translation>
+    </message>
+    <message>
+        <source>Select a page to see and edit its text.</source>
+        <translation>Selezionare una pagina per vederne e modificarne il testo.</translation>
     </message>
 </context>
 <context>

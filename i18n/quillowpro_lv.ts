@@ -2281,14 +2281,42 @@ Vai pirms aizvēršanas saglabāt visas lappuses?</translation>
         </translation>
     </message>
     <message>
-        <source>Recognition replaces the text that was typed or changed by hand.
-Do you want to recognize the pages anyway?</source>
-        <translation>Atpazīšana aizstās manuāli ievadīto vai mainīto tekstu.
-Vai tomēr atpazīt lappuses?</translation>
-    </message>
-    <message>
         <source>No page holds text yet: recognize the pages or type their text first</source>
         <translation>Nevienā lappusē vēl nav teksta: vispirms atpazīstiet lappuses vai ievadiet to tekstu</translation>
+    </message>
+    <message numerus="yes">
+        <source>Recognition replaces the text typed or changed by hand on %n page(s): %1.
+Do you want to recognize the pages anyway?</source>
+        <translation>
+            <numerusform>Atpazīšana aizstās manuāli ievadīto vai mainīto tekstu %n lappusē: %1.
+Vai tomēr atpazīt lappuses?</numerusform>
+            <numerusform>Atpazīšana aizstās manuāli ievadīto vai mainīto tekstu %n lappusēs: %1.
+Vai tomēr atpazīt lappuses?</numerusform>
+            <numerusform>Atpazīšana aizstās manuāli ievadīto vai mainīto tekstu %n lappusēs: %1.
+Vai tomēr atpazīt lappuses?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Layout analysis replaces the blocks drawn or changed by hand on %n page(s): %1.
+Do you want to analyze the layout anyway?</source>
+        <translation>
+            <numerusform>Izkārtojuma analīze aizstās manuāli zīmētos vai mainītos blokus %n lappusē: %1.
+Vai tomēr analizēt izkārtojumu?</numerusform>
+            <numerusform>Izkārtojuma analīze aizstās manuāli zīmētos vai mainītos blokus %n lappusēs: %1.
+Vai tomēr analizēt izkārtojumu?</numerusform>
+            <numerusform>Izkārtojuma analīze aizstās manuāli zīmētos vai mainītos blokus %n lappusēs: %1.
+Vai tomēr analizēt izkārtojumu?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Page %1 holds text that has not been saved.
+Do you want to delete the page with its text?</source>
+        <translation>Lappusē %1 ir teksts, kas nav saglabāts.
+Vai dzēst lappusi kopā ar tās tekstu?</translation>
+    </message>
+    <message>
+        <source>Select a page to see and edit its text.</source>
+        <translation>Atlasiet lappusi, lai skatītu un rediģētu tās tekstu.</translation>
     </message>
 </context>
 <context>

@@ -2281,14 +2281,42 @@ Czy zapisać wszystkie strony przed zamknięciem?</translation>
         </translation>
     </message>
     <message>
-        <source>Recognition replaces the text that was typed or changed by hand.
-Do you want to recognize the pages anyway?</source>
-        <translation>Rozpoznawanie zastąpi tekst wpisany lub zmieniony ręcznie.
-Czy mimo to rozpoznać strony?</translation>
-    </message>
-    <message>
         <source>No page holds text yet: recognize the pages or type their text first</source>
         <translation>Żadna strona nie zawiera jeszcze tekstu: najpierw rozpoznaj strony lub wpisz ich tekst</translation>
+    </message>
+    <message numerus="yes">
+        <source>Recognition replaces the text typed or changed by hand on %n page(s): %1.
+Do you want to recognize the pages anyway?</source>
+        <translation>
+            <numerusform>Rozpoznawanie zastąpi tekst wpisany lub zmieniony ręcznie na %n stronie: %1.
+Czy mimo to rozpoznać strony?</numerusform>
+            <numerusform>Rozpoznawanie zastąpi tekst wpisany lub zmieniony ręcznie na %n stronach: %1.
+Czy mimo to rozpoznać strony?</numerusform>
+            <numerusform>Rozpoznawanie zastąpi tekst wpisany lub zmieniony ręcznie na %n stronach: %1.
+Czy mimo to rozpoznać strony?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Layout analysis replaces the blocks drawn or changed by hand on %n page(s): %1.
+Do you want to analyze the layout anyway?</source>
+        <translation>
+            <numerusform>Analiza układu zastąpi bloki narysowane lub zmienione ręcznie na %n stronie: %1.
+Czy mimo to przeanalizować układ?</numerusform>
+            <numerusform>Analiza układu zastąpi bloki narysowane lub zmienione ręcznie na %n stronach: %1.
+Czy mimo to przeanalizować układ?</numerusform>
+            <numerusform>Analiza układu zastąpi bloki narysowane lub zmienione ręcznie na %n stronach: %1.
+Czy mimo to przeanalizować układ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Page %1 holds text that has not been saved.
+Do you want to delete the page with its text?</source>
+        <translation>Strona %1 zawiera niezapisany tekst.
+Czy usunąć stronę wraz z jej tekstem?</translation>
+    </message>
+    <message>
+        <source>Select a page to see and edit its text.</source>
+        <translation>Wybierz stronę, aby zobaczyć i edytować jej tekst.</translation>
     </message>
 </context>
 <context>

@@ -2279,14 +2279,38 @@ Deseja salvar todas as páginas antes de fechar?</translation>
         </translation>
     </message>
     <message>
-        <source>Recognition replaces the text that was typed or changed by hand.
-Do you want to recognize the pages anyway?</source>
-        <translation>O reconhecimento substitui o texto digitado ou alterado manualmente.
-Deseja reconhecer as páginas mesmo assim?</translation>
-    </message>
-    <message>
         <source>No page holds text yet: recognize the pages or type their text first</source>
         <translation>Nenhuma página tem texto ainda: primeiro reconheça as páginas ou digite o texto delas</translation>
+    </message>
+    <message numerus="yes">
+        <source>Recognition replaces the text typed or changed by hand on %n page(s): %1.
+Do you want to recognize the pages anyway?</source>
+        <translation>
+            <numerusform>O reconhecimento substitui o texto digitado ou alterado manualmente em %n página: %1.
+Deseja reconhecer as páginas mesmo assim?</numerusform>
+            <numerusform>O reconhecimento substitui o texto digitado ou alterado manualmente em %n páginas: %1.
+Deseja reconhecer as páginas mesmo assim?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Layout analysis replaces the blocks drawn or changed by hand on %n page(s): %1.
+Do you want to analyze the layout anyway?</source>
+        <translation>
+            <numerusform>A análise do esquema substitui os blocos desenhados ou alterados manualmente em %n página: %1.
+Deseja analisar o esquema mesmo assim?</numerusform>
+            <numerusform>A análise do esquema substitui os blocos desenhados ou alterados manualmente em %n páginas: %1.
+Deseja analisar o esquema mesmo assim?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Page %1 holds text that has not been saved.
+Do you want to delete the page with its text?</source>
+        <translation>A página %1 contém texto que não foi salvo.
+Deseja excluir a página com o seu texto?</translation>
+    </message>
+    <message>
+        <source>Select a page to see and edit its text.</source>
+        <translation>Selecione uma página para ver e editar o seu texto.</translation>
     </message>
 </context>
 <context>

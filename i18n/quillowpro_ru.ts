@@ -2281,14 +2281,42 @@ Do you want to save all pages before closing?</source>
         </translation>
     </message>
     <message>
-        <source>Recognition replaces the text that was typed or changed by hand.
-Do you want to recognize the pages anyway?</source>
-        <translation>Распознавание заменит текст, введённый или изменённый вручную.
-Всё равно распознать страницы?</translation>
-    </message>
-    <message>
         <source>No page holds text yet: recognize the pages or type their text first</source>
         <translation>Ни на одной странице ещё нет текста: сначала распознайте страницы или введите текст</translation>
+    </message>
+    <message numerus="yes">
+        <source>Recognition replaces the text typed or changed by hand on %n page(s): %1.
+Do you want to recognize the pages anyway?</source>
+        <translation>
+            <numerusform>Распознавание заменит текст, введённый или изменённый вручную, на %n странице: %1.
+Всё равно распознать страницы?</numerusform>
+            <numerusform>Распознавание заменит текст, введённый или изменённый вручную, на %n страницах: %1.
+Всё равно распознать страницы?</numerusform>
+            <numerusform>Распознавание заменит текст, введённый или изменённый вручную, на %n страницах: %1.
+Всё равно распознать страницы?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Layout analysis replaces the blocks drawn or changed by hand on %n page(s): %1.
+Do you want to analyze the layout anyway?</source>
+        <translation>
+            <numerusform>Анализ разметки заменит блоки, нарисованные или изменённые вручную, на %n странице: %1.
+Всё равно выполнить анализ разметки?</numerusform>
+            <numerusform>Анализ разметки заменит блоки, нарисованные или изменённые вручную, на %n страницах: %1.
+Всё равно выполнить анализ разметки?</numerusform>
+            <numerusform>Анализ разметки заменит блоки, нарисованные или изменённые вручную, на %n страницах: %1.
+Всё равно выполнить анализ разметки?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Page %1 holds text that has not been saved.
+Do you want to delete the page with its text?</source>
+        <translation>Страница %1 содержит несохранённый текст.
+Удалить страницу вместе с её текстом?</translation>
+    </message>
+    <message>
+        <source>Select a page to see and edit its text.</source>
+        <translation>Выберите страницу, чтобы просмотреть и изменить её текст.</translation>
     </message>
 </context>
 <context>

@@ -2283,14 +2283,46 @@ Ali želite pred zapiranjem shraniti vse strani?</translation>
         </translation>
     </message>
     <message>
-        <source>Recognition replaces the text that was typed or changed by hand.
-Do you want to recognize the pages anyway?</source>
-        <translation>Prepoznavanje zamenja besedilo, ki je bilo vneseno ali spremenjeno ročno.
-Ali želite strani vseeno prepoznati?</translation>
-    </message>
-    <message>
         <source>No page holds text yet: recognize the pages or type their text first</source>
         <translation>Nobena stran še nima besedila: najprej prepoznajte strani ali vnesite njihovo besedilo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Recognition replaces the text typed or changed by hand on %n page(s): %1.
+Do you want to recognize the pages anyway?</source>
+        <translation>
+            <numerusform>Prepoznavanje zamenja besedilo, ki je bilo vneseno ali spremenjeno ročno, na %n strani: %1.
+Ali želite strani vseeno prepoznati?</numerusform>
+            <numerusform>Prepoznavanje zamenja besedilo, ki je bilo vneseno ali spremenjeno ročno, na %n straneh: %1.
+Ali želite strani vseeno prepoznati?</numerusform>
+            <numerusform>Prepoznavanje zamenja besedilo, ki je bilo vneseno ali spremenjeno ročno, na %n straneh: %1.
+Ali želite strani vseeno prepoznati?</numerusform>
+            <numerusform>Prepoznavanje zamenja besedilo, ki je bilo vneseno ali spremenjeno ročno, na %n straneh: %1.
+Ali želite strani vseeno prepoznati?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Layout analysis replaces the blocks drawn or changed by hand on %n page(s): %1.
+Do you want to analyze the layout anyway?</source>
+        <translation>
+            <numerusform>Analiza postavitve zamenja bloke, ki so bili narisani ali spremenjeni ročno, na %n strani: %1.
+Ali želite postavitev vseeno analizirati?</numerusform>
+            <numerusform>Analiza postavitve zamenja bloke, ki so bili narisani ali spremenjeni ročno, na %n straneh: %1.
+Ali želite postavitev vseeno analizirati?</numerusform>
+            <numerusform>Analiza postavitve zamenja bloke, ki so bili narisani ali spremenjeni ročno, na %n straneh: %1.
+Ali želite postavitev vseeno analizirati?</numerusform>
+            <numerusform>Analiza postavitve zamenja bloke, ki so bili narisani ali spremenjeni ročno, na %n straneh: %1.
+Ali želite postavitev vseeno analizirati?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Page %1 holds text that has not been saved.
+Do you want to delete the page with its text?</source>
+        <translation>Stran %1 vsebuje besedilo, ki ni bilo shranjeno.
+Ali želite izbrisati stran skupaj z njenim besedilom?</translation>
+    </message>
+    <message>
+        <source>Select a page to see and edit its text.</source>
+        <translation>Izberite stran, da si ogledate in uredite njeno besedilo.</translation>
     </message>
 </context>
 <context>

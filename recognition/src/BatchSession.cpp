@@ -15,6 +15,8 @@
 namespace recognition {
 namespace {
 
+bool ShowsText(const SessionPage& page) { return HasVisibleText(JoinedText(page.record)); }
+
 QString NotPreparedMessage()
 {
     return QCoreApplication::translate("RecognitionBatch",
@@ -44,7 +46,7 @@ bool BatchSession::Open(const QStringList& sourcePaths, const QString& tempFolde
         return false;
     }
     for (const QString& source : sourcePaths)
-        pages_.push_back({nextId_++, source, source, false, {}, {}, {}, false, false});
+        pages_.push_back({nextId_++, source, source, false, {}, {}, {}, false, false, false});
     return true;
 }
 
@@ -69,7 +71,9 @@ void BatchSession::SetText(int index, const QStringList& text)
 
 void BatchSession::SetBlocks(int index, std::vector<BlockRect> blocks)
 {
-    OCRProperty& record = pages_.at(size_t(index)).record;
+    SessionPage& page = pages_.at(size_t(index));
+    page.blocksEdited = true;
+    OCRProperty& record = page.record;
     record.blocks = std::move(blocks);
     std::erase_if(record.layoutInk, [&](const BlockInk& ink) { return std::ranges::find(record.blocks, ink.block) == record.blocks.end(); });
 }
@@ -103,18 +107,32 @@ bool BatchSession::RotatePage(int index, int quarterTurns, QString* error)
     return true;
 }
 
-bool BatchSession::AnyPageWithText(bool SessionPage::*flag) const
+std::vector<int> BatchSession::PagesWhere(const std::function<bool(const SessionPage&)>& test) const
 {
-    return std::any_of(pages_.begin(), pages_.end(), [flag](const SessionPage& page) {
-        return (!flag || page.*flag) && HasVisibleText(JoinedText(page.record));
-    });
+    std::vector<int> found;
+    for (int i = 0; i < PageCount(); i++)
+        if (test(pages_[size_t(i)]))
+            found.push_back(i);
+    return found;
 }
 
-bool BatchSession::HasRecognizedText() const { return AnyPageWithText(nullptr); }
+bool BatchSession::HasRecognizedText() const { return !PagesWhere(ShowsText).empty(); }
 
-bool BatchSession::HasTypedText() const { return AnyPageWithText(&SessionPage::typed); }
+std::vector<int> BatchSession::PagesWithTypedText() const
+{
+    return PagesWhere([](const SessionPage& page) { return page.typed && ShowsText(page); });
+}
 
-bool BatchSession::HasUnsavedText() const { return AnyPageWithText(&SessionPage::unsaved); }
+std::vector<int> BatchSession::PagesWithEditedBlocks() const
+{
+    return PagesWhere([](const SessionPage& page) { return page.blocksEdited; });
+}
+
+bool BatchSession::HasUnsavedText(int index) const
+{
+    const std::vector<int> unsaved = PagesWhere([](const SessionPage& page) { return page.unsaved && ShowsText(page); });
+    return index < 0 ? !unsaved.empty() : std::ranges::find(unsaved, index) != unsaved.end();
+}
 
 void BatchSession::MarkSaved(int index)
 {
@@ -246,6 +264,7 @@ void BatchSession::Apply(const Finished& finished, std::vector<BatchEvent>& even
         case BatchKind::Layout:
             page.record.blocks = outcome.blocks;
             page.record.layoutInk = outcome.layoutInk;
+            page.blocksEdited = false;
             break;
         }
         events.push_back({BatchEvent::PageDone, kind_, finished.index, {}, {}});

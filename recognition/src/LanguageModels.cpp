@@ -17,10 +17,10 @@ namespace {
 constexpr std::array<std::pair<const char*, const char*>, 6> kLanguages{{
     {"eng", "English"},
     {"deu", "Deutsch"},
-    {"spa", "Espanol"},
+    {"spa", "Espa\u00f1ol"},
     {"ita", "Italiano"},
     {"rus", "\u0420\u0443\u0441\u0441\u043a\u0438\u0439"},
-    {"fra", "Francaise"},
+    {"fra", "Fran\u00e7ais"},
 }};
 
 }  // namespace

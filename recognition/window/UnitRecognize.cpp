@@ -3,11 +3,14 @@
 #include <recognition/EditorText.h>
 #include <recognition/LanguageChoice.h>
 #include <recognition/LanguageModels.h>
+#include <recognition/PageNumbers.h>
 #include <recognition/PageRecord.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMessageBox>
@@ -15,7 +18,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QShowEvent>
-#include <QTextCursor>
+#include <QTextDocument>
 
 #include "BlockEditorView.h"
 #include "application/Forms.h"
@@ -28,7 +31,9 @@
 #include <paths/TemporaryFolder.h>
 
 Tfrm_Recognize::Tfrm_Recognize(QWidget* parent)
-    : TranslatedDialog(parent), session_(std::make_unique<recognition::RecognitionSession>())
+    : TranslatedDialog(parent),
+      session_(std::make_unique<recognition::RecognitionSession>()),
+      noPageText_(recognition::NewPlainTextDocument())
 {
     setObjectName(QStringLiteral("frm_Recognize"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
@@ -39,10 +44,16 @@ Tfrm_Recognize::Tfrm_Recognize(QWidget* parent)
     RetranslateUi();
     connect(session_.get(), &recognition::RecognitionSession::PageDone, this, &Tfrm_Recognize::PageDone);
     RichEdit1->installEventFilter(this);
+    ShowPageText(-1);
     UpdateActions();
 }
 
-Tfrm_Recognize::~Tfrm_Recognize() = default;
+// The editor lets go of the page's document before the documents go.
+Tfrm_Recognize::~Tfrm_Recognize()
+{
+    const QSignalBlocker quiet(RichEdit1);
+    RichEdit1->setDocument(nullptr);
+}
 
 void Tfrm_Recognize::showEvent(QShowEvent* event)
 {
@@ -102,7 +113,10 @@ void Tfrm_Recognize::FormShow()
     for (int row = 0; row < frm_Main->lv_Images->count(); ++row) {
         const QListWidgetItem* page = frm_Main->lv_Images->item(row);
         workingCopies.append(WorkingCopyOf(page));
-        lv_ImagesOCR->addItem(page->clone());
+        // Numbered like prepared pages, also while preparation has not reported.
+        QListWidgetItem* item = page->clone();
+        item->setText(QString::number(row + 1));
+        lv_ImagesOCR->addItem(item);
     }
     if (!session_->Open(workingCopies, paths::TempFolder()))
         QMessageBox::critical(this, windowTitle(), tr("Unable to create a folder in %1").arg(paths::TempFolder()));
@@ -130,6 +144,8 @@ void Tfrm_Recognize::StartPreparation()
 void Tfrm_Recognize::FormClose()
 {
     session_->Close();
+    BlankViewer();
+    pageTexts_.Clear();
     SettingsKey().SetInt(QStringLiteral("RLang"), LanguageListAction->currentIndex());
 }
 
@@ -166,7 +182,7 @@ void Tfrm_Recognize::ActionDespeckleExecute()
 
 void Tfrm_Recognize::ActionLayoutExecute()
 {
-    if (EnsurePrepared())
+    if (MayReplaceEditedBlocks() && EnsurePrepared())
         RunBatch(recognition::BatchKind::Layout);
 }
 
@@ -178,25 +194,52 @@ void Tfrm_Recognize::ActionRecognizeExecute()
 
 bool Tfrm_Recognize::MayReplaceTypedText()
 {
-    return !session_->HasTypedText() ||
-           QMessageBox::question(this, windowTitle(),
-                                 tr("Recognition replaces the text that was typed or changed by hand.\n"
-                                    "Do you want to recognize the pages anyway?")) == QMessageBox::Yes;
+    const std::vector<int> pages = session_->PagesWithTypedText();
+    return MayReplaceHandWork(pages, tr("Recognition replaces the text typed or changed by hand on %n page(s): %1.\n"
+                                        "Do you want to recognize the pages anyway?",
+                                        nullptr, int(pages.size())));
+}
+
+bool Tfrm_Recognize::MayReplaceEditedBlocks()
+{
+    const std::vector<int> pages = session_->PagesWithEditedBlocks();
+    return MayReplaceHandWork(pages, tr("Layout analysis replaces the blocks drawn or changed by hand on %n page(s): %1.\n"
+                                        "Do you want to analyze the layout anyway?",
+                                        nullptr, int(pages.size())));
+}
+
+bool Tfrm_Recognize::MayReplaceHandWork(const std::vector<int>& pages, const QString& question)
+{
+    return pages.empty() || SaysYes(question.arg(recognition::PageNumberList(pages)));
+}
+
+bool Tfrm_Recognize::MayDeletePage(int index)
+{
+    return !session_->HasUnsavedText(index) ||
+           SaysYes(tr("Page %1 holds text that has not been saved.\nDo you want to delete the page with its text?")
+                       .arg(index + 1));
+}
+
+// The work at stake stays on Enter.
+bool Tfrm_Recognize::SaysYes(const QString& question)
+{
+    return QMessageBox::question(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 void Tfrm_Recognize::PageDone(recognition::BatchKind kind, int index)
 {
     RefreshOCRItem(index);
+    // Shown or not, undo on the page brings back what it held before.
+    if (kind == recognition::BatchKind::Recognize)
+        SyncedPageText(index);
     if (index != SelectedPage())
         return;
     switch (kind) {
     case recognition::BatchKind::Prepare:
     case recognition::BatchKind::Despeckle: ShowSelectedPage(); break;
     case recognition::BatchKind::Layout: iv32_Blocks->ShowBlocks(session_->Page(index).record.blocks); break;
-    case recognition::BatchKind::Recognize:
-        // Undo brings back what the editor held before.
-        SetEditorText(recognition::JoinedText(session_->Page(index).record), true);
-        break;
+    case recognition::BatchKind::Recognize: break;
     }
     UpdateActions();
 }
@@ -233,7 +276,7 @@ void Tfrm_Recognize::ShowSelectedPage()
     } else {
         const recognition::SessionPage& page = session_->Page(index);
         iv32_Blocks->ShowPage(QImage(page.imagePath), page.record.blocks);
-        SetEditorText(recognition::JoinedText(page.record), false);
+        ShowPageText(index);
     }
     UpdateActions();
 }
@@ -241,21 +284,46 @@ void Tfrm_Recognize::ShowSelectedPage()
 void Tfrm_Recognize::BlankViewer()
 {
     iv32_Blocks->Blank();
-    SetEditorText({}, false);
+    ShowPageText(-1);
 }
 
-void Tfrm_Recognize::SetEditorText(const QString& text, bool undoable)
+void Tfrm_Recognize::ShowPageText(int index)
 {
     const QScopedValueRollback setting(settingEditor_, true);
-    if (!undoable) {
-        RichEdit1->setPlainText(text);
-        return;
+    QTextDocument* text = index < 0 ? noPageText_.get() : SyncedPageText(index);
+    if (RichEdit1->document() != text) {
+        text->setDefaultFont(RichEdit1->font());
+        RichEdit1->setDocument(text);
     }
-    QTextCursor cursor(RichEdit1->document());
-    cursor.beginEditBlock();
-    cursor.select(QTextCursor::Document);
-    cursor.insertText(text);
-    cursor.endEditBlock();
+    // Without a page, typing would go nowhere.
+    RichEdit1->setReadOnly(index < 0);
+    UpdateEditorHint();
+    UpdateEditCommands();
+}
+
+QTextDocument* Tfrm_Recognize::SyncedPageText(int index)
+{
+    const QScopedValueRollback setting(settingEditor_, true);
+    const recognition::SessionPage& page = session_->Page(index);
+    return pageTexts_.Synced(page.id, page.record.text);
+}
+
+void Tfrm_Recognize::UpdateEditorHint()
+{
+    RichEdit1->setPlaceholderText(RichEdit1->isReadOnly() ? tr("Select a page to see and edit its text.") : QString());
+}
+
+// Like standard edit commands, each is available only when it would do something.
+void Tfrm_Recognize::UpdateEditCommands()
+{
+    const bool editable = !RichEdit1->isReadOnly();
+    const bool selection = RichEdit1->textCursor().hasSelection();
+    EditCut1->setEnabled(editable && selection);
+    EditDelete1->setEnabled(editable && selection);
+    EditCopy1->setEnabled(selection);
+    EditPaste1->setEnabled(editable && !QGuiApplication::clipboard()->text().isEmpty());
+    EditUndo1->setEnabled(editable && RichEdit1->document()->isUndoAvailable());
+    EditSelectAll1->setEnabled(!RichEdit1->document()->isEmpty());
 }
 
 void Tfrm_Recognize::UpdateActions()
@@ -300,8 +368,11 @@ void Tfrm_Recognize::LanguageListActionItemSelected()
 void Tfrm_Recognize::RichEdit1Change()
 {
     const int index = SelectedPage();
-    if (index >= 0 && !settingEditor_)
-        session_->SetText(index, recognition::EditorLines(RichEdit1->toPlainText()));
+    if (index >= 0 && !settingEditor_) {
+        const QStringList lines = recognition::EditorLines(RichEdit1->toPlainText());
+        session_->SetText(index, lines);
+        pageTexts_.Edited(session_->Page(index).id, lines);
+    }
     UpdateActions();
 }
 
@@ -315,8 +386,9 @@ void Tfrm_Recognize::StoreBlocks()
 void Tfrm_Recognize::ActionImgdelExecute()
 {
     const int index = SelectedPage();
-    if (index < 0)
+    if (index < 0 || !MayDeletePage(index))
         return;
+    const int id = session_->Page(index).id;
     session_->RemovePage(index);
     {
         // While its item goes, the list would select a neighbour whose
@@ -326,6 +398,7 @@ void Tfrm_Recognize::ActionImgdelExecute()
         lv_ImagesOCR->clearSelection();
     }
     BlankViewer();
+    pageTexts_.Remove(id);
     for (int row = 0; row < lv_ImagesOCR->count(); ++row)
         lv_ImagesOCR->item(row)->setText(QString::number(row + 1));
     UpdateActions();

@@ -9,6 +9,7 @@
 #include <recognition/TextSaveName.h>
 
 #include "application/TranslatedDialog.h"
+#include "PageTexts.h"
 
 class QAction;
 class QComboBox;
@@ -18,6 +19,7 @@ class QListWidgetItem;
 class QMenu;
 class QPlainTextEdit;
 class QSplitter;
+class QTextDocument;
 class QToolBar;
 class QWidget;
 
@@ -111,12 +113,25 @@ private:
     void AfterBatch(recognition::BatchKind kind, bool started);
     // Save all pages / Discard / Cancel; true when the window may close.
     bool MayDiscardText();
-    // Asks before recognition replaces text typed by hand; true to go on.
+    // Ask before recognition replaces text typed by hand, or layout analysis
+    // blocks drawn by hand, naming the pages; true to go on.
     bool MayReplaceTypedText();
+    bool MayReplaceEditedBlocks();
+    // The question (%1 for the page numbers) when there are pages; true to go on.
+    bool MayReplaceHandWork(const std::vector<int>& pages, const QString& question);
+    // Asks before a page with unsaved text goes; true to go on.
+    bool MayDeletePage(int index);
+    // A Yes/No question whose answer on Enter is No; true for Yes.
+    bool SaysYes(const QString& question);
     // False when nothing was saved (no text, cancelled or failed).
     bool SaveAllPages();
-    // As an edit the user can undo, or as a new text with nothing to undo.
-    void SetEditorText(const QString& text, bool undoable);
+    // The editor shows the page's own text with its own undo history (-1: no
+    // page, and then it takes no input). A text the page's record got from
+    // elsewhere replaces the shown one as an edit the user can undo.
+    void ShowPageText(int index);
+    QTextDocument* SyncedPageText(int index);
+    void UpdateEditorHint();
+    void UpdateEditCommands();
     void MakeToolBarsReachable();
     void StartPreparation();
     // Prepares again the pages whose preparation was cancelled; false when
@@ -135,6 +150,8 @@ private:
     QString AskSavePath();
 
     std::unique_ptr<recognition::RecognitionSession> session_;
+    recognition::PageTexts pageTexts_;
+    std::unique_ptr<QTextDocument> noPageText_;
     bool settingEditor_ = false;  // the editor's text is being set from a record
     QByteArray lastGeometry_;     // size and place when last closed
 };

@@ -17,6 +17,7 @@
 
 #include "BlockEditorView.h"
 #include "BlockPictures.h"
+#include "MnemonicAction.h"
 #include "ThumbnailFrame.h"
 #include "UnitRecognize.h"
 
@@ -46,17 +47,24 @@ QWidget* NewPanel(QWidget* parent, const char* name, QBoxLayout* layout)
 void Tfrm_Recognize::CreateActions()
 {
     const QStyle* s = style();
-    const auto make = [this](const char* name, const QIcon& icon, void (Tfrm_Recognize::*handler)()) {
-        auto* action = new QAction(icon, QString(), this);
+    const auto make = [this](const char* name, const QIcon& icon, void (Tfrm_Recognize::*handler)(),
+                             QAction* action = nullptr) {
+        if (!action)
+            action = new QAction(this);
+        action->setIcon(icon);
         action->setObjectName(QString::fromLatin1(name));
         if (handler)
             connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    ActionDespeckle = make("ActionDespeckle", {}, &Tfrm_Recognize::ActionDespeckleExecute);
-    ActionLayout = make("ActionLayout", {}, &Tfrm_Recognize::ActionLayoutExecute);
-    ActionRecognize = make("ActionRecognize", {}, &Tfrm_Recognize::ActionRecognizeExecute);
-    ActionSaveAll = make("ActionSaveAll", {}, &Tfrm_Recognize::ActionSaveAllExecute);
+    // The main commands' buttons show their accelerator letters.
+    const auto command = [&](const char* name, void (Tfrm_Recognize::*handler)()) {
+        return make(name, {}, handler, new recognition::MnemonicAction(this));
+    };
+    ActionDespeckle = command("ActionDespeckle", &Tfrm_Recognize::ActionDespeckleExecute);
+    ActionLayout = command("ActionLayout", &Tfrm_Recognize::ActionLayoutExecute);
+    ActionRecognize = command("ActionRecognize", &Tfrm_Recognize::ActionRecognizeExecute);
+    ActionSaveAll = command("ActionSaveAll", &Tfrm_Recognize::ActionSaveAllExecute);
     ActionImgdel = make("ActionImgdel", s->standardIcon(QStyle::SP_TrashIcon), &Tfrm_Recognize::ActionImgdelExecute);
     ActionImgLeft = make("ActionImgLeft", recognition::TurnPageIcon(false), &Tfrm_Recognize::ActionImgLeftExecute);
     ActionImgRight = make("ActionImgRight", recognition::TurnPageIcon(true), &Tfrm_Recognize::ActionImgRightExecute);
@@ -195,21 +203,10 @@ QWidget* Tfrm_Recognize::CreateTextPanel()
     connect(EditSelectAll1, &QAction::triggered, RichEdit1, &QPlainTextEdit::selectAll);
     connect(EditUndo1, &QAction::triggered, RichEdit1, &QPlainTextEdit::undo);
     connect(EditDelete1, &QAction::triggered, RichEdit1, [this] { RichEdit1->textCursor().removeSelectedText(); });
-    // Like standard edit commands, each is available only when it would do something.
-    connect(RichEdit1, &QPlainTextEdit::copyAvailable, this, [this](bool selected) {
-        for (QAction* edit : {EditCut1, EditCopy1, EditDelete1})
-            edit->setEnabled(selected);
-    });
-    connect(RichEdit1, &QPlainTextEdit::undoAvailable, EditUndo1, &QAction::setEnabled);
-    connect(RichEdit1, &QPlainTextEdit::textChanged, this,
-            [this] { EditSelectAll1->setEnabled(!RichEdit1->document()->isEmpty()); });
-    const auto pasteWhenClipboardHasText = [this] {
-        EditPaste1->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
-    };
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, pasteWhenClipboardHasText);
-    pasteWhenClipboardHasText();
-    for (QAction* edit : {EditCut1, EditCopy1, EditDelete1, EditUndo1, EditSelectAll1})
-        edit->setEnabled(false);
+    connect(RichEdit1, &QPlainTextEdit::copyAvailable, this, &Tfrm_Recognize::UpdateEditCommands);
+    connect(RichEdit1, &QPlainTextEdit::undoAvailable, this, &Tfrm_Recognize::UpdateEditCommands);
+    connect(RichEdit1, &QPlainTextEdit::textChanged, this, &Tfrm_Recognize::UpdateEditCommands);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &Tfrm_Recognize::UpdateEditCommands);
 
     PopupMenuTextBox = new QMenu(RichEdit1);
     PopupMenuTextBox->setObjectName(QStringLiteral("PopupMenuTextBox"));
@@ -251,10 +248,11 @@ void Tfrm_Recognize::RetranslateUi()
     texts(EditSelectAll1, tr("Select &All"), tr("Select the whole text"));
     texts(EditUndo1, tr("&Undo"), tr("Undo the last change"));
     texts(EditDelete1, tr("&Delete"), tr("Delete the selection"));
-    // A tool button shows its caption without the accelerator, so the key is the action's own.
+    // The key is the action's own, so it runs the command at once.
     for (QAction* command : {ActionDespeckle, ActionLayout, ActionRecognize, ActionSaveAll})
         command->setShortcut(QKeySequence::mnemonic(command->text()));
     lbl_Language->setText(tr("&Language"));
+    UpdateEditorHint();
     // However long the captions in the chosen language, the panels make room
     // for every button rather than push some behind the overflow button.
     for (QToolBar* bar : {ActionToolBar1, ActionToolBar2, ActionToolBar4})

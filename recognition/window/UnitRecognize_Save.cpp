@@ -52,8 +52,7 @@ QString Tfrm_Recognize::AskSavePath()
     // about the name as typed.
     const QString path = recognition::TextSavePath(dialog.selectedFiles().constFirst(), kind);
     if (path != dialog.selectedFiles().constFirst() && QFileInfo::exists(path) &&
-        QMessageBox::question(this, windowTitle(), tr("%1 already exists.\nDo you want to replace it?").arg(path)) !=
-            QMessageBox::Yes)
+        !SaysYes(tr("%1 already exists.\nDo you want to replace it?").arg(path)))
         return {};
     return path;
 }

@@ -1,7 +1,9 @@
 // The recognition window's rules that need no window: the language the list
-// starts on, the name text is saved under, and the editor's lines.
+// starts on, the name text is saved under, the editor's lines, and the page
+// numbers a question names.
 #include <recognition/EditorText.h>
 #include <recognition/LanguageChoice.h>
+#include <recognition/PageNumbers.h>
 #include <recognition/TextSaveName.h>
 
 #include <gtest/gtest.h>
@@ -58,6 +60,24 @@ TEST(EditorText, LinesAndVisibleText)
               (QStringList{"a", "b"}));
     EXPECT_FALSE(HasVisibleText(QStringLiteral(" \t\r\n\x01")));
     EXPECT_TRUE(HasVisibleText(QStringLiteral("\n  Я\n")));
+}
+
+TEST(PageNumberList, NumbersInOrderWithLongRunsShortened)
+{
+    struct Case {
+        std::vector<int> indices;
+        const char* expected;
+    } cases[] = {
+        {{}, ""},
+        {{1}, "2"},
+        {{4, 0}, "1, 5"},
+        {{0, 1}, "1, 2"},
+        {{0, 1, 2}, "1\u20133"},
+        {{6, 0, 1, 2, 4, 7, 2}, "1\u20133, 5, 7, 8"},
+        {{9, 10, 11, 12, 20}, "10\u201313, 21"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PageNumberList(c.indices), QString::fromUtf8(c.expected)) << c.expected;
 }
 
 }  // namespace

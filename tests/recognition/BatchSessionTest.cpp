@@ -276,12 +276,14 @@ TEST_F(SessionFixture, TextStatesFollowTheUsersEditsRecognitionAndSaving)
         session_.SetText(0, {QString::fromLatin1(invisible)});
         EXPECT_FALSE(session_.HasRecognizedText()) << "\"" << invisible << "\"";
         EXPECT_FALSE(session_.HasUnsavedText());
-        EXPECT_FALSE(session_.HasTypedText());
+        EXPECT_EQ(session_.PagesWithTypedText(), std::vector<int>{});
     }
     session_.SetText(1, {"typed"});
     EXPECT_TRUE(session_.HasRecognizedText());
-    EXPECT_TRUE(session_.HasTypedText());
+    EXPECT_EQ(session_.PagesWithTypedText(), std::vector<int>{1});
     EXPECT_TRUE(session_.HasUnsavedText());
+    EXPECT_FALSE(session_.HasUnsavedText(0));
+    EXPECT_TRUE(session_.HasUnsavedText(1));
     session_.MarkSaved(0);
     EXPECT_TRUE(session_.HasUnsavedText()) << "page 2 is not saved";
     session_.MarkSaved(1);
@@ -293,10 +295,23 @@ TEST_F(SessionFixture, TextStatesFollowTheUsersEditsRecognitionAndSaving)
     session_.SetModelFolder(temp_.path());
     ASSERT_TRUE(session_.StartBatch(BatchKind::Recognize));
     RunToEnd();
-    EXPECT_FALSE(session_.HasTypedText()) << "recognised text replaced it";
+    EXPECT_EQ(session_.PagesWithTypedText(), std::vector<int>{}) << "recognised text replaced it";
     EXPECT_TRUE(session_.HasUnsavedText()) << "the recognised text is not saved";
     session_.MarkSaved(-1);
     EXPECT_FALSE(session_.HasUnsavedText());
+}
+
+// Blocks set by the user count as edited until layout analysis replaces them.
+TEST_F(SessionFixture, EditedBlocksFollowTheUserAndLayoutAnalysis)
+{
+    ASSERT_TRUE(session_.Open({"/pages/1.bmp", "/pages/2.bmp", "/pages/3.bmp"}, temp_.path()));
+    EXPECT_EQ(session_.PagesWithEditedBlocks(), std::vector<int>{});
+    session_.SetBlocks(2, {{1, 2, 30, 40}});
+    session_.SetBlocks(0, {});
+    EXPECT_EQ(session_.PagesWithEditedBlocks(), (std::vector<int>{0, 2})) << "removing every block is an edit too";
+    ASSERT_TRUE(session_.StartBatch(BatchKind::Layout));
+    RunToEnd();
+    EXPECT_EQ(session_.PagesWithEditedBlocks(), std::vector<int>{});
 }
 
 }  // namespace

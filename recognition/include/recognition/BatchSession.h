@@ -31,6 +31,7 @@ struct SessionPage {
     OCRProperty record;
     bool typed = false;    // the text was changed by hand since it was last recognised
     bool unsaved = false;  // the text changed since it was last saved
+    bool blocksEdited = false;  // the blocks were drawn or changed by hand since the last layout analysis
 };
 
 struct BatchEvent {
@@ -62,6 +63,7 @@ public:
     const SessionPage& Page(int index) const { return pages_.at(size_t(index)); }
     // The user's text for the page: it counts as typed and unsaved when it differs.
     void SetText(int index, const QStringList& text);
+    // The user's blocks for the page: they count as edited by hand.
     void SetBlocks(int index, std::vector<BlockRect> blocks);
     // The following pages move down one place; the page's prepared copy goes.
     void RemovePage(int index);
@@ -71,10 +73,12 @@ public:
     // with a message for a page without a prepared copy or a failed turn.
     bool RotatePage(int index, int quarterTurns, QString* error);
     bool HasRecognizedText() const;
-    // Some page holds text typed by hand that recognition would replace.
-    bool HasTypedText() const;
-    // Some page holds text that changed since it was last saved.
-    bool HasUnsavedText() const;
+    // The pages (indices, in order) whose text typed by hand recognition would replace.
+    std::vector<int> PagesWithTypedText() const;
+    // The pages whose blocks drawn or changed by hand layout analysis would replace.
+    std::vector<int> PagesWithEditedBlocks() const;
+    // Some page (or with an index that page) holds text that changed since it was last saved.
+    bool HasUnsavedText(int index = -1) const;
     // The page's text (or with -1 every page's) has been saved.
     void MarkSaved(int index);
     // Pages with a prepared copy (the others' preparation was cancelled or has not reported).
@@ -115,8 +119,8 @@ private:
     PageJob JobFor(BatchKind kind, int index, std::uint64_t batch) const;
     void Apply(const Finished& finished, std::vector<BatchEvent>& events);
     void Deliver(Finished finished);
-    // Some page shows text and, when `flag` is given, has that flag set.
-    bool AnyPageWithText(bool SessionPage::*flag) const;
+    // The pages that pass `test`, in order.
+    std::vector<int> PagesWhere(const std::function<bool(const SessionPage&)>& test) const;
 
     std::shared_ptr<PageWorkers> workers_;
     std::function<void()> resultsReady_;

@@ -6,7 +6,7 @@
 
 namespace recognition {
 
-inline constexpr int kRecognitionLanguageCount = 6;  // English, Deutsch, Espanol, Italiano, Русский, Francaise
+inline constexpr int kRecognitionLanguageCount = 6;  // English, Deutsch, Español, Italiano, Русский, Français
 
 // The stored "RLang" when there is one, English for a stored index outside
 // the list; without one, the language that follows the interface language
