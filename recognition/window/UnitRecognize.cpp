@@ -3,6 +3,7 @@
 #include <recognition/EditorText.h>
 #include <recognition/LanguageChoice.h>
 #include <recognition/LanguageModels.h>
+#include <recognition/PageImages.h>
 #include <recognition/PageRecord.h>
 
 #include <QAction>
@@ -233,7 +234,7 @@ void Tfrm_Recognize::ShowSelectedPage()
         BlankViewer();
     } else {
         const recognition::SessionPage& page = session_->Page(index);
-        iv32_Blocks->ShowPage(QImage(page.imagePath), page.record.blocks);
+        iv32_Blocks->ShowPage(recognition::ReadPageImage(page.imagePath), page.record.blocks);
         SetEditorText(recognition::JoinedText(page.record), false);
     }
     UpdateActions();
