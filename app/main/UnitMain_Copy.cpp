@@ -6,8 +6,10 @@
 #include "core/preview/PrintFit.h"
 #include "core/scanning/ScanSetup.h"
 #include "scankit/Acquisition.h"
+#include "scankit/Bitmap.h"
 #include "scankit/Files.h"
 #include "scankit/Images.h"
+#include "scankit/KitImagePtr.h"
 #include "scankit/Sources.h"
 
 #include <QImage>
@@ -54,7 +56,7 @@ void Tfrm_Main::ReadPrinterMetrics()
 
 void Tfrm_Main::PrintBitmapFile(const QString& path, int width, int height)
 {
-    const QImage bitmap(path);
+    const QImage bitmap = scankit::ImageToBitmap(scankit::KitImagePtr(scankit::OpenImageFile(path.toStdString())).get());
     const std::unique_ptr<QPrinter> printer = MakeCopyPrinter ? MakeCopyPrinter() : ChosenPrinter(PrinterIndex);
     printer->setDocName(tr("Quillow Pro document"));
     QPainter painter;
@@ -100,7 +102,7 @@ void Tfrm_Main::CopyToPrinter()
             if (!image)
                 break;
             const auto release = qScopeGuard([image] { scankit::FreeImage(image); });
-            scankit::WriteBmpFile(image, workingPath.toStdString());
+            scankit::WriteWorkingCopy(image, workingPath.toStdString());
             PrintBitmapFile(workingPath, scankit::ImageWidth(image), scankit::ImageHeight(image));
         } while (!scankit::NoMoreImages());
         scankit::CloseSource();

@@ -2,7 +2,7 @@
 // the issue note).
 // - Ten 300 dpi A4 grey feeder pages saved as JPEG (with working copy, page
 //   list item and thumbnail) next to scanimage --batch --format=jpeg on the
-//   same device and settings.
+//   same device and settings, with the working copies' temporary space.
 // - 500 feeder pages from the scripted device: resident memory sampled
 //   during the scan, set against what the thumbnails hold.
 #include "AppTestSupport.h"
@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QTemporaryDir>
 
@@ -72,8 +73,14 @@ void ProgramTenA4FeederPages(benchmark::State& state)
         state.SkipWithError(("pages: " + std::to_string(pages)).c_str());
     state.counters["time_per_page"] =
         benchmark::Counter(double(state.iterations()) * 10, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    for (int i = 0; i < frm_Main->lv_Images->count(); ++i)
+    double workingBytes = 0;
+    const int count = frm_Main->lv_Images->count();
+    for (int i = 0; i < count; ++i) {
+        workingBytes += double(QFileInfo(WorkingCopyOf(frm_Main->lv_Images->item(i))).size());
         QFile::remove(WorkingCopyOf(frm_Main->lv_Images->item(i)));
+    }
+    // The temporary space a page takes until the window closes.
+    state.counters["working_copy_KB_per_page"] = count > 0 ? workingBytes / 1024 / count : 0;
     StopScanProgram();
 }
 

@@ -1,6 +1,8 @@
 // Times the kit's writers on a 300 dpi A4 page (grey, colour, black and
-// white). With --inputs DIR it only writes the same pages uncompressed
-// (PGM, PPM, TIFF) for the codec tools to be timed on.
+// white), and the working copies' writing and reading next to the plain BMP
+// they replaced, on that page and on one with clean white paper. With
+// --inputs DIR it only writes the same pages uncompressed (PGM, PPM, TIFF)
+// for the codec tools to be timed on.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -19,9 +21,9 @@ namespace {
 
 constexpr int kWidth = 2480, kHeight = 3508;
 
-// A document-like page: lines of word-shaped strokes with some paper noise,
-// and a photo-like block of smooth colour.
-DibHandle MakeA4Page(int bits) {
+// A document-like page: lines of word-shaped strokes with some paper noise
+// (or white paper), and a photo-like block of smooth colour.
+DibHandle MakeA4Page(int bits, bool paperNoise = true) {
   std::mt19937 random(42);
   DibHandle page = NewImage(kWidth, kHeight, bits);
   const int bytesPerPixel = bits == 24 ? 3 : 1;
@@ -37,7 +39,7 @@ DibHandle MakeA4Page(int bits) {
       for (int x = 250; x < 2230; x += 40 + random() % 160) wordEnds.push_back(x);
     }
     for (int x = 0; x < kWidth; ++x) {
-      int v = 245 + static_cast<int>(random() % 8);
+      int v = paperNoise ? 245 + static_cast<int>(random() % 8) : 255;
       if (textRow && x >= 250 && x < 2230 && ((x / 7 + line) % 3 != 0)) {
         bool inWord = false;
         for (size_t i = 0; i + 1 < wordEnds.size(); i += 2) inWord |= x >= wordEnds[i] && x < wordEnds[i + 1];
@@ -70,6 +72,11 @@ DibHandle Page(int bits) {
   return pages[bits == 1 ? 0 : bits == 8 ? 1 : 2];
 }
 
+DibHandle WhitePaperPage(int bits) {
+  static DibHandle pages[3] = {MakeA4Page(1, false), MakeA4Page(8, false), MakeA4Page(24, false)};
+  return pages[bits == 1 ? 0 : bits == 8 ? 1 : 2];
+}
+
 std::string OutputDir() {
   static const std::string dir = [] {
     std::string pattern = (std::filesystem::temp_directory_path() / "scankit-bench-XXXXXX").string();
@@ -86,6 +93,25 @@ void WritePage(benchmark::State& state, int bits, const std::string& ext, int ti
   DibHandle page = Page(bits);
   for (auto _ : state)
     if (!WriteImageFile(page, path, options)) state.SkipWithError("write failed");
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+}
+
+// A page's working copy written as the program writes it (plain BMP before,
+// compressed TIFF now) and read back, with its size.
+void WorkingCopy(benchmark::State& state, int bits, bool whitePaper, bool bmp, bool read) {
+  DibHandle page = whitePaper ? WhitePaperPage(bits) : Page(bits);
+  const std::string path = OutputDir() + "/working" + std::to_string(bits) + (whitePaper ? "w" : "n") + (bmp ? ".bmp" : ".tif");
+  const auto write = [&] { return bmp ? WriteBmpFile(page, path) : WriteWorkingCopy(page, path); };
+  if (!write()) state.SkipWithError("write failed");
+  for (auto _ : state) {
+    if (read) {
+      DibHandle back = OpenImageFile(path);
+      if (!back) state.SkipWithError("read failed");
+      FreeImage(back);
+    } else if (!write()) {
+      state.SkipWithError("write failed");
+    }
+  }
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
 }
 
@@ -119,6 +145,22 @@ BENCHMARK_CAPTURE(WritePage, bw_tiff_g4, 1, ".tif", TiffCcittGroup4)->Unit(bench
 BENCHMARK_CAPTURE(WritePage, grey_pdf, 8, ".pdf", 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WritePage, colour_pdf, 24, ".pdf", 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WritePage, bw_pdf, 1, ".pdf", 0)->Unit(benchmark::kMillisecond);
+
+// bits, white paper, BMP, read
+BENCHMARK_CAPTURE(WorkingCopy, grey_bmp_write, 8, false, true, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WorkingCopy, grey_tiff_write, 8, false, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WorkingCopy, grey_bmp_read, 8, false, true, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WorkingCopy, grey_tiff_read, 8, false, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WorkingCopy, grey_white_paper_bmp_write, 8, true, true, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WorkingCopy, grey_white_paper_tiff_write, 8, true, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WorkingCopy, grey_white_paper_bmp_read, 8, true, true, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WorkingCopy, grey_white_paper_tiff_read, 8, true, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WorkingCopy, colour_white_paper_bmp_write, 24, true, true, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WorkingCopy, colour_white_paper_tiff_write, 24, true, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WorkingCopy, colour_white_paper_bmp_read, 24, true, true, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WorkingCopy, colour_white_paper_tiff_read, 24, true, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WorkingCopy, bw_bmp_write, 1, false, true, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WorkingCopy, bw_tiff_write, 1, false, false, false)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--inputs") {

@@ -25,6 +25,8 @@ constexpr int kThumbnailSide = 100;
 
 QString CantReadImageMessage() { return QCoreApplication::translate("RecognitionBatch", "Can't read an image"); }
 
+QImage ReadPageImage(const QString& path) { return scankit::ImageToBitmap(Open(path).get()); }
+
 PageThumbnail MakePageThumbnail(const QString& path)
 {
     const scankit::KitImagePtr page = Open(path);

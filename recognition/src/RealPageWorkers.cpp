@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QRect>
 
 #include <condition_variable>
@@ -187,7 +186,7 @@ std::optional<PageOutcome> Recognize(const PageJob& job, std::stop_token stop)
     PageOutcome outcome;
     outcome.blocks = job.blocks;
     if (outcome.blocks.empty()) {
-        const QSize size = QImageReader(job.imagePath).size();
+        const QSize size = ReadPageImage(job.imagePath).size();
         if (!size.isValid())
             throw PageError(CantReadImageMessage());
         outcome.blocks.push_back({0, 0, size.width(), size.height()});
@@ -200,7 +199,7 @@ std::optional<PageOutcome> Recognize(const PageJob& job, std::stop_token stop)
         QString text;
         int result;
         if (const BlockInk* ink = InkOf(job.layoutInk, b)) {
-            if (page.isNull() && (page = QImage(job.imagePath).convertToFormat(QImage::Format_Grayscale8)).isNull())
+            if (page.isNull() && (page = ReadPageImage(job.imagePath).convertToFormat(QImage::Format_Grayscale8)).isNull())
                 throw PageError(CantReadImageMessage());
             result = ReadLayoutBlock(job, page, *ink, &text);
         } else {

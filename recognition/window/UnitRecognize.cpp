@@ -3,6 +3,7 @@
 #include <recognition/EditorText.h>
 #include <recognition/LanguageChoice.h>
 #include <recognition/LanguageModels.h>
+#include <recognition/PageImages.h>
 #include <recognition/PageNumbers.h>
 #include <recognition/PageRecord.h>
 
@@ -275,7 +276,7 @@ void Tfrm_Recognize::ShowSelectedPage()
         BlankViewer();
     } else {
         const recognition::SessionPage& page = session_->Page(index);
-        iv32_Blocks->ShowPage(QImage(page.imagePath), page.record.blocks);
+        iv32_Blocks->ShowPage(recognition::ReadPageImage(page.imagePath), page.record.blocks);
         ShowPageText(index);
     }
     UpdateActions();

@@ -17,7 +17,7 @@ using quillow::test::RunTool;
 
 namespace {
 
-// A BMP working copy of width x height at 1, 8 or 24 bits, filled with `value`.
+// A working copy of width x height at 1, 8 or 24 bits, filled with `value`.
 QString WriteWorkingCopy(const QTemporaryDir& dir, const QString& name, int width, int height, int bits,
                          std::uint8_t value = 0x55)
 {
@@ -26,7 +26,7 @@ QString WriteWorkingCopy(const QTemporaryDir& dir, const QString& name, int widt
     for (int y = 0; y < height; ++y)
         scankit::SetImageRow(image, y, row.data());
     const QString path = dir.filePath(name);
-    scankit::WriteBmpFile(image, QFile::encodeName(path).toStdString());
+    scankit::WriteWorkingCopy(image, QFile::encodeName(path).toStdString());
     scankit::FreeImage(image);
     return path;
 }

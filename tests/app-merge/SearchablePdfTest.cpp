@@ -54,7 +54,7 @@ protected:
         }
         scankit::SetImageResolution(image, 300, 300);
         const PageFiles page{pages.filePath(finalName + ".bmp"), pages.filePath(finalName)};
-        scankit::WriteBmpFile(image, QFile::encodeName(page.working).toStdString());
+        scankit::WriteWorkingCopy(image, QFile::encodeName(page.working).toStdString());
         scankit::FreeImage(image);
         quillow::SaveScannedPage(page.final, page.working, {});
         window->NewImageItem(page.working, finalName, page.final, 1.0, quillow::MakeThumbnail(page.working));

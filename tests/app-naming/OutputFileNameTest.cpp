@@ -175,17 +175,17 @@ TEST_F(FinalFileNameTest, NameThatLeavesTheFolderIsRefused)
     }
 }
 
-TEST(WorkingCopyName, FreeBmpInTheTemporaryFolder)
+TEST(WorkingCopyName, FreeTiffInTheTemporaryFolder)
 {
     QTemporaryDir temp;
     const QString tempFolder = temp.path();
     const QString first = MakeWorkingCopyName("Scan_<###>", 8, kWhen, tempFolder);
-    EXPECT_EQ(first, temp.filePath("Scan_008.bmp"));
+    EXPECT_EQ(first, temp.filePath("Scan_008.tif"));
     Touch(first);
-    EXPECT_EQ(MakeWorkingCopyName("Scan_<###>", 8, kWhen, tempFolder), temp.filePath("Scan_008_1.bmp"));
-    Touch(temp.filePath("Scan_008_1.bmp"));
-    EXPECT_EQ(MakeWorkingCopyName("Scan_<###>", 8, kWhen, tempFolder + "/"), temp.filePath("Scan_008_2.bmp"));
-    EXPECT_EQ(MakeWorkingCopyName("<D>", 1, kWhen, tempFolder), temp.filePath("2015-07-30.bmp"));
+    EXPECT_EQ(MakeWorkingCopyName("Scan_<###>", 8, kWhen, tempFolder), temp.filePath("Scan_008_1.tif"));
+    Touch(temp.filePath("Scan_008_1.tif"));
+    EXPECT_EQ(MakeWorkingCopyName("Scan_<###>", 8, kWhen, tempFolder + "/"), temp.filePath("Scan_008_2.tif"));
+    EXPECT_EQ(MakeWorkingCopyName("<D>", 1, kWhen, tempFolder), temp.filePath("2015-07-30.tif"));
     EXPECT_EQ(MakeWorkingCopyName("../<#>", 1, kWhen, tempFolder), QString());
 }
 

@@ -2,17 +2,22 @@
 
 #include "OutsideTool.h"
 #include "core/pages/FileSize.h"
+#include "core/pages/PageRewrite.h"
+#include "core/pages/Thumbnail.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <scankit/Files.h>
 #include <scankit/Images.h>
+#include <scankit/KitImagePtr.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <vector>
 
 namespace quillow {
@@ -23,7 +28,7 @@ using test::RunTool;
 constexpr int kWidth = 64;
 constexpr int kHeight = 48;
 
-// A mostly white page with a dark bar, as a BMP working copy.
+// A mostly white page with a dark bar, as a working copy.
 QString MakeWorkingCopy(const QTemporaryDir& dir, int bitsPerPixel)
 {
     scankit::DibHandle image = scankit::NewImage(kWidth, kHeight, bitsPerPixel);
@@ -39,8 +44,8 @@ QString MakeWorkingCopy(const QTemporaryDir& dir, int bitsPerPixel)
         scankit::SetImageRow(image, y, row.data());
     }
     scankit::SetImageResolution(image, 300, 300);
-    const QString path = dir.filePath(QStringLiteral("working%1.bmp").arg(bitsPerPixel));
-    EXPECT_TRUE(scankit::WriteBmpFile(image, QFile::encodeName(path).toStdString()));
+    const QString path = dir.filePath(QStringLiteral("working%1.tif").arg(bitsPerPixel));
+    EXPECT_TRUE(scankit::WriteWorkingCopy(image, QFile::encodeName(path).toStdString()));
     scankit::FreeImage(image);
     return path;
 }
@@ -198,6 +203,86 @@ TEST(WriteScannedPage, WritesBothFilesAtOnceAndReportsEachFailure)
         EXPECT_EQ(scankit::GetImageRow(copy, y), scankit::GetImageRow(page, y)) << y;
     scankit::FreeImage(copy);
     scankit::FreeImage(page);
+}
+
+// A 300 dpi page of text: lines of dark word-shaped strokes with grey edges
+// on white paper (dark blue on white for colour).
+scankit::DibHandle TextPage(int bitsPerPixel)
+{
+    constexpr int width = 600, height = 800;
+    std::mt19937 random(11);
+    scankit::DibHandle page = scankit::NewImage(width, height, bitsPerPixel);
+    for (int y = 0; y < height; ++y) {
+        std::vector<int> grey(width, 255);
+        if (y % 40 >= 12 && y % 40 < 30)
+            for (int x = 40; x < width - 40; x += 8 + int(random() % 12))
+                for (int dx = 0; dx < 6 && x + dx < width; ++dx)
+                    grey[std::size_t(x + dx)] = dx == 0 || dx == 5 ? 160 : 20 + int(random() % 30);
+        std::vector<std::uint8_t> row(std::size_t((width * bitsPerPixel + 7) / 8), 0);
+        for (int x = 0; x < width; ++x) {
+            const auto level = std::uint8_t(grey[std::size_t(x)]);
+            if (bitsPerPixel == 1 && level < 128)
+                row[std::size_t(x / 8)] |= std::uint8_t(0x80 >> (x % 8));
+            else if (bitsPerPixel == 8)
+                row[std::size_t(x)] = level;
+            else if (bitsPerPixel == 24)
+                for (const int c : {0, 1, 2})
+                    row[std::size_t(3 * x + c)] = c < 2 || level == 255 ? level : 200;
+        }
+        scankit::SetImageRow(page, y, row.data());
+    }
+    scankit::SetImageResolution(page, 300, 300);
+    return page;
+}
+
+std::vector<std::vector<std::uint8_t>> Rows(scankit::DibHandle image)
+{
+    std::vector<std::vector<std::uint8_t>> rows;
+    for (int y = 0; y < scankit::ImageHeight(image); ++y)
+        rows.push_back(scankit::GetImageRow(image, y));
+    return rows;
+}
+
+std::vector<std::vector<std::uint8_t>> RowsOfFile(const QString& path)
+{
+    const scankit::KitImagePtr image(scankit::OpenImageFile(QFile::encodeName(path).toStdString()));
+    return image ? Rows(image.get()) : std::vector<std::vector<std::uint8_t>>{};
+}
+
+// A scanned text page's working copy is the page pixel for pixel at its
+// resolution, in at most a quarter of the space the same page takes as a
+// BMP; every edit and the thumbnail read it.
+TEST(WriteScannedPage, WorkingCopiesOfTextPagesArePixelExactInAQuarterOfABitmap)
+{
+    QTemporaryDir dir;
+    for (const Page& kind : kPages) {
+        SCOPED_TRACE(kind.label);
+        const scankit::KitImagePtr page(TextPage(kind.bitsPerPixel));
+        const QString working = dir.filePath(QStringLiteral("page%1.tif").arg(kind.bitsPerPixel));
+        const QString final = dir.filePath(QStringLiteral("page%1.png").arg(kind.bitsPerPixel));
+        const QString bitmap = dir.filePath(QStringLiteral("page%1.bmp").arg(kind.bitsPerPixel));
+        ASSERT_TRUE(WriteScannedPage(page.get(), final, working, {}).workingError.isEmpty());
+        ASSERT_TRUE(scankit::WriteBmpFile(page.get(), QFile::encodeName(bitmap).toStdString()));
+        EXPECT_LE(QFileInfo(working).size() * 4, QFileInfo(bitmap).size());
+
+        const scankit::KitImagePtr copy(scankit::OpenImageFile(QFile::encodeName(working).toStdString()));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(scankit::ImageBitsPerPixel(copy.get()), kind.bitsPerPixel);
+        EXPECT_EQ(scankit::ImageResolutionX(copy.get()), 300);
+        EXPECT_EQ(Rows(copy.get()), Rows(page.get()));
+
+        EXPECT_EQ(MakeThumbnail(working).pageSize, QSize(600, 800));
+        ASSERT_TRUE(SaveScannedPage(final, working, {}).written);
+        EXPECT_EQ(RowsOfFile(final), Rows(page.get()));
+        // A turn and its reverse give the page back in both files.
+        ASSERT_EQ(TurnPageFiles(working, final, 1, {}), QString());
+        ASSERT_EQ(TurnPageFiles(working, final, -1, {}), QString());
+        EXPECT_EQ(RowsOfFile(working), Rows(page.get()));
+        EXPECT_EQ(RowsOfFile(final), Rows(page.get()));
+        ASSERT_EQ(DeskewPageFiles(working, final, {}), QString());
+        ASSERT_EQ(CropPageFiles(working, final, {10, 20, 300, 400}, {}), QString());
+        EXPECT_EQ(MakeThumbnail(working).pageSize, QSize(300, 400));
+    }
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 namespace quillow {
 namespace {
 
-// A page in one dark colour, as a BMP working copy.
+// A page in one dark colour, as a working copy.
 QString DarkPage(const QTemporaryDir& dir, int width, int height, int bitsPerPixel)
 {
     scankit::DibHandle image = scankit::NewImage(width, height, bitsPerPixel);
@@ -21,8 +21,8 @@ QString DarkPage(const QTemporaryDir& dir, int width, int height, int bitsPerPix
                                         bitsPerPixel == 1 ? 0xff : 0x10);
     for (int y = 0; y < height; ++y)
         scankit::SetImageRow(image, y, row.data());
-    const QString path = dir.filePath(QStringLiteral("page%1x%2x%3.bmp").arg(width).arg(height).arg(bitsPerPixel));
-    EXPECT_TRUE(scankit::WriteBmpFile(image, QFile::encodeName(path).toStdString()));
+    const QString path = dir.filePath(QStringLiteral("page%1x%2x%3.tif").arg(width).arg(height).arg(bitsPerPixel));
+    EXPECT_TRUE(scankit::WriteWorkingCopy(image, QFile::encodeName(path).toStdString()));
     scankit::FreeImage(image);
     return path;
 }

@@ -81,7 +81,7 @@ TEST_F(NamingCommandsTest, FinalNamesFromTheControlsAndTheFileExistsDialog)
 TEST_F(NamingCommandsTest, WorkingCopiesGoToThePrivateTemporaryFolder)
 {
     const QString working = window->MakeOutputFileName(true);
-    EXPECT_EQ(working, paths::TempFolder() + "/Scan_007.bmp");
+    EXPECT_EQ(working, paths::TempFolder() + "/Scan_007.tif");
     EXPECT_EQ(window->JvSpinEdit1->value(), 7);
 }
 

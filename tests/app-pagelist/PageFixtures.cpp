@@ -19,13 +19,13 @@ void RewriteWorkingCopy(const QString& working, int width, int height, QColor co
         row.insert(row.end(), {std::uint8_t(colour.red()), std::uint8_t(colour.green()), std::uint8_t(colour.blue())});
     for (int y = 0; y < height; ++y)
         scankit::SetImageRow(image, y, row.data());
-    scankit::WriteBmpFile(image, QFile::encodeName(working).toStdString());
+    scankit::WriteWorkingCopy(image, QFile::encodeName(working).toStdString());
     scankit::FreeImage(image);
 }
 
 PageFiles MakePage(const QTemporaryDir& dir, const QString& finalName, int width, int height, QColor colour)
 {
-    const PageFiles page{dir.filePath(QFileInfo(finalName).completeBaseName() + QStringLiteral("-working.bmp")),
+    const PageFiles page{dir.filePath(QFileInfo(finalName).completeBaseName() + QStringLiteral("-working.tif")),
                          dir.filePath(finalName)};
     RewriteWorkingCopy(page.working, width, height, colour);
     quillow::SaveScannedPage(page.final, page.working, {});

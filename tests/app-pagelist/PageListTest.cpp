@@ -241,7 +241,7 @@ TEST_F(PageListTest, PreviewShowsTheFinalFileOrTheWorkingCopyOfJpeg2000Pages)
         QSize shown;
         int format;
     };
-    for (const Case& c : {Case{0, {120, 80}, 4}, Case{1, {60, 40}, 2}}) {
+    for (const Case& c : {Case{0, {120, 80}, 4}, Case{1, {60, 40}, 0}}) {
         list->clearSelection();
         list->item(c.row)->setSelected(true);
         AnswerNextModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });

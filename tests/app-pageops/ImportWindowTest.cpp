@@ -47,7 +47,7 @@ TEST_F(ImportWindowTest, ImportedPagesJoinTheListAsScannedOnesDo)
         const QListWidgetItem* item = list->item(row);
         EXPECT_EQ(item->text(), captions[row]);
         EXPECT_EQ(FinalPathOf(item), QDir(destination).filePath(captions[row]));
-        EXPECT_TRUE(WorkingCopyOf(item).endsWith(".bmp"));
+        EXPECT_TRUE(WorkingCopyOf(item).endsWith(".tif"));
         EXPECT_EQ(ReadPixels(WorkingCopyOf(item)), ReadPixels(FinalPathOf(item)));
         EXPECT_TRUE(SubItem(item, 2).startsWith("File size: ")) << SubItem(item, 2).toStdString();
     }

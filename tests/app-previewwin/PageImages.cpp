@@ -7,8 +7,10 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <scankit/Bitmap.h>
 #include <scankit/Files.h>
 #include <scankit/Images.h>
+#include <scankit/KitImagePtr.h>
 
 #include <vector>
 
@@ -36,14 +38,14 @@ PagePaths MakePageFiles(const QString& folder, const QString& finalName, int wid
                         std::uint32_t colour)
 {
     const QDir dir(folder);
-    const PagePaths page{dir.filePath(QFileInfo(finalName).completeBaseName() + QStringLiteral("-working.bmp")),
+    const PagePaths page{dir.filePath(QFileInfo(finalName).completeBaseName() + QStringLiteral("-working.tif")),
                          dir.filePath(finalName)};
     scankit::DibHandle image = scankit::NewImage(width, height, bitsPerPixel);
     const std::vector<std::uint8_t> row = Row(width, bitsPerPixel, colour);
     for (int y = 0; y < height; ++y)
         scankit::SetImageRow(image, y, row.data());
     scankit::SetImageResolution(image, 300, 300);
-    scankit::WriteBmpFile(image, QFile::encodeName(page.working).toStdString());
+    scankit::WriteWorkingCopy(image, QFile::encodeName(page.working).toStdString());
     quillow::SaveScannedPage(page.final, image, {});
     scankit::FreeImage(image);
     return page;
@@ -62,4 +64,10 @@ QByteArray FileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QImage ReadPage(const QString& path)
+{
+    const scankit::KitImagePtr image(scankit::OpenImageFile(QFile::encodeName(path).toStdString()));
+    return scankit::ImageToBitmap(image.get());
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Pages on disk for the preview tests, and what outside tools say about them.
+#include <QImage>
 #include <QString>
 
 #include <cstdint>
@@ -9,7 +10,7 @@ struct PagePaths {
     QString final;
 };
 
-// Writes a width x height page as a BMP working copy `<base>-working.bmp` in
+// Writes a width x height page as a working copy `<base>-working.tif` in
 // `folder` and its final file `finalName` beside it. bitsPerPixel 1 draws a
 // black left half on white; 8 and 24 a plain colour (0xRRGGBB, grey its red).
 PagePaths MakePageFiles(const QString& folder, const QString& finalName, int width, int height,
@@ -20,3 +21,7 @@ PagePaths MakePageFiles(const QString& folder, const QString& finalName, int wid
 QString Identify(const QString& path, const QString& format);
 
 QByteArray FileBytes(const QString& path);
+
+// The page in a file as the program reads it (working copies are TIFF, which
+// Qt's own readers here do not take); null when it cannot be read.
+QImage ReadPage(const QString& path);

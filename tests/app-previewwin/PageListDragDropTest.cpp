@@ -107,7 +107,7 @@ TEST_F(PageListDragDropTest, TheFocusedPageMovesToTheDropPlace)
         const int page = item->text().mid(1, 1).toInt();
         EXPECT_EQ(ImageIndexOf(item), page);
         EXPECT_TRUE(FinalPathOf(item).endsWith(item->text()));
-        EXPECT_TRUE(WorkingCopyOf(item).endsWith(QString("p%1-working.bmp").arg(page)));
+        EXPECT_TRUE(WorkingCopyOf(item).endsWith(QString("p%1-working.tif").arg(page)));
     }
 }
 

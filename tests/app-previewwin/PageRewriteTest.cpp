@@ -59,7 +59,7 @@ TEST_F(PageRewriteTest, ABoxPastThePageIsPaddedWithWhite)
     const PagePaths page = MakePageFiles(dir.path(), "small.png", 800, 600, 24, 0x2850a0);
     ASSERT_EQ(quillow::CropPageFiles(page.working, page.final, {0, 0, 1000, 1000}, settings), "");
     for (const QString& file : {page.working, page.final}) {
-        const QImage image(file);
+        const QImage image = ReadPage(file);
         ASSERT_EQ(image.size(), QSize(1000, 1000)) << file.toStdString();
         EXPECT_EQ(image.pixelColor(900, 700), QColor(Qt::white));
         EXPECT_EQ(image.pixelColor(799, 599), QColor(0x28, 0x50, 0xa0));
@@ -120,15 +120,15 @@ TEST_F(PageRewriteTest, TurnsGoBothWaysAndRestoreThePage)
 {
     // Black left half: a clockwise turn puts it on top.
     const PagePaths page = MakePageFiles(dir.path(), "bw.tif", 40, 30, 1);
-    const QImage before = QImage(page.working).convertToFormat(QImage::Format_RGB32);
+    const QImage before = ReadPage(page.working).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(quillow::TurnPageFiles(page.working, page.final, 1, settings), "");
-    const QImage turned(page.working);
+    const QImage turned = ReadPage(page.working);
     ASSERT_EQ(turned.size(), QSize(30, 40));
     EXPECT_EQ(turned.pixelColor(15, 5), QColor(Qt::black));
     EXPECT_EQ(turned.pixelColor(15, 35), QColor(Qt::white));
     EXPECT_EQ(Identify(page.final, "%w %h %z %[pixel:p{15,5}] %[pixel:p{15,35}]"), "30 40 1 gray(0) gray(255)");
     ASSERT_EQ(quillow::TurnPageFiles(page.working, page.final, -1, settings), "");
-    EXPECT_EQ(QImage(page.working).convertToFormat(QImage::Format_RGB32), before);
+    EXPECT_EQ(ReadPage(page.working).convertToFormat(QImage::Format_RGB32), before);
 }
 
 TEST_F(PageRewriteTest, TurningABlackAndWhiteJpegPageMakesBothFilesGrey)

@@ -22,7 +22,7 @@ TEST(PreviewPageInfo, FormatTextNamesTheKitsFormatCodes)
         {"/p/a.jpg", 4, "800x600x24b JPEG"}, {"/p/a.png", 7, "800x600x24b PNG"},
         {"/p/a.dcx", 97, "800x600x24b DCX"}, {"/p/a.gif", 98, "800x600x24b GIF"},
         {"/p/a.pdf", 99, "800x600x24b PDF"}, {"/p/a.xyz", 5, "800x600x24b "},
-        {"/p/a.jp2", 4, "800x600x24b JPEG"},
+        {"/p/a.jp2", 4, "800x600x24b JPEG"}, {"/p/a.jp2", 0, "800x600x24b JP2"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(quillow::PreviewFormatText(c.path, 800, 600, 24, c.code).toStdString(), c.text) << c.path << c.code;

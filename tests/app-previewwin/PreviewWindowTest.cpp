@@ -165,7 +165,7 @@ TEST_F(PreviewWindowTest, CropAllAsksFirstThenPadsSmallerPages)
         EXPECT_EQ(Identify(page.working, "%w %h"), "1000 1000");
         EXPECT_EQ(Identify(page.final, "%w %h"), "1000 1000");
     }
-    EXPECT_EQ(QImage(small.working).pixelColor(900, 700), QColor(Qt::white));
+    EXPECT_EQ(ReadPage(small.working).pixelColor(900, 700), QColor(Qt::white));
     EXPECT_EQ(SubItem(list->item(1), 1), "Image size: 1000 x 1000");
     // Back on the page shown, with the list selection on it.
     EXPECT_EQ(list->selectedItems(), QList<QListWidgetItem*>{list->item(0)});

@@ -7,6 +7,9 @@
 #include "main/UnitMain.h"
 
 #include <gtest/gtest.h>
+#include <scankit/Bitmap.h>
+#include <scankit/Files.h>
+#include <scankit/KitImagePtr.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -432,7 +435,9 @@ TEST_F(MainWindowScanTest, BrightnessContrastAndThresholdReachThePixels)
         w->TrackBar3->setValue(c.threshold);
         w->Scan1Click();
         ASSERT_EQ(w->lv_Images->count(), ++page);
-        const QImage image(WorkingCopyOf(w->lv_Images->item(page - 1)));
+        const scankit::KitImagePtr working(
+            scankit::OpenImageFile(QFile::encodeName(WorkingCopyOf(w->lv_Images->item(page - 1))).toStdString()));
+        const QImage image = scankit::ImageToBitmap(working.get());
         ASSERT_FALSE(image.isNull());
         EXPECT_NEAR(qGray(image.pixel(5, 30)), c.left, 1) << c.mode << " " << c.brightness << " " << c.contrast;
         EXPECT_NEAR(qGray(image.pixel(image.width() - 5, 30)), c.right, 1) << c.mode << " " << c.threshold;

@@ -44,6 +44,28 @@ QByteArray MoFile(const std::vector<std::pair<QByteArray, QByteArray>>& entries,
   return data + pool;
 }
 
+// A crafted .mo file whose translations all point at one long string, so
+// that each entry would copy the whole string again.
+QByteArray SharedTranslationMoFile(int count, int stringBytes) {
+  std::vector<std::pair<QByteArray, QByteArray>> entries{{"Gray", "x"}};
+  for (int i = 1; i < count; ++i) entries.push_back({"Text " + QByteArray::number(i), "x"});
+  QByteArray data = MoFile(entries, false);
+  const quint32 shared = quint32(data.size()), translations = 28 + 8 * quint32(count);
+  data += QByteArray(stringBytes, 'x') + '\0';
+  for (int i = 0; i < count; ++i) {
+    qToLittleEndian<quint32>(quint32(stringBytes), data.data() + translations + 8 * i);
+    qToLittleEndian<quint32>(shared, data.data() + translations + 8 * i + 4);
+  }
+  return data;
+}
+
+// Many small entries, each one sound.
+QByteArray ManyEntriesMoFile(int count) {
+  std::vector<std::pair<QByteArray, QByteArray>> entries{{"Gray", "Graustufen"}};
+  for (int i = 1; i < count; ++i) entries.push_back({QByteArray::number(i), "x"});
+  return MoFile(entries, false);
+}
+
 QString Write(const QTemporaryDir& dir, const QByteArray& bytes) {
   static int files = 0;
   const QString path = dir.filePath(QString("catalogue%1.mo").arg(++files));
@@ -88,6 +110,28 @@ TEST(SaneCatalogue, EitherByteOrderIsReadAndDamagedFilesGiveNoTranslations) {
     EXPECT_EQ(catalogue.Translate("Gray"), QString::fromUtf8(c.gray)) << c.name;
   }
   EXPECT_TRUE(SaneCatalogue(dir.filePath("missing.mo")).IsEmpty());
+}
+
+// Entries may overlap, so a small file can ask for gigabytes of copies; such
+// a file, and one with more entries than any catalogue has, gives no
+// translations at all.
+TEST(SaneCatalogue, CraftedCataloguesBeyondTheBudgetGiveNoTranslations) {
+  QTemporaryDir dir;
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    bool empty;
+  } cases[] = {
+      {"two entries on one short string, together within the file", SharedTranslationMoFile(2, 10), false},
+      {"a thousand entries on one 64 KiB string", SharedTranslationMoFile(1000, 64 * 1024), true},
+      {"65,536 entries", ManyEntriesMoFile(1 << 16), false},
+      {"65,537 entries", ManyEntriesMoFile((1 << 16) + 1), true},
+  };
+  for (const Case& c : cases) {
+    const SaneCatalogue catalogue(Write(dir, c.bytes));
+    EXPECT_EQ(catalogue.IsEmpty(), c.empty) << c.name;
+    EXPECT_EQ(catalogue.Translate("Gray") == "Gray", c.empty) << c.name;
+  }
 }
 
 }  // namespace

@@ -74,8 +74,8 @@ QString MakeWorkingCopyName(const QString& fileNameTemplate, qint64 sequence, co
     if (!IsSafeExpandedName(name))
         return {};
     const QString base = WithTrailingSeparator(tempFolder) + name;
-    const QString path = base + QStringLiteral(".bmp");
-    return PathTaken(path) ? FirstFreeNumberedPath(base, QStringLiteral("bmp")) : path;
+    const QString path = base + QStringLiteral(".tif");
+    return PathTaken(path) ? FirstFreeNumberedPath(base, QStringLiteral("tif")) : path;
 }
 
 }  // namespace quillow

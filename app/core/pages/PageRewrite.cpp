@@ -104,7 +104,7 @@ QString RewritePageFiles(scankit::DibHandle page, const QString& workingPath, co
         return PageRewriteText::tr("%1 cannot be written").arg(workingPath);
     if (!final.made())
         return PageRewriteText::tr("%1 cannot be written").arg(finalPath);
-    if (!scankit::WriteBmpFile(page, Native(working.path())))
+    if (!scankit::WriteWorkingCopy(page, Native(working.path())))
         return QString::fromStdString(scankit::LastImageError());
     const SavedPage saved = SaveScannedPage(final.path(), page, settings);
     if (!saved.written)

@@ -85,7 +85,7 @@ ScannedPageFiles WriteScannedPage(scankit::DibHandle page, const QString& finalP
                                   const PageSaveSettings& settings)
 {
     auto working = std::async(std::launch::async, [page, path = QFile::encodeName(workingPath).toStdString()] {
-        return scankit::WriteBmpFile(page, path) ? QString() : LastKitError();
+        return scankit::WriteWorkingCopy(page, path) ? QString() : LastKitError();
     });
     SavedPage final = SaveScannedPage(finalPath, page, settings);
     return {working.get(), std::move(final)};

@@ -15,10 +15,11 @@ namespace {
 
 QString FormatName(const QString& path, int formatCode)
 {
+    // A JPEG-2000 page is shown from its working copy, a TIFF (a BMP once).
+    const bool jpeg2000 = QFileInfo(path).suffix().toUpper() == u"JP2";
     switch (formatCode) {
-    case scankit::FormatTiff: return QStringLiteral("TIFF");
-    case scankit::FormatBmp:
-        return QFileInfo(path).suffix().toUpper() == u"JP2" ? QStringLiteral("JP2") : QStringLiteral("BMP");
+    case scankit::FormatTiff: return jpeg2000 ? QStringLiteral("JP2") : QStringLiteral("TIFF");
+    case scankit::FormatBmp: return jpeg2000 ? QStringLiteral("JP2") : QStringLiteral("BMP");
     case scankit::FormatJpeg: return QStringLiteral("JPEG");
     case scankit::FormatPng: return QStringLiteral("PNG");
     case scankit::FormatDcx: return QStringLiteral("DCX");

@@ -87,15 +87,6 @@ std::uint32_t GetLE(const std::uint8_t* at, int bytes) {
 
 int DpiOf(std::uint32_t perMetre) { return int(std::lround(double(std::int32_t(perMetre)) * 0.0254)); }
 
-// The palette entries' colours as 0xRRGGBB.
-std::vector<std::uint32_t> ReadPalette(std::FILE* file, long at, int entries) {
-  std::vector<std::uint8_t> raw(size_t(entries) * 4);
-  if (std::fseek(file, at, SEEK_SET) != 0 || std::fread(raw.data(), 1, raw.size(), file) != raw.size()) return {};
-  std::vector<std::uint32_t> colours(static_cast<size_t>(entries));
-  for (int i = 0; i < entries; ++i) colours[size_t(i)] = GetLE(&raw[size_t(i) * 4], 3);
-  return colours;
-}
-
 bool IsGreyRamp(const std::vector<std::uint32_t>& palette) {
   for (size_t i = 0; i < palette.size(); ++i)
     if (palette[i] != std::uint32_t(i) * 0x010101u) return false;
@@ -115,32 +106,58 @@ void ColourRow(const std::uint8_t* in, int width, int bytesPerPixel, l_uint32* l
 
 }  // namespace
 
+std::optional<BmpHeader> ReadBmpHeader(std::FILE* file) {
+  std::uint8_t h[kFileHeaderBytes + kInfoHeaderBytes];
+  if (std::fread(h, 1, sizeof h, file) != sizeof h || h[0] != 'B' || h[1] != 'M') return std::nullopt;
+  BmpHeader header;
+  header.pixelOffset = GetLE(h + 10, 4);
+  header.infoBytes = GetLE(h + 14, 4);
+  header.width = std::int32_t(GetLE(h + 18, 4));
+  header.height = std::int32_t(GetLE(h + 22, 4));
+  header.planes = int(GetLE(h + 26, 2));
+  header.bits = int(GetLE(h + 28, 2));
+  header.compression = GetLE(h + 30, 4);
+  header.xDpi = DpiOf(GetLE(h + 38, 4));
+  header.yDpi = DpiOf(GetLE(h + 42, 4));
+  header.coloursUsed = GetLE(h + 46, 4);
+  return header;
+}
+
+std::vector<std::uint32_t> ReadBmpPalette(std::FILE* file, const BmpHeader& header) {
+  if (header.bits < 1 || header.bits > 8) return {};
+  const std::uint32_t most = 1u << header.bits;
+  const int entries = int(header.coloursUsed == 0 ? most : std::min(header.coloursUsed, most));
+  std::vector<std::uint8_t> raw(size_t(entries) * 4);
+  if (std::fseek(file, long(kFileHeaderBytes + header.infoBytes), SEEK_SET) != 0 ||
+      std::fread(raw.data(), 1, raw.size(), file) != raw.size())
+    return {};
+  std::vector<std::uint32_t> colours(static_cast<size_t>(entries));
+  for (int i = 0; i < entries; ++i) colours[size_t(i)] = GetLE(&raw[size_t(i) * 4], 3);
+  return colours;
+}
+
 std::optional<PlainBmpLayout> ReadPlainBmpLayout(const std::string& path) {
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  std::uint8_t h[kFileHeaderBytes + kInfoHeaderBytes];
-  if (!file || std::fread(h, 1, sizeof h, file.get()) != sizeof h || h[0] != 'B' || h[1] != 'M') return std::nullopt;
-  const std::uint32_t infoBytes = GetLE(h + 14, 4);
-  const auto width = std::int32_t(GetLE(h + 18, 4)), height = std::int32_t(GetLE(h + 22, 4));
-  const int bits = int(GetLE(h + 28, 2));
-  const std::uint32_t compression = GetLE(h + 30, 4), coloursUsed = GetLE(h + 46, 4);
-  const bool plain = (infoBytes == 40 || infoBytes == 108 || infoBytes == 124) && GetLE(h + 26, 2) == 1 &&
-                     compression == 0 &&
-                     (bits == 1 || bits == 8 || bits == 24 || bits == 32);
-  if (!plain || width <= 0 || height == 0 || height == INT32_MIN || width > kMaxImageSide || std::abs(height) > kMaxImageSide)
+  const std::optional<BmpHeader> h = file ? ReadBmpHeader(file.get()) : std::nullopt;
+  if (!h) return std::nullopt;
+  const int bits = h->bits;
+  const bool plain = (h->infoBytes == 40 || h->infoBytes == 108 || h->infoBytes == 124) && h->planes == 1 &&
+                     h->compression == 0 && (bits == 1 || bits == 8 || bits == 24 || bits == 32);
+  if (!plain || h->width <= 0 || h->height == 0 || h->height == INT32_MIN || h->width > kMaxImageSide ||
+      std::abs(h->height) > kMaxImageSide)
     return std::nullopt;
 
   PlainBmpLayout layout;
-  layout.width = width;
-  layout.height = std::abs(height);
+  layout.width = h->width;
+  layout.height = std::abs(h->height);
   layout.bits = bits;
-  layout.topDown = height < 0;
-  layout.pixelOffset = GetLE(h + 10, 4);
-  layout.rowBytes = (std::uint32_t(width) * std::uint32_t(bits) + 31) / 32 * 4;
-  layout.xDpi = DpiOf(GetLE(h + 38, 4));
-  layout.yDpi = DpiOf(GetLE(h + 42, 4));
+  layout.topDown = h->height < 0;
+  layout.pixelOffset = h->pixelOffset;
+  layout.rowBytes = (std::uint32_t(h->width) * std::uint32_t(bits) + 31) / 32 * 4;
+  layout.xDpi = h->xDpi;
+  layout.yDpi = h->yDpi;
   if (bits <= 8) {
-    const int entries = coloursUsed == 0 ? 1 << bits : int(std::min<std::uint32_t>(coloursUsed, 1u << bits));
-    const std::vector<std::uint32_t> palette = ReadPalette(file.get(), long(kFileHeaderBytes + infoBytes), entries);
+    const std::vector<std::uint32_t> palette = ReadBmpPalette(file.get(), *h);
     const bool blackWhite = bits == 1 && palette.size() == 2 && ((palette[0] == 0 && palette[1] == 0xFFFFFF) ||
                                                                  (palette[0] == 0xFFFFFF && palette[1] == 0));
     if (!(blackWhite || (bits == 8 && IsGreyRamp(palette)))) return std::nullopt;

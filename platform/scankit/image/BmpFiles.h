@@ -5,8 +5,10 @@
 // moves every pixel through a macro and decodes the whole file to read the
 // header; the plain layouts the kit writes are read here row by row instead.
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <leptonica/allheaders.h>
 
@@ -14,6 +16,20 @@ namespace scankit {
 
 // Writes a kit-depth PIX (1, 8 or 32 bits) as a 1, 8 or 24-bit BMP.
 bool WriteBmp(PIX* pix, const std::string& path);
+
+// The fields of a BMP's file and information headers that the readers use.
+struct BmpHeader {
+  std::uint32_t pixelOffset = 0, infoBytes = 0, compression = 0, coloursUsed = 0;
+  std::int32_t width = 0, height = 0;  // a negative height: rows stored top down
+  int planes = 0, bits = 0;
+  int xDpi = 0, yDpi = 0;
+};
+
+// The headers at the start of the file; nothing when it is no BMP.
+std::optional<BmpHeader> ReadBmpHeader(std::FILE* file);
+// The palette after the headers as 0xRRGGBB, as many entries as the header
+// names (at most 2^bits); empty when the file ends first.
+std::vector<std::uint32_t> ReadBmpPalette(std::FILE* file, const BmpHeader& header);
 
 // Where and how the pixels of a plain BMP lie: uncompressed 1-bit black and
 // white, 8-bit grey ramp, 24 or 32-bit colour.

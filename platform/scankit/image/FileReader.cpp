@@ -1,4 +1,5 @@
 #include "BmpFiles.h"
+#include "BmpRle.h"
 #include "ImageBudget.h"
 #include "ImageErrorState.h"
 #include "KitImage.h"
@@ -52,8 +53,10 @@ PIX* ReadPage(const std::string& path, int page) {
         return nullptr;
       }
       if (!SizeIsReadable(path, format, page)) return nullptr;
-      if (format == FormatBmp)
+      if (format == FormatBmp) {
         if (const auto layout = ReadPlainBmpLayout(path)) return ReadPlainBmp(path, *layout);
+        if (const auto layout = ReadRleBmpLayout(path)) return ReadRleBmp(path, *layout);
+      }
       // Leptonica refuses damaged JPEG data rather than returning a part page.
       return pixRead(path.c_str());
   }

@@ -84,6 +84,14 @@ bool WriteBmpFile(DibHandle image, const std::string& path) {
   return pix && WriteReplacing(pix, path, WriterFor(".bmp", {}));
 }
 
+bool WriteWorkingCopy(DibHandle image, const std::string& path) {
+  QuietLeptonica();
+  PIX* pix = PixOf(image);
+  WriteOptions options;
+  options.tiffCompression[0] = options.tiffCompression[1] = options.tiffCompression[2] = TiffDeflate;
+  return pix && WriteReplacing(pix, path, WriterFor(".tif", options));
+}
+
 bool WriteImageCopy(DibHandle image, const std::string& path) { return WriteImageFile(image, path); }
 
 }  // namespace scankit

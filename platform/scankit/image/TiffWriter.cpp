@@ -1,5 +1,6 @@
 #include "TiffWriter.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <tiffio.h>
@@ -18,6 +19,15 @@ int PixelTypeOf(PIX* pix) {
     case 8: return 1;
     default: return 2;
   }
+}
+
+// Deflate compresses better and faster in strips of a megabyte than in
+// libtiff's default of eight kilobytes; JPEG strips must be a multiple of the
+// 16-row chroma block.
+uint32_t RowsPerStrip(TIFF* tiff, int compression, int rowBytes) {
+  if (compression == COMPRESSION_ADOBE_DEFLATE) return uint32_t(std::max(1, (1 << 20) / rowBytes));
+  const uint32_t rows = TIFFDefaultStripSize(tiff, 0);
+  return compression == COMPRESSION_JPEG ? (rows + 15) / 16 * 16 : rows;
 }
 
 }  // namespace
@@ -70,14 +80,17 @@ bool TiffWriter::AddPage(PIX* pix, const WriteOptions& options) {
     TIFFSetField(tiff_, TIFFTAG_XRESOLUTION, static_cast<float>(pixGetXRes(pix)));
     TIFFSetField(tiff_, TIFFTAG_YRESOLUTION, static_cast<float>(pixGetYRes(pix)));
   }
-  // JPEG strips must be a multiple of the 16-row chroma block.
-  const uint32_t rowsPerStrip = compression == COMPRESSION_JPEG ? ((TIFFDefaultStripSize(tiff_, 0) + 15) / 16) * 16
-                                                                : TIFFDefaultStripSize(tiff_, 0);
+  if (compression == COMPRESSION_ADOBE_DEFLATE) TIFFSetField(tiff_, TIFFTAG_ZIPQUALITY, 1);
+  const int rowBytes = PackedRowBytes(pix);
+  const uint32_t rowsPerStrip = RowsPerStrip(tiff_, compression, rowBytes);
   TIFFSetField(tiff_, TIFFTAG_ROWSPERSTRIP, rowsPerStrip);
-  std::vector<std::uint8_t> row(PackedRowBytes(pix));
-  for (int y = 0; y < h; ++y) {
-    PackRow(pix, y, row.data());
-    if (TIFFWriteScanline(tiff_, row.data(), y, 0) < 0) return Fail("Cannot write the TIFF file " + path_);
+  // Whole strips at a time: libtiff's fast deflate coder takes nothing less.
+  std::vector<std::uint8_t> strip(size_t(rowBytes) * rowsPerStrip);
+  for (int top = 0, index = 0; top < h; top += int(rowsPerStrip), ++index) {
+    const int rows = std::min(int(rowsPerStrip), h - top);
+    for (int r = 0; r < rows; ++r) PackRow(pix, top + r, strip.data() + size_t(r) * size_t(rowBytes));
+    if (TIFFWriteEncodedStrip(tiff_, uint32_t(index), strip.data(), tmsize_t(rows) * rowBytes) < 0)
+      return Fail("Cannot write the TIFF file " + path_);
   }
   if (!TIFFWriteDirectory(tiff_)) return Fail("Cannot write the TIFF file " + path_);
   return true;

@@ -16,6 +16,7 @@ bool CompressionSuitsPixelType(int pixelType, int compression) {
   switch (compression) {
     case TiffNone:
     case TiffLzw:
+    case TiffDeflate:
       return true;
     case TiffCcittGroup3:
     case TiffCcittGroup4:

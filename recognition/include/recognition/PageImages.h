@@ -14,6 +14,10 @@ struct PageThumbnail {
 };
 PageThumbnail MakePageThumbnail(const QString& path);
 
+// The page in a file as the scanner kit reads it (the main window's working
+// copies are TIFF, which Qt does not read here); null when it cannot be read.
+QImage ReadPageImage(const QString& path);
+
 // The horizontal resolution in a BMP file's header, in dots per inch
 // (the whole 32-bit pixels-per-metre field, rounded half to even); 0 for a
 // file that is not a BMP or too short to say.

@@ -10,6 +10,8 @@ namespace scankit {
 namespace {
 
 constexpr qint64 kMaxCatalogueBytes = 8 * 1024 * 1024;
+// sane-backends has about 1,200 texts.
+constexpr qint64 kMaxEntries = 1 << 16;
 constexpr quint32 kMagic = 0x950412de;
 
 // Reads the 32-bit words of a .mo file in the byte order its magic shows.
@@ -20,12 +22,13 @@ class MoReader {
   }
   bool Valid() const { return data_.size() >= 20 && Word(0) == kMagic; }
   quint32 Word(qint64 at) const { return swapped_ ? qbswap(Raw(at)) : Raw(at); }
-  // The string the table entry at `at` points to; null when it leaves the file.
-  QByteArray String(qint64 at) const {
+  // The bytes of the string the table entry at `at` points to, not copied;
+  // null when it leaves the file.
+  QByteArrayView String(qint64 at) const {
     if (at < 0 || at + 8 > data_.size()) return {};
     const qint64 length = Word(at), offset = Word(at + 4);
     if (offset + length >= data_.size()) return {};
-    return QByteArray(data_.constData() + offset, length);
+    return QByteArrayView(data_.constData() + offset, length);
   }
 
  private:
@@ -43,16 +46,22 @@ SaneCatalogue::SaneCatalogue(const QString& moFile) {
   const MoReader mo(data);
   if (!mo.Valid()) return;
   const qint64 count = mo.Word(8), originals = mo.Word(12), translations = mo.Word(16);
+  if (count > kMaxEntries) return;
+  // The strings of a sound catalogue lie side by side, so together they never
+  // hold more bytes than the file; entries of a crafted one may all point at
+  // one long string and would copy it again for each.
+  qint64 bytesLeft = data.size();
   for (qint64 i = 0; i < count; ++i) {
-    const QByteArray original = mo.String(originals + 8 * i);
-    const QByteArray translation = mo.String(translations + 8 * i);
-    if (original.isNull() || translation.isNull()) {  // a broken table: nothing of it is trusted
+    const QByteArrayView original = mo.String(originals + 8 * i);
+    const QByteArrayView translation = mo.String(translations + 8 * i);
+    bytesLeft -= original.size() + translation.size();
+    if (original.isNull() || translation.isNull() || bytesLeft < 0) {  // nothing of a broken table is trusted
       texts_.clear();
       return;
     }
     // Plural and context entries hold NULs or EOT; SANE's dialog texts are plain.
     if (!original.isEmpty() && !original.contains('\0') && !original.contains('\x04'))
-      texts_.insert(original, QString::fromUtf8(translation));
+      texts_.insert(original.toByteArray(), QString::fromUtf8(translation));
   }
 }
 

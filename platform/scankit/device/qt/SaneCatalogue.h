@@ -14,7 +14,8 @@ class SaneCatalogue {
  public:
   SaneCatalogue() = default;
   // Reads a gettext .mo file; a missing, oversized or malformed file gives
-  // an empty catalogue.
+  // an empty catalogue, and so does one with more entries, or strings that
+  // together hold more bytes, than a catalogue has.
   explicit SaneCatalogue(const QString& moFile);
 
   // The translation, or the text itself where the catalogue has none.

@@ -42,6 +42,10 @@ bool WriteImageFile(DibHandle image, const std::string& path, const WriteOptions
 bool WriteImageFile(DibHandle image, const std::string& path);
 // Writes an uncompressed BMP whatever the extension.
 bool WriteBmpFile(DibHandle image, const std::string& path);
+// Writes a page's working copy whatever the extension: a TIFF compressed
+// without loss at deflate's fastest level, which holds a scanned text page
+// in a fraction of a BMP's space and is about as quick to write and read.
+bool WriteWorkingCopy(DibHandle image, const std::string& path);
 // Writes a copy of the image by extension; the image itself is not changed
 // by any write, so this is WriteImageFile under the name callers use for it.
 bool WriteImageCopy(DibHandle image, const std::string& path);

@@ -11,6 +11,7 @@ enum TiffCompression : int {
   TiffCcittGroup4 = 4,
   TiffLzw = 5,
   TiffJpeg = 7,
+  TiffDeflate = 8,  // at its fastest level: quick to write and read, for working copies
 };
 
 struct WriteOptions {
