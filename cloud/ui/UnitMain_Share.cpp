@@ -223,6 +223,8 @@ void Tfrm_Main::ShowShareState()
         state = tr("Waiting for the sign-in at %1 in the browser…").arg(sharing_->provider);
     lb_ShareState->setText(state);
     lb_ShareState->setVisible(!state.isEmpty());
+    // While the browser is open there is no progress to show, and the words need the room.
+    pb_ScanProgress->setVisible(busy || !sharing_->signIn);
     btn_ShareCancel->setVisible(busy || sharing_->signIn);
     lv_ImagesChange();
 }
