@@ -124,13 +124,22 @@ bool IsCertificateError(CURLcode code)
            code == CURLE_SSL_ISSUER_ERROR || code == CURLE_SSL_PINNEDPUBKEYNOTMATCH;
 }
 
-HttpError::Kind FailureKind(CURLcode code, const Transfer& transfer)
+HttpError::Kind FailureKind(CURLcode code, const Transfer& transfer, bool wholeBodyOut)
 {
     if (IsCertificateError(code))
         return HttpError::Kind::Certificate;
-    if (transfer.bodyStarted && transfer.response.statusLine.empty())
+    if (wholeBodyOut || (transfer.bodyStarted && transfer.response.statusLine.empty()))
         return HttpError::Kind::Unanswered;
     return code == CURLE_OPERATION_TIMEDOUT ? HttpError::Kind::TimedOut : HttpError::Kind::Transport;
+}
+
+// Every byte of a non-empty body reached the connection: the server may act on
+// it whatever becomes of its answer.
+bool WholeBodyOut(CURL* curl, curl_off_t size)
+{
+    curl_off_t uploaded = 0;
+    curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &uploaded);
+    return size > 0 && uploaded >= size;
 }
 
 }  // namespace
@@ -328,12 +337,14 @@ HttpResponse HttpClient::Send(const HttpRequest& request, const ProgressHandler&
     Log(request.method + " " + RedactForLog(request.url) + " -> " +
         (result == CURLE_OK ? std::to_string(status) : std::string(curl_easy_strerror(result))));
 
+    const bool wholeBodyOut = WholeBodyOut(h, size);
     if (transfer.cancelled)
-        throw HttpError(HttpError::Kind::Cancelled, "The transfer was cancelled");
+        throw HttpError(wholeBodyOut ? HttpError::Kind::Unanswered : HttpError::Kind::Cancelled,
+                        "The transfer was cancelled");
     if (transfer.tooLarge)
         throw HttpError(HttpError::Kind::TooLarge, "The server's answer is larger than expected");
     if (result != CURLE_OK)
-        throw HttpError(FailureKind(result, transfer), error[0] ? error : curl_easy_strerror(result));
+        throw HttpError(FailureKind(result, transfer, wholeBodyOut), error[0] ? error : curl_easy_strerror(result));
     if (status >= 400)
         throw HttpError(HttpError::Kind::Status, transfer.response.statusLine, status, transfer.response.body);
     return std::move(transfer.response);

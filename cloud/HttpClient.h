@@ -104,9 +104,10 @@ private:
 
 // A transfer that failed: no connection, TLS refused, a time-out, a cancel, an
 // answer over the size limit (status 0), or an error status (status >= 400,
-// message the status line, body the provider's answer). Unanswered: the body
-// went out, then the connection broke or timed out before any answer, so the
-// server may or may not have acted on it.
+// message the status line, body the provider's answer). Unanswered: the whole
+// body went out (or some of it, and no answer began), then a cancel, a
+// time-out or a break ended the transfer before its answer was read whole, so
+// the server may or may not have acted on it.
 class HttpError : public std::runtime_error {
 public:
     enum class Kind { Transport, Certificate, Status, Cancelled, TooLarge, TimedOut, Unanswered };

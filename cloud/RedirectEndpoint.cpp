@@ -2,15 +2,18 @@
 
 #include "cloud/Multipart.h"
 
-#include <httplib.h>
+#include "cloud/RequestHead.h"
 
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
-#include <condition_variable>
-#include <deque>
+#include <cerrno>
 #include <thread>
 
 namespace cloud {
@@ -108,59 +111,6 @@ bool ConstantTimeEquals(std::string_view a, std::string_view b)
     return difference == 0;
 }
 
-// Each connection gets a thread of its own, up to a bound, so connections that
-// send nothing hold only their own thread (for RequestLineTimeout) and never
-// the one a redirect needs.
-class ThreadPerConnection : public httplib::TaskQueue {
-public:
-    static constexpr int MaxThreads = 256;
-
-    void enqueue(std::function<void()> task) override
-    {
-        std::lock_guard lock(mutex_);
-        tasks_.push_back(std::move(task));
-        if (running_ < MaxThreads) {
-            ++running_;
-            std::thread([this] { Run(); }).detach();
-        }
-    }
-    void shutdown() override
-    {
-        std::unique_lock lock(mutex_);
-        idle_.wait(lock, [this] { return running_ == 0; });
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable idle_;
-    std::deque<std::function<void()>> tasks_;
-    int running_ = 0;
-
-    void Run()
-    {
-        for (;;) {
-            std::function<void()> task;
-            {
-                std::lock_guard lock(mutex_);
-                if (tasks_.empty()) {
-                    if (--running_ == 0)
-                        idle_.notify_all();
-                    return;
-                }
-                task = std::move(tasks_.front());
-                tasks_.pop_front();
-            }
-            task();
-        }
-    }
-};
-
-void OnlyReuseAddress(int socket)
-{
-    int yes = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-}
-
 }  // namespace
 
 std::optional<std::string> RedirectTarget::Param(std::string_view name) const
@@ -239,9 +189,7 @@ std::string RandomState() { return RandomHex(16); }
 
 struct RedirectReply::Shared {
     std::mutex mutex;
-    std::condition_variable changed;
-    bool stopping = false;
-    bool busy = false;  // a redirect's work is running
+    int wakeFd = -1;  // the connection loop's wake-up pipe while it runs
 };
 
 void RedirectReply::Finish(RedirectOutcome outcome)
@@ -249,15 +197,269 @@ void RedirectReply::Finish(RedirectOutcome outcome)
     std::lock_guard lock(shared_->mutex);
     if (!outcome_)
         outcome_ = std::move(outcome);
-    shared_->changed.notify_all();
+    if (shared_->wakeFd >= 0)
+        (void)!write(shared_->wakeFd, "x", 1);
 }
 
 EndpointError::EndpointError(int port, const std::string& reason) : std::runtime_error(reason), port_(port) {}
 
-struct RedirectEndpoint::Listener {
-    httplib::Server server;
-    std::thread thread;
+// One thread serves every connection: it reads each request head against its
+// deadline, answers at once what needs no work, and hands the redirects of
+// pending authorisations to the handler one after another.
+struct ConnectionLoop {
+    struct Connection {
+        enum class State { Reading, Queued, Working };
+        int fd = -1;  // -1 once closed
+        std::chrono::steady_clock::time_point deadline;
+        std::string received;
+        State state = State::Reading;
+        RedirectTarget target;
+        RedirectKind kind = RedirectKind::Answer;
+        std::shared_ptr<RedirectReply> reply;
+    };
+    // Connections accepted per turn, so a request already sent is read before
+    // a flood of new connections can push it out.
+    static constexpr int AcceptsPerTurn = 16;
+    static constexpr std::size_t MaxRequestHead = 16 * 1024;
+
+    PendingAuthorisations& pending;
+    const RedirectEndpoint::Handler& handler;
+    std::shared_ptr<RedirectReply::Shared> shared;
+    std::vector<int> listeners;
+    int wake;
+    int port;
+    const std::atomic<bool>& stopping;
+    std::vector<Connection> connections;  // in the order accepted
+
+    void Run()
+    {
+        while (!stopping) {
+            std::vector<pollfd> polled;
+            for (int listener : listeners)
+                polled.push_back({listener, POLLIN, 0});
+            polled.push_back({wake, POLLIN, 0});
+            const std::size_t first = polled.size();
+            // Only requests still arriving are watched: a client that hangs up
+            // while its redirect is worked must not wake the loop again and again.
+            for (const Connection& connection : connections)
+                polled.push_back({connection.state == Connection::State::Reading ? connection.fd : -1, POLLIN, 0});
+            poll(polled.data(), polled.size(), TimeoutMs());
+            if (stopping)
+                break;
+            char drained[64];
+            while (read(wake, drained, sizeof drained) > 0) {
+            }
+            for (std::size_t i = 0; i < connections.size(); ++i)
+                if (polled[first + i].revents & (POLLIN | POLLHUP | POLLERR))
+                    Read(connections[i]);
+            for (std::size_t i = 0; i < listeners.size(); ++i)
+                if (polled[i].revents & POLLIN)
+                    Accept(listeners[i]);
+            CloseOverdue();
+            FinishWork();
+            StartNextWork();
+            std::erase_if(connections, [](const Connection& connection) { return connection.fd < 0; });
+        }
+        // A redirect still waiting for its work learns that it will not be done.
+        for (Connection& connection : connections)
+            if (connection.state == Connection::State::Reading)
+                Close(connection);
+            else
+                Answer(connection, HttpAnswer(503, "text/plain", {}));
+    }
+
+    int TimeoutMs() const
+    {
+        const auto now = std::chrono::steady_clock::now();
+        long long wait = -1;
+        for (const Connection& connection : connections)
+            if (connection.state == Connection::State::Reading) {
+                const long long left = std::max<long long>(
+                    0, std::chrono::ceil<std::chrono::milliseconds>(connection.deadline - now).count());
+                wait = wait < 0 ? left : std::min(wait, left);
+            }
+        return int(wait);
+    }
+
+    static void Close(Connection& connection)
+    {
+        if (connection.fd >= 0)
+            close(connection.fd);
+        connection.fd = -1;
+    }
+    static void Answer(Connection& connection, const std::string& answer)
+    {
+        if (connection.fd >= 0)
+            (void)!send(connection.fd, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        Close(connection);
+    }
+    std::size_t Held() const
+    {
+        return std::size_t(std::count_if(connections.begin(), connections.end(),
+                                         [](const Connection& connection) { return connection.fd >= 0; }));
+    }
+
+    void Accept(int listener)
+    {
+        for (int i = 0; i < AcceptsPerTurn; ++i) {
+            const int fd = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (fd < 0)
+                return;
+            MakeRoom();
+            connections.push_back({fd, std::chrono::steady_clock::now() + RequestTimeout});
+        }
+    }
+
+    // At the bound, the oldest connection still sending its request goes, or
+    // else the oldest redirect still queued for its work.
+    void MakeRoom()
+    {
+        if (Held() < MaxHeldConnections)
+            return;
+        for (const auto state : {Connection::State::Reading, Connection::State::Queued})
+            for (Connection& connection : connections)
+                if (connection.fd >= 0 && connection.state == state) {
+                    Answer(connection, state == Connection::State::Reading ? std::string()
+                                                                            : HttpAnswer(503, "text/plain", {}));
+                    return;
+                }
+    }
+
+    void Read(Connection& connection)
+    {
+        if (connection.fd < 0 || connection.state != Connection::State::Reading)
+            return;
+        char buffer[4096];
+        const ssize_t got = recv(connection.fd, buffer, sizeof buffer, 0);
+        if (got <= 0) {
+            if (got == 0 || (errno != EAGAIN && errno != EINTR))
+                Close(connection);
+            return;
+        }
+        connection.received.append(buffer, std::size_t(got));
+        const auto end = RequestHeadEnd(connection.received);
+        if (!end && connection.received.size() > MaxRequestHead)
+            return Answer(connection, HttpAnswer(431, "text/plain", {}));
+        if (end)
+            Dispatch(connection, std::string_view(connection.received).substr(0, *end));
+    }
+
+    void Dispatch(Connection& connection, std::string_view received)
+    {
+        const std::optional<RequestHead> head = ParseRequestHead(received);
+        if (!head)
+            return Answer(connection, HttpAnswer(400, "text/plain", {}));
+        if (head->method != "GET")
+            return Answer(connection, HttpAnswer(405, "text/plain", {}, "Allow: GET"));
+        if (!IsLoopbackHost(head->host, port))
+            return Answer(connection, HttpAnswer(403, "text/plain", {}));
+        connection.target = ParseRedirectTarget(head->target);
+        const std::optional<RedirectKind> kind = KindOf(connection.target);
+        if (!kind)
+            return Answer(connection, HttpAnswer(200, "text/html", ClosingPage));
+        connection.kind = *kind;
+        connection.state = Connection::State::Queued;
+    }
+
+    void CloseOverdue()
+    {
+        const auto now = std::chrono::steady_clock::now();
+        for (Connection& connection : connections)
+            if (connection.state == Connection::State::Reading && connection.deadline <= now)
+                Close(connection);
+    }
+
+    void FinishWork()
+    {
+        for (Connection& connection : connections) {
+            if (connection.state != Connection::State::Working)
+                continue;
+            std::optional<RedirectOutcome> outcome;
+            {
+                std::lock_guard lock(shared->mutex);
+                outcome = connection.reply->outcome_;
+            }
+            if (!outcome)
+                continue;
+            Answer(connection, outcome->ok ? HttpAnswer(200, "text/html", ClosingPage)
+                                           : HttpAnswer(500, "text/plain; charset=utf-8", outcome->message));
+        }
+    }
+
+    // One redirect's work at a time: an exchange that fails puts its
+    // authorisation back before the next redirect looks for it.
+    void StartNextWork()
+    {
+        for (const Connection& connection : connections)
+            if (connection.fd >= 0 && connection.state == Connection::State::Working)
+                return;
+        for (Connection& connection : connections) {
+            if (connection.fd < 0 || connection.state != Connection::State::Queued)
+                continue;
+            std::optional<PendingAuthorisation> authorisation = pending.Take(connection.target);
+            if (!authorisation) {
+                Answer(connection, HttpAnswer(200, "text/html", ClosingPage));
+                continue;
+            }
+            connection.state = Connection::State::Working;
+            connection.reply = std::shared_ptr<RedirectReply>(new RedirectReply(shared));
+            const RedirectKind said = pending.IsExpired(*authorisation) ? RedirectKind::Expired : connection.kind;
+            handler(Redirect{std::move(*authorisation), connection.target, said}, connection.reply);
+            return;
+        }
+    }
 };
+
+struct RedirectEndpoint::Server {
+    std::vector<int> listeners;
+    int wake[2] = {-1, -1};
+    std::atomic<bool> stopping{false};
+    std::thread thread;
+
+    ~Server()
+    {
+        for (int fd : listeners)
+            close(fd);
+        for (int fd : wake)
+            if (fd >= 0)
+                close(fd);
+    }
+};
+
+namespace {
+
+// A listening socket on the loopback address of `family`; -1 when it cannot be had.
+int ListenOn(int family, int port)
+{
+    const int fd = socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    int yes = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_storage address{};
+    socklen_t size = 0;
+    if (family == AF_INET) {
+        auto& v4 = reinterpret_cast<sockaddr_in&>(address);
+        v4.sin_family = AF_INET;
+        v4.sin_port = htons(std::uint16_t(port));
+        v4.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        size = sizeof v4;
+    } else {
+        setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &yes, sizeof yes);
+        auto& v6 = reinterpret_cast<sockaddr_in6&>(address);
+        v6.sin6_family = AF_INET6;
+        v6.sin6_port = htons(std::uint16_t(port));
+        v6.sin6_addr = in6addr_loopback;
+        size = sizeof v6;
+    }
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(fd, SOMAXCONN) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
 
 RedirectEndpoint::RedirectEndpoint(PendingAuthorisations& pending, Handler handler)
     : pending_(pending), handler_(std::move(handler)), shared_(std::make_shared<RedirectReply::Shared>())
@@ -266,106 +468,44 @@ RedirectEndpoint::RedirectEndpoint(PendingAuthorisations& pending, Handler handl
 
 RedirectEndpoint::~RedirectEndpoint() { Stop(); }
 
-bool RedirectEndpoint::IsListening() const { return !listeners_.empty(); }
+bool RedirectEndpoint::IsListening() const { return server_ != nullptr; }
 
 void RedirectEndpoint::Start(int port)
 {
     if (IsListening())
         return;
+    auto server = std::make_unique<Server>();
+    const int v4 = ListenOn(AF_INET, port);
+    if (v4 < 0)
+        throw EndpointError(port, "Port " + std::to_string(port) + " on 127.0.0.1 is in use");
+    server->listeners.push_back(v4);
+    if (const int v6 = ListenOn(AF_INET6, port); v6 >= 0)  // none where the system has no IPv6 loopback
+        server->listeners.push_back(v6);
+    if (pipe2(server->wake, O_NONBLOCK | O_CLOEXEC) != 0)
+        throw EndpointError(port, "The endpoint cannot start");
     {
         std::lock_guard lock(shared_->mutex);
-        shared_->stopping = false;
+        shared_->wakeFd = server->wake[1];
     }
-    auto handle = [this, port](const httplib::Request& request, httplib::Response& response) {
-        if (request.method != "GET") {
-            response.status = 405;
-            response.set_header("Allow", "GET");
-            return httplib::Server::HandlerResponse::Handled;
-        }
-        if (!IsLoopbackHost(request.get_header_value("Host"), port)) {
-            response.status = 403;
-            return httplib::Server::HandlerResponse::Handled;
-        }
-        response.set_content(ClosingPage, "text/html");
-        const RedirectTarget target = ParseRedirectTarget(request.target);
-        const std::optional<RedirectKind> kind = KindOf(target);
-        if (!kind)
-            return httplib::Server::HandlerResponse::Handled;
-
-        std::unique_lock lock(shared_->mutex);
-        shared_->changed.wait(lock, [&] { return !shared_->busy || shared_->stopping; });
-        if (shared_->stopping) {
-            response.status = 503;
-            response.set_content("", "text/plain");
-            return httplib::Server::HandlerResponse::Handled;
-        }
-        std::optional<PendingAuthorisation> authorisation = pending_.Take(target);
-        if (!authorisation)
-            return httplib::Server::HandlerResponse::Handled;
-        shared_->busy = true;
-        auto reply = std::shared_ptr<RedirectReply>(new RedirectReply(shared_));
-        lock.unlock();
-        const RedirectKind said = pending_.IsExpired(*authorisation) ? RedirectKind::Expired : *kind;
-        handler_(Redirect{std::move(*authorisation), target, said}, reply);
-        lock.lock();
-        shared_->changed.wait(lock, [&] { return reply->outcome_.has_value() || shared_->stopping; });
-        shared_->busy = false;
-        shared_->changed.notify_all();
-        if (!reply->outcome_) {
-            response.status = 503;
-            response.set_content("", "text/plain");
-        } else if (!reply->outcome_->ok) {
-            response.status = 500;
-            response.set_content(reply->outcome_->message, "text/plain; charset=utf-8");
-        }
-        return httplib::Server::HandlerResponse::Handled;
-    };
-
-    std::vector<std::unique_ptr<Listener>> listeners;
-    for (const char* address : {"127.0.0.1", "::1"}) {
-        auto listener = std::make_unique<Listener>();
-        httplib::Server& server = listener->server;
-        server.set_socket_options(OnlyReuseAddress);
-        server.set_payload_max_length(64 * 1024);
-        // A browser sends its request at once; a connection silent this long is closed.
-        server.set_keep_alive_timeout(RequestLineTimeout.count());
-        server.set_read_timeout(RequestLineTimeout);
-        server.new_task_queue = [] { return new ThreadPerConnection; };
-        server.set_keep_alive_max_count(1);
-        server.set_pre_routing_handler(handle);
-        if (address[0] == ':')
-            server.set_address_family(AF_INET6);
-        if (!server.bind_to_port(address, port)) {
-            if (address[0] == ':')
-                continue;  // no IPv6 loopback here
-            for (auto& started : listeners) {
-                started->server.stop();
-                started->thread.join();
-            }
-            throw EndpointError(port, "Port " + std::to_string(port) + " on 127.0.0.1 is in use");
-        }
-        listener->thread = std::thread([&server] { server.listen_after_bind(); });
-        // stop() does nothing to a server that has not begun to listen.
-        while (!server.is_running())
-            std::this_thread::yield();
-        listeners.push_back(std::move(listener));
-    }
-    listeners_ = std::move(listeners);
+    server->thread = std::thread([this, port, server = server.get()] {
+        ConnectionLoop{pending_, handler_, shared_, server->listeners, server->wake[0], port, server->stopping}.Run();
+    });
+    server_ = std::move(server);
     port_ = port;
 }
 
 void RedirectEndpoint::Stop()
 {
+    if (!server_)
+        return;
     {
         std::lock_guard lock(shared_->mutex);
-        shared_->stopping = true;
-        shared_->changed.notify_all();
+        shared_->wakeFd = -1;
     }
-    for (auto& listener : listeners_) {
-        listener->server.stop();
-        listener->thread.join();
-    }
-    listeners_.clear();
+    server_->stopping = true;
+    (void)!write(server_->wake[1], "x", 1);
+    server_->thread.join();
+    server_.reset();
 }
 
 }  // namespace cloud

@@ -19,8 +19,13 @@ namespace cloud {
 // The page every handled redirect answers with: it closes the browser tab.
 extern const char* const ClosingPage;
 
-// How long a connection may wait before sending its request.
-constexpr std::chrono::seconds RequestLineTimeout{2};
+// How long a connection may take, from its accept, to send its whole request
+// line and headers; a browser sends them at once.
+constexpr std::chrono::seconds RequestTimeout{2};
+// Connections held at once; a new one beyond them ends the oldest still
+// sending its request, so slow or idle clients can neither hold the endpoint
+// nor use up the program's file descriptors.
+constexpr std::size_t MaxHeldConnections = 64;
 
 // Longest parameter value handed on; longer values are cut.
 constexpr std::size_t MaxRedirectValue = 4048;
@@ -93,6 +98,8 @@ struct RedirectOutcome {
     static RedirectOutcome Failed(std::string message) { return {false, std::move(message)}; }
 };
 
+struct ConnectionLoop;
+
 // The answer to one redirect, given from any thread once its work is done.
 class RedirectReply {
 public:
@@ -100,6 +107,7 @@ public:
 
 private:
     friend class RedirectEndpoint;
+    friend struct ConnectionLoop;
     struct Shared;
     explicit RedirectReply(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
     std::shared_ptr<Shared> shared_;
@@ -117,8 +125,8 @@ private:
 
 class RedirectEndpoint {
 public:
-    // Runs on a connection thread, never two at once; must not block on the
-    // GUI thread: it hands the work on and returns.
+    // Runs on the endpoint's thread, never two at once; must not block: it
+    // hands the work on (to the GUI thread) and returns.
     using Handler = std::function<void(const Redirect&, std::shared_ptr<RedirectReply>)>;
 
     RedirectEndpoint(PendingAuthorisations& pending, Handler handler);
@@ -131,15 +139,16 @@ public:
     void Start(int port);
     bool IsListening() const;
     int Port() const { return port_; }
-    // Stops listening; a redirect still waiting for its work is answered with an error.
+    // Stops listening and closes every connection at once, whatever its client
+    // does; a redirect still waiting for its work is answered with an error.
     void Stop();
 
 private:
-    struct Listener;
+    struct Server;
     PendingAuthorisations& pending_;
     Handler handler_;
     std::shared_ptr<RedirectReply::Shared> shared_;
-    std::vector<std::unique_ptr<Listener>> listeners_;
+    std::unique_ptr<Server> server_;
     int port_ = 0;
 };
 

@@ -1677,10 +1677,6 @@ Möchten Sie ihn erstellen?</translation>
         <translation>Die Antwort des Webdienstes kann nicht empfangen werden: Port %1 auf diesem Computer wird von einem anderen Programm verwendet.</translation>
     </message>
     <message>
-        <source>Provide app key and secret key</source>
-        <translation>Geben Sie den App-Schlüssel und den geheimen Schlüssel an</translation>
-    </message>
-    <message>
         <source>Pages uploaded: %1</source>
         <translation>Hochgeladene Seiten: %1</translation>
     </message>
@@ -1731,10 +1727,6 @@ Mögliche Ursachen für diesen Fehler:
     <message>
         <source>Next sequence number:</source>
         <translation>Nächste laufende Nr.:</translation>
-    </message>
-    <message>
-        <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
-        <translation>Zum Teilen mit %1 werden in den Einstellungen der Schlüssel und der geheime Schlüssel der Anwendung benötigt.</translation>
     </message>
     <message>
         <source>Orientation: landscape</source>
@@ -1853,6 +1845,22 @@ Mögliche Ursachen für diesen Fehler:
     <message>
         <source>Scan cancelled</source>
         <translation>Scannen abgebrochen</translation>
+    </message>
+    <message>
+        <source>Sent to %1, waiting for its answer…</source>
+        <translation>An %1 gesendet, warte auf die Antwort…</translation>
+    </message>
+    <message>
+        <source>Waiting for the sign-in at %1 in the browser…</source>
+        <translation>Warte auf die Anmeldung bei %1 im Browser…</translation>
+    </message>
+    <message>
+        <source>Pages uploaded: %1, sent but not confirmed: %2</source>
+        <translation>Hochgeladene Seiten: %1, gesendet, aber nicht bestätigt: %2</translation>
+    </message>
+    <message>
+        <source>Sharing with %1 needs the application&apos;s key and secret, which are not part of the program. Write them as the string values %2 and %3 into the settings file %4, as the &quot;Sharing&quot; section of the README explains.</source>
+        <translation>Zum Teilen mit %1 werden der Schlüssel und der geheime Schlüssel der Anwendung benötigt, die nicht Teil des Programms sind. Tragen Sie sie als Zeichenfolgenwerte %2 und %3 in die Einstellungsdatei %4 ein, wie im Abschnitt „Sharing“ der README beschrieben.</translation>
     </message>
 </context>
 <context>

@@ -1677,10 +1677,6 @@ Would you like to create it?</translation>
         <translation>The web service&apos;s answer cannot be received: port %1 on this computer is used by another program.</translation>
     </message>
     <message>
-        <source>Provide app key and secret key</source>
-        <translation>Provide app key and secret key</translation>
-    </message>
-    <message>
         <source>Pages uploaded: %1</source>
         <translation>Pages uploaded: %1</translation>
     </message>
@@ -1731,10 +1727,6 @@ Find below possible reasons for this error:
     <message>
         <source>Next sequence number:</source>
         <translation>Next sequence number:</translation>
-    </message>
-    <message>
-        <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
-        <translation>Sharing with %1 needs the application&apos;s key and secret in the settings.</translation>
     </message>
     <message>
         <source>Orientation: landscape</source>
@@ -1853,6 +1845,22 @@ Find below possible reasons for this error:
     <message>
         <source>Scan cancelled</source>
         <translation>Scan cancelled</translation>
+    </message>
+    <message>
+        <source>Sent to %1, waiting for its answer…</source>
+        <translation>Sent to %1, waiting for its answer…</translation>
+    </message>
+    <message>
+        <source>Waiting for the sign-in at %1 in the browser…</source>
+        <translation>Waiting for the sign-in at %1 in the browser…</translation>
+    </message>
+    <message>
+        <source>Pages uploaded: %1, sent but not confirmed: %2</source>
+        <translation>Pages uploaded: %1, sent but not confirmed: %2</translation>
+    </message>
+    <message>
+        <source>Sharing with %1 needs the application&apos;s key and secret, which are not part of the program. Write them as the string values %2 and %3 into the settings file %4, as the &quot;Sharing&quot; section of the README explains.</source>
+        <translation>Sharing with %1 needs the application&apos;s key and secret, which are not part of the program. Write them as the string values %2 and %3 into the settings file %4, as the &quot;Sharing&quot; section of the README explains.</translation>
     </message>
 </context>
 <context>

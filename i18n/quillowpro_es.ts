@@ -1677,10 +1677,6 @@ Would you like to create it?</source>
         <translation>No se puede recibir la respuesta del servicio web: otro programa está usando el puerto %1 de este equipo.</translation>
     </message>
     <message>
-        <source>Provide app key and secret key</source>
-        <translation>Indique la clave de la aplicación y la clave secreta</translation>
-    </message>
-    <message>
         <source>Pages uploaded: %1</source>
         <translation>Páginas subidas: %1</translation>
     </message>
@@ -1731,10 +1727,6 @@ Posibles causas de este error:
     <message>
         <source>Next sequence number:</source>
         <translation>Siguiente número:</translation>
-    </message>
-    <message>
-        <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
-        <translation>Para compartir con %1 hay que indicar en la configuración la clave y la clave secreta de la aplicación.</translation>
     </message>
     <message>
         <source>Orientation: landscape</source>
@@ -1853,6 +1845,22 @@ Posibles causas de este error:
     <message>
         <source>Scan cancelled</source>
         <translation>Escaneo cancelado</translation>
+    </message>
+    <message>
+        <source>Sent to %1, waiting for its answer…</source>
+        <translation>Enviado a %1, esperando su respuesta…</translation>
+    </message>
+    <message>
+        <source>Waiting for the sign-in at %1 in the browser…</source>
+        <translation>Esperando el inicio de sesión en %1 en el navegador…</translation>
+    </message>
+    <message>
+        <source>Pages uploaded: %1, sent but not confirmed: %2</source>
+        <translation>Páginas subidas: %1, enviadas sin confirmar: %2</translation>
+    </message>
+    <message>
+        <source>Sharing with %1 needs the application&apos;s key and secret, which are not part of the program. Write them as the string values %2 and %3 into the settings file %4, as the &quot;Sharing&quot; section of the README explains.</source>
+        <translation>Para compartir con %1 se necesitan la clave y la clave secreta de la aplicación, que no forman parte del programa. Escríbalas como valores de cadena %2 y %3 en el archivo de configuración %4, como explica la sección «Sharing» del README.</translation>
     </message>
 </context>
 <context>

@@ -1677,10 +1677,6 @@ Voulez-vous le créer ?</translation>
         <translation>Impossible de recevoir la réponse du service web : le port %1 de cet ordinateur est utilisé par un autre programme.</translation>
     </message>
     <message>
-        <source>Provide app key and secret key</source>
-        <translation>Indiquez la clé d&apos;application et la clé secrète</translation>
-    </message>
-    <message>
         <source>Pages uploaded: %1</source>
         <translation>Pages envoyées : %1</translation>
     </message>
@@ -1731,10 +1727,6 @@ Causes possibles de cette erreur :
     <message>
         <source>Next sequence number:</source>
         <translation>Prochain numéro :</translation>
-    </message>
-    <message>
-        <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
-        <translation>Pour partager avec %1, indiquez la clé et la clé secrète de l&apos;application dans les paramètres.</translation>
     </message>
     <message>
         <source>Orientation: landscape</source>
@@ -1853,6 +1845,22 @@ Causes possibles de cette erreur :
     <message>
         <source>Scan cancelled</source>
         <translation>Numérisation annulée</translation>
+    </message>
+    <message>
+        <source>Sent to %1, waiting for its answer…</source>
+        <translation>Envoyé à %1, en attente de sa réponse…</translation>
+    </message>
+    <message>
+        <source>Waiting for the sign-in at %1 in the browser…</source>
+        <translation>En attente de la connexion à %1 dans le navigateur…</translation>
+    </message>
+    <message>
+        <source>Pages uploaded: %1, sent but not confirmed: %2</source>
+        <translation>Pages envoyées : %1, envoyées sans confirmation : %2</translation>
+    </message>
+    <message>
+        <source>Sharing with %1 needs the application&apos;s key and secret, which are not part of the program. Write them as the string values %2 and %3 into the settings file %4, as the &quot;Sharing&quot; section of the README explains.</source>
+        <translation>Pour partager avec %1, il faut la clé et la clé secrète de l&apos;application, qui ne font pas partie du programme. Inscrivez-les comme valeurs de chaîne %2 et %3 dans le fichier de paramètres %4, comme l&apos;explique la section « Sharing » du fichier README.</translation>
     </message>
 </context>
 <context>

@@ -1676,10 +1676,6 @@ Létrehozza?</translation>
         <translation>A webszolgáltatás válasza nem fogadható: a számítógép %1-es portját egy másik program használja.</translation>
     </message>
     <message>
-        <source>Provide app key and secret key</source>
-        <translation>Adja meg az alkalmazáskulcsot és a titkos kulcsot</translation>
-    </message>
-    <message>
         <source>Pages uploaded: %1</source>
         <translation>Feltöltött oldalak: %1</translation>
     </message>
@@ -1730,10 +1726,6 @@ A hiba lehetséges okai:
     <message>
         <source>Next sequence number:</source>
         <translation>Köv. sorszám:</translation>
-    </message>
-    <message>
-        <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
-        <translation>A(z) %1 szolgáltatással való megosztáshoz adja meg a beállításokban az alkalmazás kulcsát és titkos kulcsát.</translation>
     </message>
     <message>
         <source>Orientation: landscape</source>
@@ -1852,6 +1844,22 @@ A hiba lehetséges okai:
     <message>
         <source>Scan cancelled</source>
         <translation>Beolvasás megszakítva</translation>
+    </message>
+    <message>
+        <source>Sent to %1, waiting for its answer…</source>
+        <translation>Elküldve ide: %1, várakozás a válaszra…</translation>
+    </message>
+    <message>
+        <source>Waiting for the sign-in at %1 in the browser…</source>
+        <translation>Várakozás a(z) %1 bejelentkezésre a böngészőben…</translation>
+    </message>
+    <message>
+        <source>Pages uploaded: %1, sent but not confirmed: %2</source>
+        <translation>Feltöltött oldalak: %1, elküldve, de nem megerősítve: %2</translation>
+    </message>
+    <message>
+        <source>Sharing with %1 needs the application&apos;s key and secret, which are not part of the program. Write them as the string values %2 and %3 into the settings file %4, as the &quot;Sharing&quot; section of the README explains.</source>
+        <translation>A(z) %1 szolgáltatással való megosztáshoz szükség van az alkalmazás kulcsára és titkos kulcsára, amelyek nem részei a programnak. Írja be őket %2 és %3 karakterlánc-értékként a(z) %4 beállításfájlba, ahogy a README „Sharing” szakasza leírja.</translation>
     </message>
 </context>
 <context>

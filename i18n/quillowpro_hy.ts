@@ -1677,10 +1677,6 @@ Would you like to create it?</source>
         <translation>Վեբ ծառայության պատասխանը հնարավոր չէ ստանալ. այս համակարգչի %1 պորտը զբաղված է այլ ծրագրի կողմից։</translation>
     </message>
     <message>
-        <source>Provide app key and secret key</source>
-        <translation>Նշեք հավելվածի բանալին և գաղտնի բանալին</translation>
-    </message>
-    <message>
         <source>Pages uploaded: %1</source>
         <translation>Վերբեռնված էջեր՝ %1</translation>
     </message>
@@ -1731,10 +1727,6 @@ Find below possible reasons for this error:
     <message>
         <source>Next sequence number:</source>
         <translation>Հերթական համար:</translation>
-    </message>
-    <message>
-        <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
-        <translation>%1-ի հետ կիսվելու համար կարգավորումներում նշեք հավելվածի բանալին և գաղտնի բանալին։</translation>
     </message>
     <message>
         <source>Orientation: landscape</source>
@@ -1853,6 +1845,22 @@ Find below possible reasons for this error:
     <message>
         <source>Scan cancelled</source>
         <translation>Սկանավորումը չեղարկվեց</translation>
+    </message>
+    <message>
+        <source>Sent to %1, waiting for its answer…</source>
+        <translation>Ուղարկվել է %1, սպասվում է պատասխանը…</translation>
+    </message>
+    <message>
+        <source>Waiting for the sign-in at %1 in the browser…</source>
+        <translation>Սպասվում է մուտքը %1 դիտարկիչում…</translation>
+    </message>
+    <message>
+        <source>Pages uploaded: %1, sent but not confirmed: %2</source>
+        <translation>Վերբեռնված էջեր՝ %1, ուղարկված, բայց չհաստատված՝ %2</translation>
+    </message>
+    <message>
+        <source>Sharing with %1 needs the application&apos;s key and secret, which are not part of the program. Write them as the string values %2 and %3 into the settings file %4, as the &quot;Sharing&quot; section of the README explains.</source>
+        <translation>%1-ի հետ կիսվելու համար անհրաժեշտ են հավելվածի բանալին և գաղտնի բանալին, որոնք ծրագրի մաս չեն։ Գրեք դրանք որպես %2 և %3 տողային արժեքներ %4 կարգավորումների ֆայլում, ինչպես բացատրված է README-ի «Sharing» բաժնում։</translation>
     </message>
 </context>
 <context>

@@ -1677,10 +1677,6 @@ Crearla?</translation>
         <translation>Impossibile ricevere la risposta del servizio web: la porta %1 di questo computer è usata da un altro programma.</translation>
     </message>
     <message>
-        <source>Provide app key and secret key</source>
-        <translation>Specificare la chiave dell&apos;applicazione e la chiave segreta</translation>
-    </message>
-    <message>
         <source>Pages uploaded: %1</source>
         <translation>Pagine caricate: %1</translation>
     </message>
@@ -1731,10 +1727,6 @@ Possibili cause dell&apos;errore:
     <message>
         <source>Next sequence number:</source>
         <translation>Prossimo n. progressivo:</translation>
-    </message>
-    <message>
-        <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
-        <translation>Per condividere con %1 occorre indicare nelle impostazioni la chiave e la chiave segreta dell&apos;applicazione.</translation>
     </message>
     <message>
         <source>Orientation: landscape</source>
@@ -1853,6 +1845,22 @@ Possibili cause dell&apos;errore:
     <message>
         <source>Scan cancelled</source>
         <translation>Scansione annullata</translation>
+    </message>
+    <message>
+        <source>Sent to %1, waiting for its answer…</source>
+        <translation>Inviato a %1, in attesa della risposta…</translation>
+    </message>
+    <message>
+        <source>Waiting for the sign-in at %1 in the browser…</source>
+        <translation>In attesa dell&apos;accesso a %1 nel browser…</translation>
+    </message>
+    <message>
+        <source>Pages uploaded: %1, sent but not confirmed: %2</source>
+        <translation>Pagine caricate: %1, inviate ma non confermate: %2</translation>
+    </message>
+    <message>
+        <source>Sharing with %1 needs the application&apos;s key and secret, which are not part of the program. Write them as the string values %2 and %3 into the settings file %4, as the &quot;Sharing&quot; section of the README explains.</source>
+        <translation>Per condividere con %1 servono la chiave e la chiave segreta dell&apos;applicazione, che non fanno parte del programma. Scrivile come valori stringa %2 e %3 nel file delle impostazioni %4, come spiega la sezione «Sharing» del README.</translation>
     </message>
 </context>
 <context>

@@ -1678,10 +1678,6 @@ Vai vēlaties to izveidot?</translation>
         <translation>Nevar saņemt tīmekļa pakalpojuma atbildi: šī datora portu %1 izmanto cita programma.</translation>
     </message>
     <message>
-        <source>Provide app key and secret key</source>
-        <translation>Norādiet lietotnes atslēgu un slepeno atslēgu</translation>
-    </message>
-    <message>
         <source>Pages uploaded: %1</source>
         <translation>Augšupielādētās lapas: %1</translation>
     </message>
@@ -1732,10 +1728,6 @@ Iespējamie kļūdas cēloņi:
     <message>
         <source>Next sequence number:</source>
         <translation>Nākamais kārtas nr.:</translation>
-    </message>
-    <message>
-        <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
-        <translation>Lai kopīgotu ar %1, iestatījumos norādiet lietotnes atslēgu un slepeno atslēgu.</translation>
     </message>
     <message>
         <source>Orientation: landscape</source>
@@ -1854,6 +1846,22 @@ Iespējamie kļūdas cēloņi:
     <message>
         <source>Scan cancelled</source>
         <translation>Skenēšana atcelta</translation>
+    </message>
+    <message>
+        <source>Sent to %1, waiting for its answer…</source>
+        <translation>Nosūtīts uz %1, gaida atbildi…</translation>
+    </message>
+    <message>
+        <source>Waiting for the sign-in at %1 in the browser…</source>
+        <translation>Gaida pierakstīšanos %1 pārlūkā…</translation>
+    </message>
+    <message>
+        <source>Pages uploaded: %1, sent but not confirmed: %2</source>
+        <translation>Augšupielādētās lapas: %1, nosūtītas, bet nav apstiprinātas: %2</translation>
+    </message>
+    <message>
+        <source>Sharing with %1 needs the application&apos;s key and secret, which are not part of the program. Write them as the string values %2 and %3 into the settings file %4, as the &quot;Sharing&quot; section of the README explains.</source>
+        <translation>Lai kopīgotu ar %1, ir vajadzīga lietotnes atslēga un slepenā atslēga, kas nav programmas daļa. Ierakstiet tās kā virknes vērtības %2 un %3 iestatījumu failā %4, kā skaidrots README sadaļā “Sharing”.</translation>
     </message>
 </context>
 <context>

@@ -1678,10 +1678,6 @@ Czy chcesz go utworzyć?</translation>
         <translation>Nie można odebrać odpowiedzi usługi internetowej: port %1 na tym komputerze jest używany przez inny program.</translation>
     </message>
     <message>
-        <source>Provide app key and secret key</source>
-        <translation>Podaj klucz aplikacji i klucz tajny</translation>
-    </message>
-    <message>
         <source>Pages uploaded: %1</source>
         <translation>Wysłane strony: %1</translation>
     </message>
@@ -1732,10 +1728,6 @@ Możliwe przyczyny tego błędu:
     <message>
         <source>Next sequence number:</source>
         <translation>Następny nr kolejny:</translation>
-    </message>
-    <message>
-        <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
-        <translation>Aby udostępniać w serwisie %1, podaj w ustawieniach klucz i klucz tajny aplikacji.</translation>
     </message>
     <message>
         <source>Orientation: landscape</source>
@@ -1854,6 +1846,22 @@ Możliwe przyczyny tego błędu:
     <message>
         <source>Scan cancelled</source>
         <translation>Skanowanie anulowane</translation>
+    </message>
+    <message>
+        <source>Sent to %1, waiting for its answer…</source>
+        <translation>Wysłano do %1, oczekiwanie na odpowiedź…</translation>
+    </message>
+    <message>
+        <source>Waiting for the sign-in at %1 in the browser…</source>
+        <translation>Oczekiwanie na logowanie w %1 w przeglądarce…</translation>
+    </message>
+    <message>
+        <source>Pages uploaded: %1, sent but not confirmed: %2</source>
+        <translation>Wysłane strony: %1, wysłane bez potwierdzenia: %2</translation>
+    </message>
+    <message>
+        <source>Sharing with %1 needs the application&apos;s key and secret, which are not part of the program. Write them as the string values %2 and %3 into the settings file %4, as the &quot;Sharing&quot; section of the README explains.</source>
+        <translation>Udostępnianie w serwisie %1 wymaga klucza i klucza tajnego aplikacji, których nie ma w programie. Zapisz je jako wartości tekstowe %2 i %3 w pliku ustawień %4, jak opisano w sekcji „Sharing” pliku README.</translation>
     </message>
 </context>
 <context>

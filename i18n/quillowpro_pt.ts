@@ -1677,10 +1677,6 @@ Deseja criá-la?</translation>
         <translation>Não é possível receber a resposta do serviço web: a porta %1 deste computador está sendo usada por outro programa.</translation>
     </message>
     <message>
-        <source>Provide app key and secret key</source>
-        <translation>Informe a chave do aplicativo e a chave secreta</translation>
-    </message>
-    <message>
         <source>Pages uploaded: %1</source>
         <translation>Páginas enviadas: %1</translation>
     </message>
@@ -1731,10 +1727,6 @@ Possíveis causas deste erro:
     <message>
         <source>Next sequence number:</source>
         <translation>Próximo nº sequencial:</translation>
-    </message>
-    <message>
-        <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
-        <translation>Para compartilhar com %1, informe nas configurações a chave e a chave secreta do aplicativo.</translation>
     </message>
     <message>
         <source>Orientation: landscape</source>
@@ -1853,6 +1845,22 @@ Possíveis causas deste erro:
     <message>
         <source>Scan cancelled</source>
         <translation>Digitalização cancelada</translation>
+    </message>
+    <message>
+        <source>Sent to %1, waiting for its answer…</source>
+        <translation>Enviado para %1, aguardando a resposta…</translation>
+    </message>
+    <message>
+        <source>Waiting for the sign-in at %1 in the browser…</source>
+        <translation>Aguardando o login em %1 no navegador…</translation>
+    </message>
+    <message>
+        <source>Pages uploaded: %1, sent but not confirmed: %2</source>
+        <translation>Páginas enviadas: %1, enviadas sem confirmação: %2</translation>
+    </message>
+    <message>
+        <source>Sharing with %1 needs the application&apos;s key and secret, which are not part of the program. Write them as the string values %2 and %3 into the settings file %4, as the &quot;Sharing&quot; section of the README explains.</source>
+        <translation>Para compartilhar com %1 são necessárias a chave e a chave secreta do aplicativo, que não fazem parte do programa. Escreva-as como valores de texto %2 e %3 no arquivo de configurações %4, como explica a seção “Sharing” do README.</translation>
     </message>
 </context>
 <context>

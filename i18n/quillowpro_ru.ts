@@ -1678,10 +1678,6 @@ Would you like to create it?</source>
         <translation>Не удаётся получить ответ веб-службы: порт %1 на этом компьютере занят другой программой.</translation>
     </message>
     <message>
-        <source>Provide app key and secret key</source>
-        <translation>Укажите ключ приложения и секретный ключ</translation>
-    </message>
-    <message>
         <source>Pages uploaded: %1</source>
         <translation>Отправлено страниц: %1</translation>
     </message>
@@ -1732,10 +1728,6 @@ Find below possible reasons for this error:
     <message>
         <source>Next sequence number:</source>
         <translation>Следующий номер:</translation>
-    </message>
-    <message>
-        <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
-        <translation>Для отправки в %1 укажите в настройках ключ и секретный ключ приложения.</translation>
     </message>
     <message>
         <source>Orientation: landscape</source>
@@ -1854,6 +1846,22 @@ Find below possible reasons for this error:
     <message>
         <source>Scan cancelled</source>
         <translation>Сканирование отменено</translation>
+    </message>
+    <message>
+        <source>Sent to %1, waiting for its answer…</source>
+        <translation>Отправлено в %1, ожидается ответ…</translation>
+    </message>
+    <message>
+        <source>Waiting for the sign-in at %1 in the browser…</source>
+        <translation>Ожидается вход в %1 в браузере…</translation>
+    </message>
+    <message>
+        <source>Pages uploaded: %1, sent but not confirmed: %2</source>
+        <translation>Отправлено страниц: %1, отправлено без подтверждения: %2</translation>
+    </message>
+    <message>
+        <source>Sharing with %1 needs the application&apos;s key and secret, which are not part of the program. Write them as the string values %2 and %3 into the settings file %4, as the &quot;Sharing&quot; section of the README explains.</source>
+        <translation>Для отправки в %1 нужны ключ и секретный ключ приложения, которых нет в самой программе. Запишите их строковыми значениями %2 и %3 в файл настроек %4, как описано в разделе «Sharing» файла README.</translation>
     </message>
 </context>
 <context>

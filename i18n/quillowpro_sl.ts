@@ -1679,10 +1679,6 @@ Ali jo želite ustvariti?</translation>
         <translation>Odgovora spletne storitve ni mogoče prejeti: vrata %1 na tem računalniku uporablja drug program.</translation>
     </message>
     <message>
-        <source>Provide app key and secret key</source>
-        <translation>Navedite ključ aplikacije in skrivni ključ</translation>
-    </message>
-    <message>
         <source>Pages uploaded: %1</source>
         <translation>Naložene strani: %1</translation>
     </message>
@@ -1733,10 +1729,6 @@ Možni vzroki za to napako:
     <message>
         <source>Next sequence number:</source>
         <translation>Naslednja številka:</translation>
-    </message>
-    <message>
-        <source>Sharing with %1 needs the application&apos;s key and secret in the settings.</source>
-        <translation>Za deljenje s storitvijo %1 v nastavitvah navedite ključ in skrivni ključ aplikacije.</translation>
     </message>
     <message>
         <source>Orientation: landscape</source>
@@ -1855,6 +1847,22 @@ Možni vzroki za to napako:
     <message>
         <source>Scan cancelled</source>
         <translation>Skeniranje preklicano</translation>
+    </message>
+    <message>
+        <source>Sent to %1, waiting for its answer…</source>
+        <translation>Poslano storitvi %1, čakanje na odgovor …</translation>
+    </message>
+    <message>
+        <source>Waiting for the sign-in at %1 in the browser…</source>
+        <translation>Čakanje na prijavo v %1 v brskalniku …</translation>
+    </message>
+    <message>
+        <source>Pages uploaded: %1, sent but not confirmed: %2</source>
+        <translation>Naložene strani: %1, poslane, a nepotrjene: %2</translation>
+    </message>
+    <message>
+        <source>Sharing with %1 needs the application&apos;s key and secret, which are not part of the program. Write them as the string values %2 and %3 into the settings file %4, as the &quot;Sharing&quot; section of the README explains.</source>
+        <translation>Za deljenje s storitvijo %1 sta potrebna ključ in skrivni ključ aplikacije, ki nista del programa. Vpišite ju kot nizovni vrednosti %2 in %3 v datoteko z nastavitvami %4, kot pojasnjuje razdelek »Sharing« v datoteki README.</translation>
     </message>
 </context>
 <context>

@@ -277,12 +277,24 @@ public:
     // for a redirect that answers one of the program's pending authorisations.
     using RedirectWork = std::function<void(const cloud::Redirect&, std::shared_ptr<cloud::RedirectReply>)>;
     void RegisterRedirectWork(const std::string& path, const QString& provider, RedirectWork work);
-    // A redirect that answers an authorisation a Dropbox upload waits for; true when it was one.
-    bool AnswerDropboxWait(const cloud::Redirect& redirect);
     bool AwaitDropboxAuthorisation(ShareJob& job, const std::string& page, const std::string& requestToken);
-    // Puts a redirect's authorisation back when its exchange was refused.
-    void RestoreAfterFailedSignIn(const UploadOutcome& outcome, const cloud::PendingAuthorisation& authorisation);
+    // A refused exchange may come from a forged redirect carrying the genuine
+    // state: the sign-in stays pending, the refusal is logged and told only to
+    // the browser. True when the outcome was such a refusal.
+    bool KeepSignInAfterRefusal(const QString& provider, const UploadOutcome& outcome,
+                                const cloud::PendingAuthorisation& authorisation,
+                                const std::shared_ptr<cloud::RedirectReply>& reply);
     cloud::PendingAuthorisations& PendingAuthorisations();
+    // One share at a time: from the command to its result the share commands
+    // are disabled; while the provider's page is open in the browser the status
+    // bar says so and offers Cancel, which gives the sign-in up.
+    bool ShareRunning() const;
+    void BeginShare(const QString& provider);
+    void AwaitSignIn(const QString& provider, cloud::PendingAuthorisation authorisation);
+    void EndShare();
+    void CancelShare();
+    void ShowShareState();
+    QLabel* lb_ShareState = nullptr;
     // Runs sharing jobs off the GUI thread; its progress drives pb_ScanProgress.
     ShareRunner* shareRunner = nullptr;
     // Tells the user how an upload to `provider` ended ("Upload complete" with
@@ -290,7 +302,7 @@ public:
     void ReportUpload(const QString& provider, const UploadOutcome& outcome,
                       const std::shared_ptr<cloud::RedirectReply>& reply = {});
     // A sign-in the user declined at the provider, or answered too late.
-    void ReportSignInEnd(const QString& provider, cloud::RedirectKind kind,
+    void ReportSignInEnd(const QString& provider, const cloud::Redirect& redirect,
                          const std::shared_ptr<cloud::RedirectReply>& reply);
     void ShowShareResult(const QString& provider, const QString& problem, const QString& success,
                          const std::shared_ptr<cloud::RedirectReply>& reply);
@@ -487,9 +499,14 @@ private:
                     std::function<void()> signIn,
                     std::function<void(ShareJob&, const std::string& path, const std::string& name)> send);
     // StartSharing for a provider whose application key and secret must be set;
-    // nothing, after telling the user, when either is empty.
-    std::optional<std::vector<std::string>> StartSharingWith(const QString& provider, const std::string& key,
-                                                             const std::string& secret);
+    // nothing, after telling the user where they go, when either is empty.
+    // The share runs from then on.
+    struct ShareCredential {
+        const char* name;  // the settings value that holds it
+        const std::string& value;
+    };
+    std::optional<std::vector<std::string>> StartSharingWith(const QString& provider, const ShareCredential& key,
+                                                             const ShareCredential& secret);
     // Stops the redirect endpoint (answering a waiting redirect) and the upload jobs.
     void StopSharing();
     // `authorisation`: the redirect's, when the upload follows one.

@@ -457,6 +457,9 @@ void Tfrm_Main::CreateStatusBar()
     sb_Main->addWidget(pb_ScanProgress);
     btn_ShareCancel = Named(new QPushButton, "btn_ShareCancel");
     btn_ShareCancel->hide();
+    lb_ShareState = Named(new QLabel, "lb_ShareState");
+    lb_ShareState->hide();
+    sb_Main->addWidget(lb_ShareState);
     sb_Main->addWidget(btn_ShareCancel);
     sb_Main->addWidget(sb_Panel2);
     sb_Main->addWidget(sb_Panel3);

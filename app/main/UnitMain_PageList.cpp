@@ -267,8 +267,10 @@ void Tfrm_Main::lv_ImagesChange()
 {
     const int count = lv_Images->count();
     ShowPageCount();
-    for (QAction* action : {Action_PDF, Action_Tiff, ActionOCR, Action_FB, Action_GD, Action_DB, Action_TW})
+    for (QAction* action : {Action_PDF, Action_Tiff, ActionOCR})
         action->setEnabled(count > 0);
+    for (QAction* action : {Action_FB, Action_GD, Action_DB, Action_TW})
+        action->setEnabled(count > 0 && !ShareRunning());
 }
 
 void Tfrm_Main::ShowPageCount()

@@ -41,7 +41,10 @@ void Classify(UploadOutcome& outcome, UploadOutcome::Failure otherwise)
         outcome.failure = UploadOutcome::Failure::NotStored;
         outcome.reason = QString::fromStdString(error.what());
     } catch (const cloud::DropboxError& error) {
-        outcome.failure = error.What() == cloud::DropboxError::Kind::NotAuthorised ? UploadOutcome::Failure::NotAuthorised
+        // A refused exchange of a request token is a refused sign-in, not a stored sign-in gone stale.
+        const bool stale = error.What() == cloud::DropboxError::Kind::NotAuthorised &&
+                           otherwise != UploadOutcome::Failure::SignIn;
+        outcome.failure = stale ? UploadOutcome::Failure::NotAuthorised
                           : error.What() == cloud::DropboxError::Kind::AuthorisationCancelled
                               ? UploadOutcome::Failure::AuthorisationCancelled
                               : otherwise;
@@ -52,11 +55,15 @@ void Classify(UploadOutcome& outcome, UploadOutcome::Failure otherwise)
     }
 }
 
-// Whatever failed once the user pressed Cancel failed because of it.
+// Whatever failed once the user pressed Cancel failed because of it; a page
+// already sent whole stays unconfirmed, since the provider may have stored it.
 UploadOutcome AfterCancel(const ShareJob& job, UploadOutcome outcome)
 {
-    if (job.Cancelled())
+    outcome.cancelled = job.Cancelled();
+    if (outcome.cancelled && outcome.failure != UploadOutcome::Failure::Unconfirmed)
         outcome.failure = UploadOutcome::Failure::Cancelled;
+    if (outcome.failure == UploadOutcome::Failure::Unconfirmed)
+        outcome.unconfirmed = 1;
     return outcome;
 }
 
@@ -80,6 +87,7 @@ UploadOutcome SignInThenUpload(ShareJob& job, const std::function<void()>& signI
     for (const std::string& path : files) {
         if (job.Cancelled()) {
             outcome.failure = UploadOutcome::Failure::Cancelled;
+            outcome.cancelled = true;
             return outcome;
         }
         try {

@@ -19,12 +19,14 @@ struct UploadOutcome {
         File,         // the provider refused a page
         TimedOut,     // the provider did not answer in time
         Unreachable,  // the connection failed before anything was settled
-        Unconfirmed,  // a page went out but its answer was lost: it may or may not have arrived
+        Unconfirmed,  // a page went out but its answer was lost or given up: it may or may not have arrived
         NotStored,    // the answer to a page does not say it was stored (reason: the answer)
         AuthorisationCancelled,  // the user gave up an authorisation the upload needed
     };
     Failure failure = Failure::None;
-    int uploaded = 0;
+    int uploaded = 0;     // confirmed by the provider
+    int unconfirmed = 0;  // sent whole, but no answer said whether it was stored
+    bool cancelled = false;  // the user's Cancel ended the job
     QString file;    // the file that failed, without folder
     QString reason;  // the provider's or the transfer's words
 };

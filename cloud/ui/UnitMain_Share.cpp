@@ -5,6 +5,7 @@
 #include "main/ImageItem.h"
 #include "main/PageListRows.h"
 #include "main/UnitMain.h"
+#include "cloud/share/DropboxAuthorisationWaiter.h"
 #include "cloud/share/ShareRunner.h"
 #include "cloud/share/ShareSettings.h"
 #include "cloud/share/ShareUpload.h"
@@ -17,15 +18,14 @@
 #include <scankit/Log.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QPointer>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 
-#include <condition_variable>
 #include <map>
-#include <mutex>
 #include <optional>
 
 namespace {
@@ -49,23 +49,6 @@ cloud::Dropbox MakeDropbox(const ShareSettings& settings)
 
 }  // namespace
 
-// The user's answer to a Dropbox authorisation that an upload waits for: the
-// redirect, OK or Cancel in the box, or the upload's own Cancel.
-struct DropboxAuthorisationAnswer {
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::optional<bool> authorised;
-    QPointer<QMessageBox> box;  // GUI thread only
-
-    void Give(bool yes)
-    {
-        std::lock_guard lock(mutex);
-        if (!authorised)
-            authorised = yes;
-        changed.notify_all();
-    }
-};
-
 struct Tfrm_Main::Sharing {
     struct Work {
         QString provider;
@@ -73,9 +56,13 @@ struct Tfrm_Main::Sharing {
     };
     cloud::PendingAuthorisations pending;
     std::map<std::string, Work> work;  // by redirect path
-    // Dropbox authorisations an upload waits for, by request token.
-    std::map<std::string, std::shared_ptr<DropboxAuthorisationAnswer>> dropboxWaits;
+    DropboxAuthorisationWaiter dropboxWaiter{pending};
+    // The boxes of the Dropbox authorisations an upload waits for, by request token (GUI thread only).
+    std::map<std::string, QPointer<QMessageBox>> dropboxBoxes;
     std::unique_ptr<cloud::RedirectEndpoint> endpoint;
+    QString provider;  // of the share that runs; empty when none runs
+    std::optional<cloud::PendingAuthorisation> signIn;  // awaited in the browser
+    bool answerAwaited = false;  // a page is all sent; its answer has not come
 };
 
 void Tfrm_Main::SharingDeleter::operator()(Sharing* sharing) const { delete sharing; }
@@ -92,12 +79,12 @@ void Tfrm_Main::ConnectSharing()
                 this,
                 [this, redirect, reply] {
                     const auto work = sharing_->work.find(redirect.authorisation.path);
-                    if (AnswerDropboxWait(redirect))
+                    if (sharing_->dropboxWaiter.Redirected(redirect))
                         reply->Finish(cloud::RedirectOutcome::Ok());
                     else if (work == sharing_->work.end())
                         reply->Finish(cloud::RedirectOutcome::Failed({}));
                     else if (redirect.kind != cloud::RedirectKind::Answer)
-                        ReportSignInEnd(work->second.provider, redirect.kind, reply);
+                        ReportSignInEnd(work->second.provider, redirect, reply);
                     else
                         work->second.work(redirect, reply);
                 },
@@ -105,15 +92,21 @@ void Tfrm_Main::ConnectSharing()
         });
     connect(Action_DB, &QAction::triggered, this, &Tfrm_Main::Action_DBExecute);
     ConnectOAuthSharing();
-    connect(btn_ShareCancel, &QPushButton::clicked, shareRunner, &ShareRunner::Cancel);
+    connect(btn_ShareCancel, &QPushButton::clicked, this, &Tfrm_Main::CancelShare);
     connect(shareRunner, &ShareRunner::progress, this, [this](qint64 done, qint64 total) {
-        pb_ScanProgress->setMaximum(1000);
-        pb_ScanProgress->setValue(total > 0 ? int(done * 1000 / total) : 0);
+        // Once a page is all sent only its answer is awaited: no bar standing at 100 %.
+        sharing_->answerAwaited = total > 0 && done >= total;
+        pb_ScanProgress->setRange(0, sharing_->answerAwaited ? 0 : 1000);
+        pb_ScanProgress->setValue(total > 0 && !sharing_->answerAwaited ? int(done * 1000 / total) : 0);
+        ShowShareState();
     });
     connect(shareRunner, &ShareRunner::busyChanged, this, [this](bool busy) {
-        btn_ShareCancel->setVisible(busy);
-        if (!busy)
+        if (!busy) {
+            sharing_->answerAwaited = false;
+            pb_ScanProgress->setRange(0, 1000);
             pb_ScanProgress->setValue(0);
+        }
+        ShowShareState();
     });
     RegisterRedirectWork("/dropbox", QStringLiteral("Dropbox"),
                          [this](const cloud::Redirect& redirect, std::shared_ptr<cloud::RedirectReply> reply) {
@@ -137,65 +130,104 @@ void Tfrm_Main::RegisterRedirectWork(const std::string& path, const QString& pro
     sharing_->work[path] = {provider, std::move(work)};
 }
 
-bool Tfrm_Main::AnswerDropboxWait(const cloud::Redirect& redirect)
-{
-    const auto wait = sharing_->dropboxWaits.find(redirect.authorisation.keyValue);
-    if (redirect.authorisation.path != "/dropbox" || wait == sharing_->dropboxWaits.end())
-        return false;
-    const std::shared_ptr<DropboxAuthorisationAnswer> answer = wait->second;
-    sharing_->dropboxWaits.erase(wait);
-    answer->Give(redirect.kind == cloud::RedirectKind::Answer);
-    if (answer->box)
-        answer->box->close();
-    return true;
-}
-
 // On the upload's thread: opens the authorisation page and waits for the redirect
 // or the user's answer in a box, which is needed only when no redirect comes.
 bool Tfrm_Main::AwaitDropboxAuthorisation(ShareJob& job, const std::string& page, const std::string& requestToken)
 {
-    auto answer = std::make_shared<DropboxAuthorisationAnswer>();
+    sharing_->dropboxWaiter.Begin(requestToken);
     QMetaObject::invokeMethod(
         this,
-        [this, answer, page, requestToken] {
-            sharing_->dropboxWaits[requestToken] = answer;
-            sharing_->pending.Add({"/dropbox", "oauth_token", requestToken, {}, {}});
+        [this, page, requestToken] {
             auto* box = new QMessageBox(QMessageBox::Information, tr("Uploading to %1").arg(QStringLiteral("Dropbox")),
                                         tr("Click OK when ready or Cancel to abort"),
                                         QMessageBox::Ok | QMessageBox::Cancel, this);
             box->setObjectName(QStringLiteral("DropboxAuthorizeBox"));
             box->setAttribute(Qt::WA_DeleteOnClose);
-            connect(box, &QMessageBox::finished, box, [answer](int result) { answer->Give(result == QMessageBox::Ok); });
-            answer->box = box;
+            connect(box, &QMessageBox::finished, box, [this, requestToken](int result) {
+                sharing_->dropboxWaiter.Decide(requestToken, result == QMessageBox::Ok);
+            });
+            sharing_->dropboxBoxes[requestToken] = box;
             box->open();
             OpenOnDesktop(QUrl::fromEncoded(QByteArray::fromStdString(page)), this);
         },
         Qt::QueuedConnection);
-    std::unique_lock lock(answer->mutex);
-    while (!answer->authorised && !job.Cancelled())
-        answer->changed.wait_for(lock, std::chrono::milliseconds(100));
-    if (!answer->authorised)
-        answer->authorised = false;
-    const bool authorised = *answer->authorised;
-    lock.unlock();
-    // However the wait ended, a redirect that comes later has nothing to answer.
-    QMetaObject::invokeMethod(this, [this, answer, requestToken] {
-        sharing_->dropboxWaits.erase(requestToken);
-        sharing_->pending.Take({"/dropbox", {{"oauth_token", requestToken}}});
-        if (answer->box)
-            answer->box->close();
+    const bool authorised = sharing_->dropboxWaiter.Await(requestToken, [&job] { return job.Cancelled(); });
+    QMetaObject::invokeMethod(this, [this, requestToken] {
+        const auto box = sharing_->dropboxBoxes.find(requestToken);
+        if (box == sharing_->dropboxBoxes.end())
+            return;
+        if (box->second)
+            box->second->close();
+        sharing_->dropboxBoxes.erase(box);
     });
     return authorised;
 }
 
-void Tfrm_Main::RestoreAfterFailedSignIn(const UploadOutcome& outcome, const cloud::PendingAuthorisation& authorisation)
+bool Tfrm_Main::KeepSignInAfterRefusal(const QString& provider, const UploadOutcome& outcome,
+                                       const cloud::PendingAuthorisation& authorisation,
+                                       const std::shared_ptr<cloud::RedirectReply>& reply)
 {
-    // A refused exchange may come from a forged redirect: the genuine one must still work.
-    if (outcome.failure == UploadOutcome::Failure::SignIn)
-        sharing_->pending.Add(authorisation);
+    if (outcome.failure != UploadOutcome::Failure::SignIn)
+        return false;
+    sharing_->pending.Add(authorisation);
+    const QString refused = tr("%1 refused the sign-in: %2").arg(provider, outcome.reason);
+    scankit::WriteLog(cloud::RedactForLog(provider.toStdString() + " refused a sign-in; still waiting for it: " +
+                                          outcome.reason.toStdString()));
+    if (reply)
+        reply->Finish(cloud::RedirectOutcome::Failed(refused.toStdString()));
+    ShowShareState();
+    return true;
 }
 
 cloud::PendingAuthorisations& Tfrm_Main::PendingAuthorisations() { return sharing_->pending; }
+
+bool Tfrm_Main::ShareRunning() const { return sharing_ && !sharing_->provider.isEmpty(); }
+
+void Tfrm_Main::BeginShare(const QString& provider)
+{
+    sharing_->provider = provider;
+    ShowShareState();
+}
+
+void Tfrm_Main::AwaitSignIn(const QString& provider, cloud::PendingAuthorisation authorisation)
+{
+    sharing_->provider = provider;
+    sharing_->signIn = authorisation;
+    sharing_->pending.Add(std::move(authorisation));
+    ShowShareState();
+}
+
+void Tfrm_Main::EndShare()
+{
+    sharing_->provider.clear();
+    sharing_->signIn.reset();
+    ShowShareState();
+}
+
+void Tfrm_Main::CancelShare()
+{
+    if (shareRunner->Busy())
+        return shareRunner->Cancel();
+    if (const auto& signIn = sharing_->signIn)
+        sharing_->pending.Take({signIn->path, {{signIn->keyName, signIn->keyValue}}});
+    EndShare();
+}
+
+void Tfrm_Main::ShowShareState()
+{
+    const bool busy = shareRunner->Busy();
+    QString state;
+    if (busy && sharing_->answerAwaited)
+        state = tr("Sent to %1, waiting for its answer…").arg(sharing_->provider);
+    else if (!busy && sharing_->signIn)
+        state = tr("Waiting for the sign-in at %1 in the browser…").arg(sharing_->provider);
+    lb_ShareState->setText(state);
+    lb_ShareState->setVisible(!state.isEmpty());
+    // While the browser is open there is no progress to show, and the words need the room.
+    pb_ScanProgress->setVisible(busy || !sharing_->signIn);
+    btn_ShareCancel->setVisible(busy || sharing_->signIn);
+    lv_ImagesChange();
+}
 
 std::optional<std::vector<std::string>> Tfrm_Main::StartSharing()
 {
@@ -218,14 +250,11 @@ std::optional<std::vector<std::string>> Tfrm_Main::StartSharing()
 
 void Tfrm_Main::Action_DBExecute()
 {
-    const auto files = StartSharing();
+    const ShareSettings settings = ShareSettings::Read();
+    const auto files = StartSharingWith(QStringLiteral("Dropbox"), {"DropboxAppKey", settings.dropboxAppKey},
+                                        {"DropboxAppSecret", settings.dropboxAppSecret});
     if (!files)
         return;
-    const ShareSettings settings = ShareSettings::Read();
-    if (settings.dropboxAppKey.empty() || settings.dropboxAppSecret.empty()) {
-        QMessageBox::warning(this, windowTitle(), tr("Provide app key and secret key"));
-        return;
-    }
     auto client = std::make_shared<cloud::Dropbox>(MakeDropbox(settings));
     const cloud::ProtectedIni store = TokenStore();
     client->Token = store.Value(kDropboxSection, "Token");
@@ -247,7 +276,8 @@ void Tfrm_Main::Action_DBExecute()
             store.SetValue(kDropboxSection, "RequestToken", client->RequestToken);
             store.SetValue(kDropboxSection, "RequestTokenSecret", client->RequestTokenSecret);
             store.Save();
-            sharing_->pending.Add({"/dropbox", "oauth_token", client->RequestToken, client->RequestTokenSecret, files});
+            AwaitSignIn(QStringLiteral("Dropbox"),
+                        {"/dropbox", "oauth_token", client->RequestToken, client->RequestTokenSecret, files});
             OpenOnDesktop(QUrl::fromEncoded(QByteArray::fromStdString(*page)), this);
         });
 }
@@ -275,10 +305,11 @@ void Tfrm_Main::DropboxUpload(std::shared_ptr<cloud::Dropbox> client, std::vecto
             client->OnAuthorize = nullptr;
         },
         [this, client, outcome, reply, exchange, authorisation] {
+            // The request token stays stored while its sign-in is kept waiting.
+            if (authorisation && KeepSignInAfterRefusal(QStringLiteral("Dropbox"), *outcome, *authorisation, reply))
+                return;
             cloud::ProtectedIni store = TokenStore();
-            if (authorisation)
-                RestoreAfterFailedSignIn(*outcome, *authorisation);
-            if (exchange && outcome->failure != UploadOutcome::Failure::SignIn) {
+            if (exchange) {
                 store.Remove(kDropboxSection, "RequestToken");
                 store.Remove(kDropboxSection, "RequestTokenSecret");
             }
@@ -297,7 +328,11 @@ void Tfrm_Main::DropboxUpload(std::shared_ptr<cloud::Dropbox> client, std::vecto
 void Tfrm_Main::ReportUpload(const QString& provider, const UploadOutcome& outcome,
                              const std::shared_ptr<cloud::RedirectReply>& reply)
 {
-    const QString uploaded = tr("Pages uploaded: %1").arg(outcome.uploaded);
+    const QString uploaded = outcome.unconfirmed == 0
+                                 ? tr("Pages uploaded: %1").arg(outcome.uploaded)
+                                 : tr("Pages uploaded: %1, sent but not confirmed: %2")
+                                       .arg(outcome.uploaded)
+                                       .arg(outcome.unconfirmed);
     const QString notSent = tr("The pages after it were not sent.");
     QString problem;
     switch (outcome.failure) {
@@ -331,7 +366,9 @@ void Tfrm_Main::ReportUpload(const QString& provider, const UploadOutcome& outco
         problem = tr("The connection to %1 failed.").arg(provider);
         break;
     case UploadOutcome::Failure::Unconfirmed:
-        problem = tr("%1 was sent to %2, but no answer came back. The upload is not confirmed: the page may or may "
+        if (outcome.cancelled)
+            problem = tr("The upload was cancelled.") + QLatin1Char('\n');
+        problem += tr("%1 was sent to %2, but no answer came back. The upload is not confirmed: the page may or may "
                      "not have arrived.").arg(outcome.file, provider) + QLatin1Char('\n') + notSent;
         break;
     case UploadOutcome::Failure::NotStored:
@@ -340,15 +377,22 @@ void Tfrm_Main::ReportUpload(const QString& provider, const UploadOutcome& outco
                   notSent;
         break;
     }
+    EndShare();
     ShowShareResult(provider, problem.isEmpty() ? QString() : problem + QLatin1Char('\n') + uploaded,
                     tr("Upload complete") + QLatin1Char('\n') + uploaded, reply);
 }
 
-void Tfrm_Main::ReportSignInEnd(const QString& provider, cloud::RedirectKind kind,
+void Tfrm_Main::ReportSignInEnd(const QString& provider, const cloud::Redirect& redirect,
                                 const std::shared_ptr<cloud::RedirectReply>& reply)
 {
+    // A decline may be forged with the genuine state: an approval that still
+    // comes before the expiry completes the share.
+    if (redirect.kind == cloud::RedirectKind::Declined)
+        sharing_->pending.Add(redirect.authorisation);
+    else
+        EndShare();
     ShowShareResult(provider,
-                    kind == cloud::RedirectKind::Declined
+                    redirect.kind == cloud::RedirectKind::Declined
                         ? tr("You declined the sign-in at %1, so nothing was uploaded.").arg(provider)
                         : tr("The sign-in at %1 took too long and has expired, so nothing was uploaded. Choose the "
                              "command again to sign in.").arg(provider),

@@ -14,6 +14,8 @@
 #include "cloud/RedirectEndpoint.h"
 #include "cloud/Twitter.h"
 
+#include <registry/Store.h>
+
 #include <QAction>
 #include <QMessageBox>
 #include <QUrl>
@@ -139,51 +141,59 @@ void Tfrm_Main::RunUploads(const QString& provider, const cloud::Redirect& redir
             });
         },
         [this, provider, outcome, reply, authorisation = redirect.authorisation] {
-            RestoreAfterFailedSignIn(*outcome, authorisation);
-            ReportUpload(provider, *outcome, reply);
+            if (!KeepSignInAfterRefusal(provider, *outcome, authorisation, reply))
+                ReportUpload(provider, *outcome, reply);
         });
 }
 
-std::optional<std::vector<std::string>> Tfrm_Main::StartSharingWith(const QString& provider, const std::string& key,
-                                                                    const std::string& secret)
+std::optional<std::vector<std::string>> Tfrm_Main::StartSharingWith(const QString& provider, const ShareCredential& key,
+                                                                    const ShareCredential& secret)
 {
     auto files = StartSharing();
-    if (files && (key.empty() || secret.empty())) {
-        QMessageBox::warning(this, windowTitle(),
-                             tr("Sharing with %1 needs the application's key and secret in the settings.").arg(provider));
+    if (files && (key.value.empty() || secret.value.empty())) {
+        QMessageBox::warning(
+            this, windowTitle(),
+            tr("Sharing with %1 needs the application's key and secret, which are not part of the program. Write them "
+               "as the string values %2 and %3 into the settings file %4, as the \"Sharing\" section of the README "
+               "explains.")
+                .arg(provider, QLatin1String(key.name), QLatin1String(secret.name), registry::Store::defaultFilePath()));
         return std::nullopt;
     }
+    if (files)
+        BeginShare(provider);
     return files;
 }
 
 void Tfrm_Main::Action_GDExecute()
 {
     const ShareSettings settings = ShareSettings::Read();
-    const auto files = StartSharingWith(QStringLiteral("Google Drive"), settings.googleClientId, settings.googleClientSecret);
+    const auto files = StartSharingWith(QStringLiteral("Google Drive"), {"GoogleClientID", settings.googleClientId},
+                                        {"GoogleClientSecret", settings.googleClientSecret});
     if (!files)
         return;
     const std::string state = cloud::RandomState();
     const cloud::PkcePair pkce = cloud::MakePkcePair();
-    PendingAuthorisations().Add({"/drive", "state", state, pkce.verifier, *files});
+    AwaitSignIn(QStringLiteral("Google Drive"), {"/drive", "state", state, pkce.verifier, *files});
     OpenInBrowser(MakeGoogle(settings)->GetAuthorizationURL(settings.RedirectAddress("/drive"), state, pkce.challenge));
 }
 
 void Tfrm_Main::Action_FBExecute()
 {
     const ShareSettings settings = ShareSettings::Read();
-    const auto files = StartSharingWith(QStringLiteral("Facebook"), settings.facebookAppId, settings.facebookAppSecret);
+    const auto files = StartSharingWith(QStringLiteral("Facebook"), {"FacebookAppID", settings.facebookAppId},
+                                        {"FacebookAppSecret", settings.facebookAppSecret});
     if (!files)
         return;
     const std::string state = cloud::RandomState();
-    PendingAuthorisations().Add({"/fb", "state", state, {}, *files});
+    AwaitSignIn(QStringLiteral("Facebook"), {"/fb", "state", state, {}, *files});
     OpenInBrowser(MakeFacebook(settings)->api.LoginURL(state));
 }
 
 void Tfrm_Main::Action_TWExecute()
 {
     const ShareSettings settings = ShareSettings::Read();
-    const auto files =
-        StartSharingWith(QStringLiteral("Twitter"), settings.twitterConsumerKey, settings.twitterConsumerSecret);
+    const auto files = StartSharingWith(QStringLiteral("Twitter"), {"TwitterConsumerKey", settings.twitterConsumerKey},
+                                        {"TwitterConsumerSecret", settings.twitterConsumerSecret});
     if (!files)
         return;
     // The request token comes from the provider: asked for off the GUI thread.
@@ -196,8 +206,8 @@ void Tfrm_Main::Action_TWExecute()
         [this, twitter, outcome, files = *files] {
             if (outcome->failure != UploadOutcome::Failure::None)
                 return ReportUpload(QStringLiteral("Twitter"), *outcome);
-            PendingAuthorisations().Add(
-                {"/twitter_callback", "oauth_token", twitter->OAuthTokenKey, twitter->OAuthTokenSecret, files});
+            AwaitSignIn(QStringLiteral("Twitter"),
+                        {"/twitter_callback", "oauth_token", twitter->OAuthTokenKey, twitter->OAuthTokenSecret, files});
             OpenInBrowser(twitter->AuthorizeURL(twitter->OAuthTokenKey));
         });
 }

@@ -12,6 +12,8 @@
 #include "cloud/OAuthEncoding.h"
 #include "cloud/RedirectEndpoint.h"
 
+#include <registry/Store.h>
+
 #include "FakeFacebook.h"
 #include "FakeGoogle.h"
 #include "FakeTwitter.h"
@@ -163,77 +165,88 @@ TEST_F(ShareOAuthWindowTest, EachProviderReceivesExactlyTheSelectedPagesInListOr
 TEST_F(ShareOAuthWindowTest, ForgedAndReplayedRedirectsUploadNothing)
 {
     followInBrowser_ = false;
-    Select({1});
-    for (QAction* Tfrm_Main::*command : {&Tfrm_Main::Action_GD, &Tfrm_Main::Action_TW, &Tfrm_Main::Action_FB})
-        TriggerUntilBrowserOpens(window->*command);
-    ASSERT_EQ(opened_.size(), 3u);
-    const auto field = [this](int page, const char* name) {
-        const std::string& address = opened_[page];
-        return cloud::FieldValue(cloud::ParseFormEncoded(address.substr(address.find('?') + 1)), name).value_or("");
+    const struct {
+        QAction* Tfrm_Main::*command;
+        std::string path, keyName, answer, otherPath;
+        std::function<Received()> received;
+    } providers[] = {
+        {&Tfrm_Main::Action_GD, "/drive", "state", "code=attacker", "/fb", [this] { return GoogleReceived(); }},
+        {&Tfrm_Main::Action_TW, "/twitter_callback", "oauth_token", "oauth_verifier=v-1", "/dropbox",
+         [this] { return TwitterReceived(); }},
+        {&Tfrm_Main::Action_FB, "/fb", "state", "code=attacker", "/drive", [this] { return FacebookReceived(); }},
     };
-    const std::string googleState = field(0, "state");
-    const std::string requestToken = field(1, "oauth_token");
-    const std::string facebookState = field(2, "state");
-    ASSERT_FALSE(googleState.empty());
-    ASSERT_FALSE(requestToken.empty());
-    ASSERT_FALSE(facebookState.empty());
+    for (const auto& provider : providers) {
+        SCOPED_TRACE(provider.path);
+        Select({1});
+        TriggerUntilBrowserOpens(window->*provider.command);
+        const std::string page = opened_.back();
+        const std::string key =
+            cloud::FieldValue(cloud::ParseFormEncoded(page.substr(page.find('?') + 1)), provider.keyName).value_or("");
+        ASSERT_FALSE(key.empty());
+        const int requests = google_.RequestCount() + twitter_.RequestCount() + facebook_.RequestCount();
+        std::string upperCase = provider.path;
+        upperCase[1] = char(std::toupper(upperCase[1]));
+        char escaped[4];
+        std::snprintf(escaped, sizeof escaped, "%%%02x", provider.path[1]);
+        const std::string keyed = "?" + provider.answer + "&" + provider.keyName + "=";
+        for (const std::string& forged : {
+                 Endpoint("localhost", provider.path + keyed + "0123456789abcdef0123456789abcdef"),
+                 Endpoint("localhost", provider.path + "?" + provider.answer),
+                 Endpoint("localhost", provider.otherPath + keyed + key),
+                 Endpoint("localhost", upperCase + keyed + key),
+                 Endpoint("localhost", "/" + std::string(escaped) + provider.path.substr(2) + keyed + key),
+             }) {
+            SCOPED_TRACE(forged);
+            const cloud::HttpResponse answer = Visit(forged);
+            EXPECT_EQ(answer.body, cloud::ClosingPage);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(window->shareRunner->Busy());
+        }
+        EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'|').toStdString();
+        EXPECT_EQ(google_.RequestCount() + twitter_.RequestCount() + facebook_.RequestCount(), requests);
 
-    const int twitterRequests = twitter_.RequestCount();  // the request token
-    for (const std::string& forged : {
-             Endpoint("localhost", "/drive?code=attacker&state=0123456789abcdef0123456789abcdef"),
-             Endpoint("localhost", "/drive?code=attacker"),
-             Endpoint("localhost", "/drive?code=attacker&state=" + facebookState),
-             Endpoint("localhost", "/Drive?code=attacker&state=" + googleState),
-             Endpoint("localhost", "/dr%69ve?code=attacker&state=" + googleState),
-             Endpoint("127.0.0.1", "/twitter_callback?oauth_token=rt-999&oauth_verifier=v-1"),
-             Endpoint("localhost", "/fb?code=attacker&state=" + googleState),
-             Endpoint("localhost", "/fb?code=attacker&state=0123456789abcdef0123456789abcdef"),
-             Endpoint("localhost", "/dropbox?oauth_token=" + requestToken),
-         }) {
-        SCOPED_TRACE(forged);
-        const cloud::HttpResponse answer = Visit(forged);
-        EXPECT_EQ(answer.body, cloud::ClosingPage);
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(window->shareRunner->Busy());
-    }
-    EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'|').toStdString();
-    EXPECT_EQ(google_.RequestCount(), 0);
-    EXPECT_EQ(twitter_.RequestCount(), twitterRequests);
-    EXPECT_EQ(facebook_.RequestCount(), 0);
-
-    // The genuine authorisations, then each of their redirects once more.
-    for (const std::string& page : opened_) {
+        // The genuine authorisation, then its redirect once more.
+        const std::size_t visited = browser_.Visits().size();
         browser_.Open(page);
         EXPECT_EQ(NextMessage(), "Upload complete\nPages uploaded: 1");
         browser_.Wait();
-    }
-    for (const auto& visit : browser_.Visits()) {
-        if (visit.url.rfind("http://", 0) != 0)
-            continue;
-        SCOPED_TRACE(visit.url);
-        EXPECT_EQ(Visit(visit.url).body, cloud::ClosingPage);
+        const auto visits = browser_.Visits();
+        ASSERT_GT(visits.size(), visited);
+        EXPECT_EQ(Visit(visits.back().url).body, cloud::ClosingPage);
         QCoreApplication::processEvents();
         EXPECT_FALSE(window->shareRunner->Busy());
+        EXPECT_EQ(provider.received(), Pages({1}));
     }
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'|').toStdString();
-    EXPECT_EQ(GoogleReceived(), Pages({1}));
-    EXPECT_EQ(TwitterReceived(), Pages({1}));
-    EXPECT_EQ(FacebookReceived(), Pages({1}));
 }
 
+// Each provider says in the same words which settings values are missing and
+// in which file they go.
 TEST_F(ShareOAuthWindowTest, MissingApplicationKeysAreNamedAndNothingStarts)
 {
-    for (const char* name : {"GoogleClientSecret", "TwitterConsumerKey", "FacebookAppID"})
+    for (const char* name : {"GoogleClientSecret", "TwitterConsumerKey", "FacebookAppID", "DropboxAppSecret"})
         SettingsKey().SetString(QString::fromLatin1(name), QString());
     Select({0});
-    const std::pair<QAction* Tfrm_Main::*, const char*> cases[] = {
-        {&Tfrm_Main::Action_GD, "Google Drive"}, {&Tfrm_Main::Action_TW, "Twitter"}, {&Tfrm_Main::Action_FB, "Facebook"}};
-    for (const auto& [command, provider] : cases)
-        EXPECT_EQ(MessageAfter(window->*command),
-                  QStringLiteral("Sharing with %1 needs the application's key and secret in the settings.")
-                      .arg(QString::fromLatin1(provider)));
+    const struct {
+        QAction* Tfrm_Main::*command;
+        const char *provider, *key, *secret;
+    } cases[] = {
+        {&Tfrm_Main::Action_GD, "Google Drive", "GoogleClientID", "GoogleClientSecret"},
+        {&Tfrm_Main::Action_TW, "Twitter", "TwitterConsumerKey", "TwitterConsumerSecret"},
+        {&Tfrm_Main::Action_FB, "Facebook", "FacebookAppID", "FacebookAppSecret"},
+        {&Tfrm_Main::Action_DB, "Dropbox", "DropboxAppKey", "DropboxAppSecret"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MessageAfter(window->*c.command).toStdString(),
+                  std::string("Sharing with ") + c.provider +
+                      " needs the application's key and secret, which are not part of the program. Write them as "
+                      "the string values " + c.key + " and " + c.secret + " into the settings file " +
+                      registry::Store::defaultFilePath().toStdString() +
+                      ", as the \"Sharing\" section of the README explains.");
     EXPECT_TRUE(opened_.empty());
     EXPECT_EQ(twitter_.RequestCount(), 0);
+    EXPECT_EQ(dropbox_.RequestTokensIssued(), 0);
+    EXPECT_FALSE(window->ShareRunning());
 }
 
 TEST_F(ShareOAuthWindowTest, NothingSelectedStartsNoSignIn)
@@ -247,23 +260,27 @@ TEST_F(ShareOAuthWindowTest, NothingSelectedStartsNoSignIn)
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'|').toStdString();
 }
 
-// A refused sign-in and a page refused half-way: the user and the browser are
-// told which provider said what, and nothing after the failure is sent.
+// A refused sign-in is told to the browser, while the program still waits for
+// the sign-in (the refused redirect may have been forged); a page refused
+// half-way is told to the user and the browser, and nothing after it is sent.
 TEST_F(ShareOAuthWindowTest, FailuresAreReportedToUserAndBrowserAndStopTheUpload)
 {
     SettingsKey().SetString(QStringLiteral("GoogleClientSecret"), QStringLiteral("not-the-secret"));
     Select({0, 1});
     window->Action_GD->trigger();
-    const QString signIn = NextMessage();
-    EXPECT_TRUE(signIn.startsWith(QStringLiteral("Google Drive refused the sign-in: Request execution error: 400 - ")))
-        << signIn.toStdString();
-    EXPECT_TRUE(signIn.endsWith(QStringLiteral("\nPages uploaded: 0"))) << signIn.toStdString();
+    const BrowserStandIn::Visit signIn = EndpointAnswer(0);
+    EXPECT_EQ(signIn.status, 500);
+    EXPECT_EQ(signIn.body.rfind("Google Drive refused the sign-in: Request execution error: 400 - ", 0), 0u)
+        << signIn.body;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'|').toStdString();
+    EXPECT_EQ(window->lb_ShareState->text(), "Waiting for the sign-in at Google Drive in the browser…");
+    EXPECT_FALSE(window->btn_ShareCancel->isHidden());
+    EXPECT_TRUE(google_.Uploads().empty());
+    window->btn_ShareCancel->click();
+    EXPECT_FALSE(window->ShareRunning());
     browser_.Wait();
     auto visits = browser_.Visits();
-    ASSERT_FALSE(visits.empty());
-    EXPECT_EQ(visits.back().status, 500);
-    EXPECT_EQ(visits.back().body, signIn.toStdString());
-    EXPECT_TRUE(google_.Uploads().empty());
 
     facebook_.FailUpload(2, 403);
     Select({0, 1, 2});
@@ -281,22 +298,31 @@ TEST_F(ShareOAuthWindowTest, FailuresAreReportedToUserAndBrowserAndStopTheUpload
     EXPECT_EQ(FacebookReceived(), Pages({0}));
 }
 
-// While a page is on its way the window keeps working, shows the progress and
-// offers Cancel; Cancel ends the upload there, tells the user and the browser,
-// and no later page is sent.
+// While a page is on its way the window keeps working, shows that its answer
+// is awaited and offers Cancel; Cancel ends the upload there, tells the user
+// and the browser that the page may or may not have arrived, and no later page
+// is sent.
 TEST_F(ShareOAuthWindowTest, CancelStopsTheUploadAndNoLaterPageIsSent)
 {
     google_.HoldUpload(1);
     Select({0, 1, 2});
     window->Action_GD->trigger();
-    PumpUntil([this] { return google_.UploadIsHeld() && window->pb_ScanProgress->value() == 1000; });
+    const QString awaited = QStringLiteral("Sent to Google Drive, waiting for its answer…");
+    PumpUntil([&] { return google_.UploadIsHeld() && window->lb_ShareState->text() == awaited; });
     ASSERT_TRUE(google_.UploadIsHeld());
-    EXPECT_EQ(window->pb_ScanProgress->value(), 1000);  // the first page's bytes are all sent
+    // The first page's bytes are all sent: no bar at 100 %, but a busy indicator and the words.
+    EXPECT_EQ(window->lb_ShareState->text(), awaited);
+    EXPECT_FALSE(window->lb_ShareState->isHidden());
+    EXPECT_EQ(window->pb_ScanProgress->maximum(), 0);
     EXPECT_FALSE(window->btn_ShareCancel->isHidden());
 
     window->btn_ShareCancel->click();
     const QString message = NextMessage();
-    EXPECT_EQ(message, "The upload was cancelled.\nPages uploaded: 0");
+    EXPECT_EQ(message.toStdString(),
+              "The upload was cancelled.\n" + PageFileName(0) +
+                  " was sent to Google Drive, but no answer came back. The upload is not confirmed: the page may or "
+                  "may not have arrived.\nThe pages after it were not sent.\nPages uploaded: 0, sent but not "
+                  "confirmed: 1");
     google_.ReleaseHeldUpload();
     browser_.Wait();
     const auto visits = browser_.Visits();
@@ -304,8 +330,10 @@ TEST_F(ShareOAuthWindowTest, CancelStopsTheUploadAndNoLaterPageIsSent)
     EXPECT_EQ(visits.back().status, 500);
     EXPECT_EQ(visits.back().body, message.toStdString());
     EXPECT_TRUE(window->btn_ShareCancel->isHidden());
+    EXPECT_TRUE(window->lb_ShareState->isHidden());
     EXPECT_EQ(window->pb_ScanProgress->value(), 0);
-    // The held page reached the fake before the cancel; the two after it never left.
+    // The held page reached the fake before the cancel and was stored; the two after it never left.
+    PumpUntil([this] { return !GoogleReceived().empty(); });
     EXPECT_EQ(GoogleReceived(), Pages({0}));
 }
 
@@ -344,20 +372,30 @@ protected:
              {"/1/oauth/request_token", "/1/oauth/access_token"}, "/1/oauth/authorize", "/1/files_put", statusLine},
         };
     }
+    // The box's words for the first selected page, sent whole to `provider` but not confirmed.
+    QString Unconfirmed(const QString& provider) const
+    {
+        return QString::fromStdString(PageFileName(0)) + " was sent to " + provider +
+               ", but no answer came back. The upload is not confirmed: the page may or may not have arrived.\n"
+               "The pages after it were not sent.\nPages uploaded: 0, sent but not confirmed: 1";
+    }
     // The pages a provider stored since `before` of them were there.
     static Received Since(const Received& all, std::size_t before) { return {all.begin() + long(before), all.end()}; }
 };
 
 // Replies that are not what they claim, and answers that never come: the box
 // says what really happened, in plain text, the browser's page says the same,
-// and no page is sent twice.
+// the pages the provider holds are those the box counts as uploaded or sent
+// but not confirmed, and no page is sent twice.
 TEST_F(ShareFaultsWindowTest, EachProviderFaultIsToldTruthfullyAndNothingIsSentTwice)
 {
     const QString sent = QString::fromStdString(PageFileName(0));
+    const auto unconfirmed = [&](const ProviderSteps& provider) { return Unconfirmed(provider.name); };
     const struct {
         FakeFault fault;
         std::function<QString(const ProviderSteps& provider)> box;
         int stored;  // how many pages the provider holds afterwards
+        bool cancelWhileHeld = false;  // the user gives up waiting for the answer
     } faults[] = {
         {FakeFault::RefuseWithMarkup,
          [&](const ProviderSteps& provider) {
@@ -378,13 +416,10 @@ TEST_F(ShareFaultsWindowTest, EachProviderFaultIsToldTruthfullyAndNothingIsSentT
                     " was stored.\n<html>Service Unavailable</html>\nThe pages after it were not sent.\nPages uploaded: 0";
          },
          0},
-        {FakeFault::DropAfterStoring,
-         [&](const ProviderSteps& provider) {
-             return sent + " was sent to " + provider.name +
-                    ", but no answer came back. The upload is not confirmed: the page may or may not have arrived.\n"
-                    "The pages after it were not sent.\nPages uploaded: 0";
-         },
-         1},
+        {FakeFault::DropAfterStoring, unconfirmed, 1},
+        {FakeFault::BreakAfterStatus, unconfirmed, 1},
+        {FakeFault::HoldAfterStoring,
+         [&](const ProviderSteps& provider) { return "The upload was cancelled.\n" + unconfirmed(provider); }, 1, true},
     };
     for (const ProviderSteps& provider : Providers()) {
         for (const auto& fault : faults) {
@@ -395,7 +430,14 @@ TEST_F(ShareFaultsWindowTest, EachProviderFaultIsToldTruthfullyAndNothingIsSentT
             provider.fake->SetFault(provider.upload, fault.fault);
             Select({0, 1});
             (window->*provider.command)->trigger();
+            if (fault.cancelWhileHeld) {
+                const QString awaited = "Sent to " + provider.name + ", waiting for its answer…";
+                PumpUntil([&] { return provider.fake->Stalled() && window->lb_ShareState->text() == awaited; });
+                EXPECT_EQ(window->lb_ShareState->text(), awaited);
+                window->btn_ShareCancel->click();
+            }
             const QString message = NextMessage();
+            provider.fake->ReleaseStalls();
             EXPECT_EQ(message.toStdString(), fault.box(provider).toStdString());
             browser_.Wait();
             const auto visits = browser_.Visits();
@@ -426,6 +468,11 @@ TEST_F(ShareFaultsWindowTest, DeclinedAndExpiredSignInsAreSaid)
         provider.fake->SetFault(provider.authorise, FakeFault::None);
         // Only the authorisation page (and an OAuth 1.0 provider's request token) was asked for.
         EXPECT_EQ(provider.fake->RequestCount(), requests + int(provider.signIn.size() > 1 ? 2 : 1));
+        // A decline may be forged: the sign-in is awaited until the user gives it up.
+        EXPECT_EQ(window->lb_ShareState->text(), "Waiting for the sign-in at " + provider.name + " in the browser…");
+        EXPECT_FALSE((window->*provider.command)->isEnabled());
+        window->btn_ShareCancel->click();
+        EXPECT_TRUE((window->*provider.command)->isEnabled());
 
         followInBrowser_ = false;
         TriggerUntilBrowserOpens(window->*provider.command);
@@ -459,15 +506,20 @@ TEST_F(ShareFaultsWindowTest, CancelEndsEveryNetworkStep)
             PumpUntil([&] { return provider.fake->Stalled(); });
             ASSERT_TRUE(provider.fake->Stalled());
             EXPECT_FALSE(window->btn_ShareCancel->isHidden());
+            // Once the page is all sent only the answer is awaited, and the
+            // provider may store it: the page is then sent but not confirmed.
+            QString cancelled = QStringLiteral("The upload was cancelled.\nPages uploaded: 0");
             if (step == provider.upload) {
-                // The page is all sent; only the answer is awaited.
-                PumpUntil([this] { return window->pb_ScanProgress->value() == 1000; });
-                EXPECT_EQ(window->pb_ScanProgress->value(), 1000);
+                const QString awaited = "Sent to " + provider.name + ", waiting for its answer…";
+                PumpUntil([&] { return window->lb_ShareState->text() == awaited; });
+                EXPECT_EQ(window->lb_ShareState->text(), awaited);
+                EXPECT_EQ(window->pb_ScanProgress->maximum(), 0);
+                cancelled = "The upload was cancelled.\n" + Unconfirmed(provider.name);
             }
             QElapsedTimer clock;
             clock.start();
             window->btn_ShareCancel->click();
-            EXPECT_EQ(NextMessage(), "The upload was cancelled.\nPages uploaded: 0");
+            EXPECT_EQ(NextMessage(), cancelled);
             slowest = std::max(slowest, clock.elapsed());
             EXPECT_TRUE(provider.fake->Stalled());
             EXPECT_TRUE(window->btn_ShareCancel->isHidden());
@@ -498,40 +550,103 @@ TEST_F(ShareFaultsWindowTest, MessageBoxesShowOutsideTextAsPlainText)
 }
 
 // A local program that learns the pending state or request token and sends a
-// forged code or verifier first: the exchange is refused, and the genuine
-// redirect that follows still signs in and uploads.
-TEST_F(ShareFaultsWindowTest, AForgedExchangeDoesNotSpoilTheGenuineRedirect)
+// forged code, verifier or decline first: a refused exchange is told to the
+// browser only, a decline to the user, and the genuine redirect that follows
+// still signs in and uploads.
+TEST_F(ShareFaultsWindowTest, AForgedRedirectDoesNotSpoilTheGenuineOne)
 {
     followInBrowser_ = false;
     const struct {
         QAction* Tfrm_Main::*command;
         const char* keyName;
         std::function<std::string(const std::string& key)> forged;
+        QString provider;
+        bool declines;
         std::function<Received()> received;
     } cases[] = {
         {&Tfrm_Main::Action_TW, "oauth_token",
          [this](const std::string& key) {
              return Endpoint("127.0.0.1", "/twitter_callback?oauth_token=" + key + "&oauth_verifier=forged");
          },
-         [this] { return TwitterReceived(); }},
+         QStringLiteral("Twitter"), false, [this] { return TwitterReceived(); }},
         {&Tfrm_Main::Action_GD, "state",
          [this](const std::string& key) { return Endpoint("localhost", "/drive?code=forged&state=" + key); },
-         [this] { return GoogleReceived(); }},
+         QStringLiteral("Google Drive"), false, [this] { return GoogleReceived(); }},
+        {&Tfrm_Main::Action_FB, "state",
+         [this](const std::string& key) { return Endpoint("localhost", "/fb?code=forged&state=" + key); },
+         QStringLiteral("Facebook"), false, [this] { return FacebookReceived(); }},
+        {&Tfrm_Main::Action_DB, "oauth_token",
+         [this](const std::string& key) { return Endpoint("localhost", "/dropbox?uid=1&oauth_token=" + key); },
+         QStringLiteral("Dropbox"), false, [this] { return DropboxReceived(); }},
+        {&Tfrm_Main::Action_GD, "state",
+         [this](const std::string& key) {
+             return Endpoint("localhost", "/drive?error=access_denied&state=" + key);
+         },
+         QStringLiteral("Google Drive"), true, [this] { return GoogleReceived(); }},
+        {&Tfrm_Main::Action_DB, "oauth_token",
+         [this](const std::string& key) {
+             return Endpoint("localhost", "/dropbox?not_approved=true&oauth_token=" + key);
+         },
+         QStringLiteral("Dropbox"), true, [this] { return DropboxReceived(); }},
     };
     for (const auto& c : cases) {
+        QFile::remove(SharingIniPath());
+        const Received before = c.received();
         Select({1});
         TriggerUntilBrowserOpens(window->*c.command);
         const std::string page = opened_.back();
         const std::string key =
             cloud::FieldValue(cloud::ParseFormEncoded(page.substr(page.find('?') + 1)), c.keyName).value_or("");
         SCOPED_TRACE(c.forged(key));
+        const std::size_t visited = browser_.Visits().size();
         browser_.Open(c.forged(key));
-        EXPECT_TRUE(NextMessage().contains(QStringLiteral("refused the sign-in")));
+        if (c.declines) {
+            EXPECT_EQ(NextMessage(), "You declined the sign-in at " + c.provider + ", so nothing was uploaded.");
+        } else {
+            const BrowserStandIn::Visit refused = EndpointAnswer(visited);
+            EXPECT_EQ(refused.status, 500);
+            EXPECT_EQ(refused.body.rfind((c.provider + " refused the sign-in: ").toStdString(), 0), 0u) << refused.body;
+        }
         browser_.Wait();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'|').toStdString();
+        EXPECT_EQ(window->lb_ShareState->text(), "Waiting for the sign-in at " + c.provider + " in the browser…");
         browser_.Open(page);
         EXPECT_EQ(NextMessage(), "Upload complete\nPages uploaded: 1");
         browser_.Wait();
-        EXPECT_EQ(c.received(), Pages({1}));
+        EXPECT_EQ(Since(c.received(), before.size()), Pages({1}));
+    }
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'|').toStdString();
+}
+
+// While the provider's page is open in the browser the window says it waits
+// for the sign-in and offers Cancel; no second share can start meanwhile.
+// Cancel gives the sign-in up: the approval that comes later does nothing.
+TEST_F(ShareFaultsWindowTest, TheSignInIsAwaitedVisiblyAndCanBeGivenUp)
+{
+    followInBrowser_ = false;
+    for (const ProviderSteps& provider : Providers()) {
+        SCOPED_TRACE(provider.name.toStdString());
+        QFile::remove(SharingIniPath());
+        Select({0});
+        TriggerUntilBrowserOpens(window->*provider.command);
+        EXPECT_EQ(window->lb_ShareState->text(), "Waiting for the sign-in at " + provider.name + " in the browser…");
+        EXPECT_FALSE(window->lb_ShareState->isHidden());
+        EXPECT_FALSE(window->btn_ShareCancel->isHidden());
+        for (QAction* command : {window->Action_GD, window->Action_TW, window->Action_FB, window->Action_DB})
+            EXPECT_FALSE(command->isEnabled());
+
+        window->btn_ShareCancel->click();
+        EXPECT_TRUE(window->lb_ShareState->isHidden());
+        EXPECT_TRUE(window->btn_ShareCancel->isHidden());
+        for (QAction* command : {window->Action_GD, window->Action_TW, window->Action_FB, window->Action_DB})
+            EXPECT_TRUE(command->isEnabled());
+        const std::size_t visited = browser_.Visits().size();
+        browser_.Open(opened_.back());
+        EXPECT_EQ(EndpointAnswer(visited).body, cloud::ClosingPage);
+        browser_.Wait();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(provider.received().empty());
     }
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'|').toStdString();
 }

@@ -1,5 +1,7 @@
 #include "ShareWindowFixture.h"
 
+#include <optional>
+
 #include "AppTestSupport.h"
 #include "application/Forms.h"
 #include "main/ImageItem.h"
@@ -67,7 +69,9 @@ void ShareWindowFixture::SetUp()
             messages_.push_back(box->text());
             if (ShowsGreenMarkup(*box))
                 markupShown_.push_back(box->text());
-            if (window && !window->btn_ShareCancel->isHidden())
+            // Cancel may stay beside a box only for a sign-in still awaited in the browser.
+            if (window && !window->btn_ShareCancel->isHidden() &&
+                !window->lb_ShareState->text().startsWith(QStringLiteral("Waiting for the sign-in")))
                 cancelWithBox_.push_back(box->text());
             box->button(QMessageBox::Ok)->click();
         }
@@ -168,6 +172,19 @@ void ShareWindowFixture::TriggerUntilBrowserOpens(QAction* command)
     command->trigger();
     PumpUntil([&] { return opened_.size() > before || !messages_.empty(); });
     ASSERT_EQ(opened_.size(), before + 1) << messages_.join(u'|').toStdString();
+}
+
+cloudtest::BrowserStandIn::Visit ShareWindowFixture::EndpointAnswer(std::size_t before)
+{
+    const auto fromEndpoint = [this, before]() -> std::optional<cloudtest::BrowserStandIn::Visit> {
+        const auto visits = browser_.Visits();
+        for (std::size_t i = before; i < visits.size(); ++i)
+            if (visits[i].url.rfind("http://", 0) == 0)
+                return visits[i];
+        return std::nullopt;
+    };
+    PumpUntil([&] { return fromEndpoint().has_value(); });
+    return fromEndpoint().value_or(cloudtest::BrowserStandIn::Visit{});
 }
 
 std::string ShareWindowFixture::Endpoint(const char* host, const std::string& pathAndQuery) const

@@ -53,6 +53,10 @@ protected:
     // the browser once more; fails when a message came instead.
     void TriggerUntilBrowserOpens(QAction* command);
 
+    // Runs the event loop until the browser, after its first `before` visits,
+    // was answered by the program's endpoint; that answer.
+    cloudtest::BrowserStandIn::Visit EndpointAnswer(std::size_t before);
+
     // The program's endpoint as another page or program on this computer reaches it.
     std::string Endpoint(const char* host, const std::string& pathAndQuery) const;
 

@@ -136,6 +136,8 @@ TEST_F(ShareWindowTest, DecliningAtDropboxIsSaidAndNothingIsUploaded)
     EXPECT_TRUE(dropbox_.Uploads().empty());
     EXPECT_TRUE(dropbox_.AccessTokensIssued().empty());
 
+    // The user gives up the sign-in, which a forged decline could not end.
+    window->btn_ShareCancel->click();
     dropbox_.SetFault("/1/oauth/authorize", FakeFault::None);
     EXPECT_EQ(MessageAfter(window->Action_DB), "Upload complete\nPages uploaded: 1");
     ASSERT_EQ(dropbox_.Uploads().size(), 1u);
@@ -208,4 +210,25 @@ TEST_F(ShareWindowTest, CancelWhileTheAuthorisationWaitsEndsTheUpload)
         EXPECT_TRUE(dropbox_.Uploads().empty());
         PumpUntil([this] { return !window->shareRunner->Busy(); });
     }
+}
+
+// One share at a time: the second click of a double click starts nothing, so
+// each page is stored once and one box tells of it.
+TEST_F(ShareWindowTest, ADoubleClickStoresEachPageOnce)
+{
+    dropbox_.AcceptAccessToken("at", "ats");
+    StoreTokens("at", "ats");
+    Select({0, 1});
+    window->Action_DB->trigger();
+    EXPECT_FALSE(window->Action_DB->isEnabled());
+    window->Action_DB->trigger();
+    EXPECT_EQ(NextMessage(), "Upload complete\nPages uploaded: 2");
+    PumpUntil([this] { return !window->shareRunner->Busy(); });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'|').toStdString();
+    const auto uploads = dropbox_.Uploads();
+    ASSERT_EQ(uploads.size(), 2u);
+    EXPECT_EQ(uploads[0].bytes, Page(1));
+    EXPECT_EQ(uploads[1].bytes, Page(2));
+    EXPECT_TRUE(window->Action_DB->isEnabled());
 }

@@ -59,12 +59,14 @@ FakeFacebook::FakeFacebook(const TestCertificateAuthority& ca, std::string appId
             throw std::runtime_error("photo wants access_token, source and message");
         if (!accessTokens_.contains(parts[0].content))
             throw std::runtime_error("unknown access token");
-        const bool first = photos_.empty() && attempts_ == 0;
-        if (!first && request.get_header_value("Cookie").find("fbsession=kept") == std::string::npos)
+        if (cookieGiven_ && request.get_header_value("Cookie").find("fbsession=kept") == std::string::npos)
             throw std::runtime_error("the cookie of the first photo did not come back");
         const int number = ++attempts_;
-        if (first)
+        if (!cookieGiven_) {
             response.set_header("Set-Cookie", "fbsession=kept; Path=/; Secure");
+            // An answer a fault keeps from the client gives it no cookie.
+            cookieGiven_ = Fault(request.path) == FakeFault::None;
+        }
         if (failures_.contains(number)) {
             response.status = failures_[number];
             response.set_content(R"({"error":{"message":"(#200) Permissions error","code":200}})", "application/json");

@@ -48,6 +48,7 @@ private:
     std::map<int, int> failures_;
     bool tokenAsForm_ = false;
     int attempts_ = 0;
+    bool cookieGiven_ = false;  // an answer with the session cookie reached the client
 };
 
 }  // namespace cloudtest

@@ -73,6 +73,26 @@ bool StrictFake::AnswerInstead(FakeFault fault, httplib::Response& response)
     }
 }
 
+void StrictFake::AfterCarryingOut(FakeFault fault, const httplib::Request& request, httplib::Response& response)
+{
+    switch (fault) {
+    case FakeFault::DropAfterStoring:
+        DropConnection(request);
+        break;
+    case FakeFault::BreakAfterStatus:
+        // The status line and headers go out; the promised body never does.
+        response.body.clear();
+        response.set_content_provider(64, "application/json",
+                                      [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+        break;
+    case FakeFault::HoldAfterStoring:
+        WaitWhileStalled();
+        break;
+    default:
+        break;
+    }
+}
+
 namespace {
 
 int PortOf(const sockaddr_storage& address)

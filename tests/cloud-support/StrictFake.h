@@ -20,6 +20,8 @@ enum class FakeFault {
     None,
     Stall,              // the request is held unanswered until ReleaseStalls
     DropAfterStoring,   // the request is carried out, then the connection closes without an answer
+    BreakAfterStatus,   // the request is carried out, "200 OK" is sent, then the connection closes mid-answer
+    HoldAfterStoring,   // the request is carried out, its answer held until ReleaseStalls
     SuccessErrorBody,   // 200 with {"error":...}; nothing is done
     SuccessHtmlBody,    // 200 with an HTML error page; nothing is done
     RefuseWithMarkup,   // 400 with a body of HTML that looks like success (MarkupBody)
@@ -43,7 +45,7 @@ extern const char* const MarkupBody;
 class StrictFake {
 public:
     void SetFault(const std::string& path, FakeFault fault);
-    // A request waits in a Stall fault.
+    // A request waits in a Stall or HoldAfterStoring fault.
     bool Stalled() const;
     // Lets stalled requests go on; every fake calls it before its server stops.
     void ReleaseStalls();
@@ -73,21 +75,22 @@ protected:
             const FakeFault fault = Fault(request.path);
             if (fault == FakeFault::Stall)
                 WaitWhileStalled();
-            std::lock_guard lock(mutex_);
-            ++requests_;
-            if (AnswerInstead(fault, response))
-                return;
-            try {
-                check(request, response);
-            } catch (const std::exception& error) {
-                refusals_.push_back(request.path + ": " + error.what());
-                const auto* refused = dynamic_cast<const RefusedWith*>(&error);
-                response.status = refused ? refused->Status() : status;
-                response.set_content(error.what(), "text/plain");
-                return;
+            {
+                std::lock_guard lock(mutex_);
+                ++requests_;
+                if (AnswerInstead(fault, response))
+                    return;
+                try {
+                    check(request, response);
+                } catch (const std::exception& error) {
+                    refusals_.push_back(request.path + ": " + error.what());
+                    const auto* refused = dynamic_cast<const RefusedWith*>(&error);
+                    response.status = refused ? refused->Status() : status;
+                    response.set_content(error.what(), "text/plain");
+                    return;
+                }
             }
-            if (fault == FakeFault::DropAfterStoring)
-                DropConnection(request);
+            AfterCarryingOut(fault, request, response);
         };
     }
     // The same for a multipart/form-data request, its parts read in order. (The
@@ -132,6 +135,9 @@ private:
     void WaitWhileStalled();
     // Answers for the faults that replace the step; false for the others.
     static bool AnswerInstead(FakeFault fault, httplib::Response& response);
+    // What a fault does once the request was carried out (outside the lock,
+    // so the records can be read while an answer is held).
+    void AfterCarryingOut(FakeFault fault, const httplib::Request& request, httplib::Response& response);
     // Closes the request's connection at once, so no answer reaches the client.
     static void DropConnection(const httplib::Request& request);
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
@@ -241,8 +242,10 @@ TEST(RedactForLog, HidesSecretValuesAndKeepsTheRest)
         EXPECT_EQ(RedactForLog(in), out);
 }
 
-// An answer that does not come: a request without a body timed out; one whose
-// body went out may have been acted on; a cancel ends the wait at once. None is sent twice.
+// An answer that does not come whole: a request without a body timed out or
+// broke; one whose body went out may have been acted on, whether its answer
+// timed out, broke off after "200 OK" or was given up by a cancel, which ends
+// the wait at once. None is sent twice.
 TEST_F(HttpClientTest, AnAnswerThatDoesNotComeIsToldApartAndNothingIsSentTwice)
 {
     std::mutex mutex;
@@ -259,6 +262,13 @@ TEST_F(HttpClientTest, AnAnswerThatDoesNotComeIsToldApartAndNothingIsSentTwice)
     };
     server_.Routes().Get("/stall", stall);
     server_.Routes().Post("/stall", stall);
+    std::atomic<int> broken = 0;
+    const auto breakAfterStatus = [&](const httplib::Request&, httplib::Response& response) {
+        ++broken;
+        response.set_content_provider(64, "text/plain", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+    };
+    server_.Routes().Get("/broken", breakAfterStatus);
+    server_.Routes().Post("/broken", breakAfterStatus);
     HttpClientOptions options = Trusting();
     options.readTimeoutSeconds = 1;
     const auto kindOf = [&](const HttpRequest& request) {
@@ -274,6 +284,11 @@ TEST_F(HttpClientTest, AnAnswerThatDoesNotComeIsToldApartAndNothingIsSentTwice)
     EXPECT_EQ(kindOf({"GET", url, {}, nullptr}), HttpError::Kind::TimedOut);
     EXPECT_EQ(kindOf({"POST", url, {}, std::make_shared<BytesBody>("page", "text/plain")}),
               HttpError::Kind::Unanswered);
+    const std::string brokenUrl = server_.BaseUrl() + "/broken";
+    EXPECT_EQ(kindOf({"GET", brokenUrl, {}, nullptr}), HttpError::Kind::Transport);
+    EXPECT_EQ(kindOf({"POST", brokenUrl, {}, std::make_shared<BytesBody>("page", "text/plain")}),
+              HttpError::Kind::Unanswered);
+    EXPECT_EQ(broken, 2);
     {
         options.readTimeoutSeconds = 30;
         const auto start = std::chrono::steady_clock::now();
@@ -283,7 +298,7 @@ TEST_F(HttpClientTest, AnAnswerThatDoesNotComeIsToldApartAndNothingIsSentTwice)
             return arrived == 3;
         });
         EXPECT_EQ(kindOf({"POST", url, {}, std::make_shared<BytesBody>("page", "text/plain")}),
-                  HttpError::Kind::Cancelled);
+                  HttpError::Kind::Unanswered);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));  // not the 30 s time-out
     }
     {

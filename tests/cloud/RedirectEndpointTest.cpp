@@ -7,11 +7,18 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <future>
+#include <thread>
 
 using namespace cloud;
 using cloudtest::FreeLoopbackPort;
@@ -292,4 +299,99 @@ TEST_F(RedirectEndpointTest, SilentConnectionsDoNotHoldUpARedirect)
     EXPECT_EQ(recv(idle.back(), &byte, 1, 0), 0);
     for (int s : idle)
         close(s);
+}
+
+namespace {
+
+int OpenDescriptors()
+{
+    int count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++count;
+    return count;
+}
+
+}  // namespace
+
+// More slow and idle clients than the endpoint holds (any local process can
+// connect): the genuine redirect is answered while they still trickle, the
+// endpoint holds few descriptors so the program can still create files, and
+// Stop closes every connection while they trickle on.
+TEST(RedirectEndpointLoad, TricklingAndIdleClientsHoldNeitherTheEndpointNorTheProgramsFiles)
+{
+    constexpr int Trickling = 256, Idle = 700;
+    const int baseline = OpenDescriptors();
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit saved = limit;
+    // Room for the clients here, and little beyond what the endpoint may hold.
+    limit.rlim_cur = rlim_t(baseline + Trickling + Idle + int(MaxHeldConnections) + 32);
+    ASSERT_LE(limit.rlim_cur, limit.rlim_max);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+
+    PendingAuthorisations pending;
+    std::atomic<int> worked = 0;
+    RedirectEndpoint endpoint(pending, [&](const Redirect&, std::shared_ptr<RedirectReply> reply) {
+        ++worked;
+        reply->Finish(RedirectOutcome::Ok());
+    });
+    const int port = FreeLoopbackPort();
+    endpoint.Start(port);
+    std::vector<int> trickling, idle;
+    for (int i = 0; i < Trickling; ++i)
+        trickling.push_back(IdleConnection(port));
+    std::atomic<bool> keepTrickling = true, gaveUp = false;
+    std::thread trickle([&] {
+        const std::string request = "GET /drive?code=c&state=S HTTP/1.1\r\nHost: localhost\r\n\r\n";
+        const auto cap = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+        for (std::size_t at = 0; keepTrickling; ++at) {
+            if (std::chrono::steady_clock::now() > cap) {
+                gaveUp = true;
+                return;
+            }
+            for (int s : trickling)
+                send(s, &request[at % request.size()], 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    });
+    for (int i = 0; i < Idle; ++i)
+        idle.push_back(IdleConnection(port));
+
+    pending.Add({"/drive", "state", "S", {}, {}});
+    const auto asked = std::chrono::steady_clock::now();
+    {
+        HttpClient client;
+        const HttpResponse answer = client.Send({"GET", "http://127.0.0.1:" + std::to_string(port) + "/drive?code=c&state=S",
+                                                 {{"Host", "127.0.0.1:" + std::to_string(port)}}, nullptr});
+        EXPECT_EQ(answer.body, ClosingPage);
+    }
+    RecordProperty("redirect_ms", int(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::steady_clock::now() - asked).count()));
+    EXPECT_FALSE(gaveUp);  // answered while the slow clients still trickled
+    EXPECT_EQ(worked, 1);
+
+    EXPECT_LE(OpenDescriptors(), baseline + Trickling + Idle + int(MaxHeldConnections) + 8);
+    const std::string file = testing::TempDir() + "/endpoint-load-" + std::to_string(getpid());
+    std::FILE* written = std::fopen(file.c_str(), "w");
+    EXPECT_NE(written, nullptr) << std::strerror(errno);
+    if (written)
+        std::fclose(written);
+    std::remove(file.c_str());
+
+    const auto stopping = std::chrono::steady_clock::now();
+    endpoint.Stop();
+    RecordProperty("stop_ms", int(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      std::chrono::steady_clock::now() - stopping).count()));
+    EXPECT_FALSE(gaveUp);  // stopped while they still trickled
+    keepTrickling = false;
+    trickle.join();
+    // Every connection was closed by the endpoint: none just waits.
+    char byte = 0;
+    errno = 0;
+    EXPECT_FALSE(recv(idle.back(), &byte, 1, MSG_DONTWAIT) < 0 && errno == EAGAIN);
+    for (int s : trickling)
+        close(s);
+    for (int s : idle)
+        close(s);
+    setrlimit(RLIMIT_NOFILE, &saved);
 }
