@@ -25,7 +25,7 @@ languages, and the packages below:
 usage: realpages.py [--pages] [--jobs N] [--part tune|held] BUILD_DIR [WORK_DIR]"""
 import argparse, concurrent.futures, os, random, re, subprocess, sys, tempfile, time, unicodedata
 
-from run import accuracy, timed
+from run import accuracy, openings_in_order, timed
 
 TEX = '/usr/share/doc/texlive-doc/'
 
@@ -100,16 +100,7 @@ def reading_order(truth, found):
     read = ' '.join(normal_words(found))
     openings = [' '.join(normal_words(line)[:3]) for line in truth.splitlines() if len(normal_words(line)) >= 3]
     counted = [o for o in openings if openings.count(o) == 1]
-    places = []
-    for opening in counted:
-        at = read.find(opening)
-        if at >= 0 and read.find(opening, at + 1) < 0:
-            places.append(at)
-    longest = []
-    for place in places:  # longest increasing run, patience style
-        i = next((k for k, v in enumerate(longest) if v >= place), len(longest))
-        longest[i:i + 1] = [place]
-    return len(longest) / max(1, len(counted))
+    return openings_in_order(counted, read)
 
 
 def call(command):

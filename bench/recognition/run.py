@@ -27,6 +27,20 @@ def accuracy(truth_words, found_words):
     return hits / max(1, len(truth_words))
 
 
+def openings_in_order(openings, read):
+    """Share of the openings found once in `read` that stand in the longest run in their own order."""
+    places = []
+    for opening in openings:
+        at = read.find(opening)
+        if at >= 0 and read.find(opening, at + 1) < 0:
+            places.append(at)
+    longest = []
+    for place in places:  # longest increasing run, patience style
+        i = next((k for k, v in enumerate(longest) if v >= place), len(longest))
+        longest[i:i + 1] = [place]
+    return len(longest) / max(1, len(openings))
+
+
 def timed(command, env):
     """Wall seconds, processor seconds (user and system) and peak resident memory (MB) of a command."""
     start = time.monotonic()

@@ -16,7 +16,7 @@ wall seconds per page.
 usage: typeset.py BUILD_DIR [WORK_DIR]"""
 import base64, math, os, random, subprocess, sys, tempfile, time, zlib, struct
 
-from run import accuracy, words
+from run import accuracy, openings_in_order, words
 from xml.sax.saxutils import escape
 
 TEXTS = {
@@ -145,18 +145,7 @@ def documents(language, t):
 
 def reading_order(paragraphs, text):
     """Share of the paragraphs found once, by their opening words, in the longest run in the document's order."""
-    read = ' '.join(words(text))
-    places = []
-    for paragraph in paragraphs:
-        opening = ' '.join(words(paragraph)[:3])
-        at = read.find(opening)
-        if at >= 0 and read.find(opening, at + 1) < 0:
-            places.append(at)
-    longest = []
-    for place in places:  # longest increasing run, patience style
-        i = next((k for k, v in enumerate(longest) if v >= place), len(longest))
-        longest[i:i + 1] = [place]
-    return len(longest) / len(paragraphs)
+    return openings_in_order([' '.join(words(paragraph)[:3]) for paragraph in paragraphs], ' '.join(words(text)))
 
 
 def call(command, env):
