@@ -2,7 +2,7 @@
 // The Dropbox API client: request token, the user's authorisation in the
 // browser, access token, and uploads of files. Requests are signed with
 // HMAC-SHA1, every OAuth parameter in the query.
-#include "cloud/HttpClient.h"
+#include <http/HttpClient.h>
 
 #include <chrono>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // The Facebook Graph API client: the login dialog's address, the code
 // exchange, and a photo with its message per page.
-#include "cloud/HttpClient.h"
+#include <http/HttpClient.h>
 
 #include <string>
 

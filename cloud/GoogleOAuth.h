@@ -1,7 +1,7 @@
 #pragma once
 // Google's OAuth 2.0 authorisation-code flow for installed programs, with a
 // state value and PKCE (S256), and Bearer-authorised requests to its APIs.
-#include "cloud/HttpClient.h"
+#include <http/HttpClient.h>
 
 #include <string>
 

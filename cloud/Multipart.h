@@ -2,7 +2,7 @@
 // A multipart request body (form-data or related) that streams its files.
 // Field names and file names are escaped as browsers do, so a name cannot
 // break out of its header.
-#include "cloud/HttpClient.h"
+#include <http/HttpClient.h>
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the service clients share: a request whose failure becomes
 // the provider error the user is shown, and replies read by member name.
-#include "cloud/HttpClient.h"
+#include <http/HttpClient.h>
 
 #include <initializer_list>
 #include <optional>

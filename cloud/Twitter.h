@@ -2,7 +2,7 @@
 // The Twitter API client over OAuth 1.0a: request token, the authorisation
 // page, access token (signed with the request-token secret, the verifier among
 // the signed fields), and a status with one picture per page.
-#include "cloud/HttpClient.h"
+#include <http/HttpClient.h>
 #include "cloud/OAuth.h"
 
 #include <string>

@@ -8,7 +8,7 @@
 #include "UnitProgress.h"
 #include "core/pages/MultipageMerge.h"
 #include "core/pages/PdfOutputPath.h"
-#include "core/pages/SearchablePdf.h"
+#include <recognition/SearchablePdf.h>
 #include "application/DesktopOpen.h"
 #include "core/pages/TemplateBalloon.h"
 

@@ -6,7 +6,7 @@
 #include "cloud/Dropbox.h"
 #include "cloud/Facebook.h"
 #include "cloud/GoogleOAuth.h"
-#include "cloud/HttpClient.h"
+#include <http/HttpClient.h>
 #include "cloud/Twitter.h"
 
 #include <QString>

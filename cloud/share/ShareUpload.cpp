@@ -1,7 +1,7 @@
 #include "ShareUpload.h"
 
 #include "cloud/Dropbox.h"
-#include "cloud/HttpClient.h"
+#include <http/HttpClient.h>
 #include "cloud/OAuthService.h"
 
 #include <filesystem>

@@ -2,7 +2,7 @@
 
 #include "core/settings/SettingsKey.h"
 #include "core/desktop/WebAddresses.h"
-#include "cloud/HttpClient.h"
+#include <http/HttpClient.h>
 
 #include <QDomDocument>
 

@@ -1,6 +1,6 @@
 #include "Updater.h"
 
-#include "cloud/HttpClient.h"
+#include <http/HttpClient.h>
 
 Updater::Updater(UpdateFeedSource source, QObject* parent) : QThread(parent), source_(std::move(source))
 {

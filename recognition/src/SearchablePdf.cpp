@@ -1,4 +1,4 @@
-#include "core/pages/SearchablePdf.h"
+#include <recognition/SearchablePdf.h>
 
 #include <QCoreApplication>
 #include <QFile>

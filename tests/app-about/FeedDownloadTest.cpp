@@ -1,6 +1,6 @@
 // The update feed's download against servers on the loopback address.
 #include "LocalHttpServer.h"
-#include "cloud/HttpClient.h"
+#include <http/HttpClient.h>
 #include "core/update/Updater.h"
 
 #include <QUrl>

@@ -6,7 +6,7 @@
 #include "main/UnitMain.h"
 #include "pdf/UnitPDFDialog.h"
 #include "core/pages/PageSaving.h"
-#include "core/pages/SearchablePdf.h"
+#include <recognition/SearchablePdf.h>
 #include "core/pages/Thumbnail.h"
 #include "UnitProgress.h"
 

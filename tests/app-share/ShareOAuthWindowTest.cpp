@@ -8,7 +8,7 @@
 #include "cloud/share/ShareRunner.h"
 #include "cloud/share/ShareSettings.h"
 
-#include "cloud/HttpClient.h"
+#include <http/HttpClient.h>
 #include "cloud/OAuthEncoding.h"
 #include "cloud/RedirectEndpoint.h"
 

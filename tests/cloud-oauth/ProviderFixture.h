@@ -1,7 +1,7 @@
 #pragma once
 // What the provider client tests share: one test CA per suite, a private
 // folder for page files, and the user's browser at an authorisation page.
-#include "cloud/HttpClient.h"
+#include <http/HttpClient.h>
 #include "cloud/OAuthEncoding.h"
 
 #include "TestCertificateAuthority.h"

@@ -2,7 +2,7 @@
 // Stands in for the user's web browser: opens an address and follows the
 // redirects it gets, trusting the test CA, as far as the program's own
 // loopback endpoint. Runs on its own thread so the program can answer.
-#include "cloud/HttpClient.h"
+#include <http/HttpClient.h>
 
 #include <mutex>
 #include <string>

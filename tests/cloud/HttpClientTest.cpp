@@ -1,4 +1,4 @@
-#include "cloud/HttpClient.h"
+#include <http/HttpClient.h>
 #include "cloud/Multipart.h"
 
 #include "FakeHttpsServer.h"

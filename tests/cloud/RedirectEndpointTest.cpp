@@ -1,4 +1,4 @@
-#include "cloud/HttpClient.h"
+#include <http/HttpClient.h>
 #include "cloud/RedirectEndpoint.h"
 
 #include "LoopbackPort.h"
