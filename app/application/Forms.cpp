@@ -27,7 +27,7 @@ void CreateForms(const QStringList& arguments)
     frm_About = new Tfrm_About(frm_Main);
     frm_Preview = new Tfrm_Preview(frm_Main);
     frm_FileName = new Tfrm_FileName(frm_Main);
-    frm_Recognize = new Tfrm_Recognize(frm_Main);
+    frm_Recognize = new Tfrm_Recognize(*frm_Main, frm_Main);
     frm_Progress = new Tfrm_Progress(frm_Main);
     frm_Settings = new Tfrm_Settings(frm_Main);
     frm_PDFDialog = new Tfrm_PDFDialog(frm_Main);

@@ -9,6 +9,7 @@
 #include "settings/UnitSettings.h"
 #include "core/settings/MainSettings.h"
 #include "application/DesktopOpen.h"
+#include "cloud/ui/ShareCommands.h"
 #include "core/settings/StartupSwitches.h"
 #include "core/desktop/WebAddresses.h"
 
@@ -211,7 +212,7 @@ void Tfrm_Main::closeEvent(QCloseEvent* event)
 
 void Tfrm_Main::FormClose()
 {
-    StopSharing();
+    shareCommands->Stop();
     SaveSettings();
     for (int i = 0; i < lv_Images->count(); ++i)
         QFile::remove(WorkingCopyOf(lv_Images->item(i)));

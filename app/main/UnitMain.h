@@ -6,7 +6,6 @@
 //   UnitMain_Settings.cpp loading and storing the settings, destination folder and
 //                         the recent-folder list
 //   UnitMain_<topic>.cpp  one file a topic (scan, preview, page list, presets, ...)
-//   cloud/ui/UnitMain_Share*.cpp  the sharing commands, beside the sharing clients
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
@@ -22,6 +21,8 @@
 
 #include "core/scanning/ScanArea.h"
 #include "core/scanning/ScanSetup.h"
+#include "cloud/ui/SharingHost.h"
+#include "recognition/window/RecognitionHost.h"
 
 class QAction;
 class QCheckBox;
@@ -51,24 +52,15 @@ struct Thumbnail;
 namespace scankit {
 struct KitImage;
 }
-namespace cloud {
-class Dropbox;
-class PendingAuthorisations;
-class RedirectReply;
-struct PendingAuthorisation;
-struct Redirect;
-enum class RedirectKind;
-}
-struct UploadOutcome;
-class ShareRunner;
-class ShareJob;
 class QGraphicsScene;
 class QGraphicsPixmapItem;
 class QGraphicsRectItem;
 class TVXGraphicRuler;
 class TSelectionFrameLayer;
 
-class Tfrm_Main : public QMainWindow {
+class ShareCommands;
+
+class Tfrm_Main : public QMainWindow, public RecognitionHost, public SharingHost {
     Q_OBJECT
 public:
     explicit Tfrm_Main(QWidget* parent = nullptr);
@@ -110,6 +102,12 @@ public:
     void Action_HelpExecute();
     void Action_DropDownExecute();
     void Action_PrintSetupExecute();
+
+    // --- what the recognition window takes (UnitMain_Recognition.cpp) ---
+    std::vector<RecognitionPage> RecognitionPages() const override;
+    void SetPreparedPage(QListWidgetItem& row, const QString& image, const QString& sizeHint) const override;
+    QString DestinationFolder() const override;
+    Tfrm_Progress& BatchProgress() const override;
 
     // --- handlers of the topics in UnitMain_<topic>.cpp ---
     void Scan1Click();
@@ -263,49 +261,14 @@ public:
     // Takes the dropped files; unset, ImportImageFiles.
     std::function<void(const QStringList&)> DroppedFilesImporter;
 
-    // --- sharing (UnitMain_Share.cpp) ---
-    void Action_DBExecute();
-    // Google Drive, Twitter and Facebook (UnitMain_ShareOAuth.cpp).
-    void Action_GDExecute();
-    void Action_TWExecute();
-    void Action_FBExecute();
-    // The common start of every sharing command: the redirect endpoint listens,
-    // a page is selected and no caption is being edited. The selected pages'
-    // final files in list order, frozen now; nothing when the command stops.
-    std::optional<std::vector<std::string>> StartSharing();
-    // The work of a provider's redirect path ("/drive"), run on the GUI thread
-    // for a redirect that answers one of the program's pending authorisations.
-    using RedirectWork = std::function<void(const cloud::Redirect&, std::shared_ptr<cloud::RedirectReply>)>;
-    void RegisterRedirectWork(const std::string& path, const QString& provider, RedirectWork work);
-    bool AwaitDropboxAuthorisation(ShareJob& job, const std::string& page, const std::string& requestToken);
-    // A refused exchange may come from a forged redirect carrying the genuine
-    // state: the sign-in stays pending, the refusal is logged and told only to
-    // the browser. True when the outcome was such a refusal.
-    bool KeepSignInAfterRefusal(const QString& provider, const UploadOutcome& outcome,
-                                const cloud::PendingAuthorisation& authorisation,
-                                const std::shared_ptr<cloud::RedirectReply>& reply);
-    cloud::PendingAuthorisations& PendingAuthorisations();
-    // One share at a time: from the command to its result the share commands
-    // are disabled; while the provider's page is open in the browser the status
-    // bar says so and offers Cancel, which gives the sign-in up.
-    bool ShareRunning() const;
-    void BeginShare(const QString& provider);
-    void AwaitSignIn(const QString& provider, cloud::PendingAuthorisation authorisation);
-    void EndShare();
-    void CancelShare();
-    void ShowShareState();
+    // --- sharing (UnitMain_Share.cpp): the commands, and what they take from this window ---
+    ShareCommands* shareCommands = nullptr;
+    std::vector<std::string> PagesToShare() const override;
+    void ShowShareState(const QString& state, bool cancellable, bool progressShown) override;
+    void ShowShareProgress(int permille) override;
+    void OpenInBrowser(const QUrl& address) override;
+    QWidget& SharingOwner() override;
     QLabel* lb_ShareState = nullptr;
-    // Runs sharing jobs off the GUI thread; its progress drives pb_ScanProgress.
-    ShareRunner* shareRunner = nullptr;
-    // Tells the user how an upload to `provider` ended ("Upload complete" with
-    // the count, or what failed) and answers the browser's redirect, if any.
-    void ReportUpload(const QString& provider, const UploadOutcome& outcome,
-                      const std::shared_ptr<cloud::RedirectReply>& reply = {});
-    // A sign-in the user declined at the provider, or answered too late.
-    void ReportSignInEnd(const QString& provider, const cloud::Redirect& redirect,
-                         const std::shared_ptr<cloud::RedirectReply>& reply);
-    void ShowShareResult(const QString& provider, const QString& problem, const QString& success,
-                         const std::shared_ptr<cloud::RedirectReply>& reply);
     QPushButton* btn_ShareCancel = nullptr;
 
     // --- rotate and deskew (UnitMain_PageEdits.cpp) ---
@@ -492,27 +455,6 @@ private:
     void ConnectPageEdits();
     void ConnectImport();
     void ConnectSharing();
-    void ConnectOAuthSharing();
-    // Signs in, then sends each file of the redirect's authorisation, off the GUI
-    // thread; the outcome is reported to the user and the browser.
-    void RunUploads(const QString& provider, const cloud::Redirect& redirect, std::shared_ptr<cloud::RedirectReply> reply,
-                    std::function<void()> signIn,
-                    std::function<void(ShareJob&, const std::string& path, const std::string& name)> send);
-    // StartSharing for a provider whose application key and secret must be set;
-    // nothing, after telling the user where they go, when either is empty.
-    // The share runs from then on.
-    struct ShareCredential {
-        const char* name;  // the settings value that holds it
-        const std::string& value;
-    };
-    std::optional<std::vector<std::string>> StartSharingWith(const QString& provider, const ShareCredential& key,
-                                                             const ShareCredential& secret);
-    // Stops the redirect endpoint (answering a waiting redirect) and the upload jobs.
-    void StopSharing();
-    // `authorisation`: the redirect's, when the upload follows one.
-    void DropboxUpload(std::shared_ptr<cloud::Dropbox> client, std::vector<std::string> files,
-                       std::shared_ptr<cloud::RedirectReply> reply,
-                       std::optional<cloud::PendingAuthorisation> authorisation);
     // Rewrites the selected pages one by one with `edit` (working copy, final
     // path; an empty result or the failure's message) and refreshes them.
     void EditSelectedPages(const QString& label,
@@ -563,9 +505,4 @@ private:
     // Keys the caption editor needs while it is open: Return ends the edit, Del and Space are typed.
     std::vector<std::pair<QAction*, QList<QKeySequence>>> suspendedShortcuts_;
     bool editingCaption_ = false;
-    struct Sharing;
-    struct SharingDeleter {
-        void operator()(Sharing* sharing) const;
-    };
-    std::unique_ptr<Sharing, SharingDeleter> sharing_;
 };

@@ -3,6 +3,7 @@
 #include "application/Forms.h"
 #include "ImageItem.h"
 #include "PageListRows.h"
+#include "cloud/ui/ShareCommands.h"
 #include "UnitMain.h"
 #include "preview/UnitPreview.h"
 #include <scankit/KitImagePtr.h>
@@ -270,7 +271,7 @@ void Tfrm_Main::lv_ImagesChange()
     for (QAction* action : {Action_PDF, Action_Tiff, ActionOCR})
         action->setEnabled(count > 0);
     for (QAction* action : {Action_FB, Action_GD, Action_DB, Action_TW})
-        action->setEnabled(count > 0 && !ShareRunning());
+        action->setEnabled(count > 0 && !(shareCommands && shareCommands->Running()));
 }
 
 void Tfrm_Main::ShowPageCount()

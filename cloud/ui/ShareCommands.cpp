@@ -2,31 +2,19 @@
 // a provider's authorisation, the jobs that upload the selected pages off the
 // GUI thread, and Dropbox end to end. The other providers plug in through
 // StartSharing, PendingAuthorisations, RegisterRedirectWork and ReportUpload.
-#include "main/ImageItem.h"
-#include "main/PageListRows.h"
-#include "main/UnitMain.h"
-#include "cloud/share/DropboxAuthorisationWaiter.h"
+#include "ShareCommands.h"
 #include "cloud/share/ShareRunner.h"
 #include "cloud/share/ShareSettings.h"
 #include "cloud/share/ShareUpload.h"
-#include "application/DesktopOpen.h"
 
 #include "cloud/Dropbox.h"
-#include "cloud/RedirectEndpoint.h"
 #include "cloud/TokenStore.h"
 
 #include <scankit/Log.h>
 
-#include <QAction>
-#include <QLabel>
-#include <QPointer>
-#include <QListWidget>
 #include <QMessageBox>
-#include <QProgressBar>
-#include <QPushButton>
-
-#include <map>
-#include <optional>
+#include <QUrl>
+#include <QWidget>
 
 namespace {
 
@@ -49,62 +37,26 @@ cloud::Dropbox MakeDropbox(const ShareSettings& settings)
 
 }  // namespace
 
-struct Tfrm_Main::Sharing {
-    struct Work {
-        QString provider;
-        RedirectWork work;
-    };
-    cloud::PendingAuthorisations pending;
-    std::map<std::string, Work> work;  // by redirect path
-    DropboxAuthorisationWaiter dropboxWaiter{pending};
-    // The boxes of the Dropbox authorisations an upload waits for, by request token (GUI thread only).
-    std::map<std::string, QPointer<QMessageBox>> dropboxBoxes;
-    std::unique_ptr<cloud::RedirectEndpoint> endpoint;
-    QString provider;  // of the share that runs; empty when none runs
-    std::optional<cloud::PendingAuthorisation> signIn;  // awaited in the browser
-    bool answerAwaited = false;  // a page is all sent; its answer has not come
-};
-
-void Tfrm_Main::SharingDeleter::operator()(Sharing* sharing) const { delete sharing; }
-
-void Tfrm_Main::ConnectSharing()
+ShareCommands::ShareCommands(SharingHost& host, QObject* parent)
+    : QObject(parent), host_(host), runner_(new ShareRunner(this))
 {
-    sharing_.reset(new Sharing);
-    shareRunner = new ShareRunner(this);
     cloud::SetHttpLog([](std::string_view line) { scankit::WriteLog(line); });
-    sharing_->endpoint = std::make_unique<cloud::RedirectEndpoint>(
-        sharing_->pending, [this](const cloud::Redirect& redirect, std::shared_ptr<cloud::RedirectReply> reply) {
+    endpoint_ = std::make_unique<cloud::RedirectEndpoint>(
+        pending_, [this](const cloud::Redirect& redirect, std::shared_ptr<cloud::RedirectReply> reply) {
             // On a connection thread: the work belongs to the GUI thread.
             QMetaObject::invokeMethod(
-                this,
-                [this, redirect, reply] {
-                    const auto work = sharing_->work.find(redirect.authorisation.path);
-                    if (sharing_->dropboxWaiter.Redirected(redirect))
-                        reply->Finish(cloud::RedirectOutcome::Ok());
-                    else if (work == sharing_->work.end())
-                        reply->Finish(cloud::RedirectOutcome::Failed({}));
-                    else if (redirect.kind != cloud::RedirectKind::Answer)
-                        ReportSignInEnd(work->second.provider, redirect, reply);
-                    else
-                        work->second.work(redirect, reply);
-                },
-                Qt::QueuedConnection);
+                this, [this, redirect, reply] { ReceiveRedirect(redirect, reply); }, Qt::QueuedConnection);
         });
-    connect(Action_DB, &QAction::triggered, this, &Tfrm_Main::Action_DBExecute);
-    ConnectOAuthSharing();
-    connect(btn_ShareCancel, &QPushButton::clicked, this, &Tfrm_Main::CancelShare);
-    connect(shareRunner, &ShareRunner::progress, this, [this](qint64 done, qint64 total) {
+    connect(runner_, &ShareRunner::progress, this, [this](qint64 done, qint64 total) {
         // Once a page is all sent only its answer is awaited: no bar standing at 100 %.
-        sharing_->answerAwaited = total > 0 && done >= total;
-        pb_ScanProgress->setRange(0, sharing_->answerAwaited ? 0 : 1000);
-        pb_ScanProgress->setValue(total > 0 && !sharing_->answerAwaited ? int(done * 1000 / total) : 0);
+        answerAwaited_ = total > 0 && done >= total;
+        host_.ShowShareProgress(answerAwaited_ ? -1 : total > 0 ? int(done * 1000 / total) : 0);
         ShowShareState();
     });
-    connect(shareRunner, &ShareRunner::busyChanged, this, [this](bool busy) {
+    connect(runner_, &ShareRunner::busyChanged, this, [this](bool busy) {
         if (!busy) {
-            sharing_->answerAwaited = false;
-            pb_ScanProgress->setRange(0, 1000);
-            pb_ScanProgress->setValue(0);
+            answerAwaited_ = false;
+            host_.ShowShareProgress(0);
         }
         ShowShareState();
     });
@@ -115,61 +67,75 @@ void Tfrm_Main::ConnectSharing()
                              client->RequestTokenSecret = redirect.authorisation.secret;
                              DropboxUpload(client, redirect.authorisation.files, reply, redirect.authorisation);
                          });
+    RegisterOAuthRedirects();
 }
 
-void Tfrm_Main::StopSharing()
+ShareCommands::~ShareCommands() = default;
+
+void ShareCommands::ReceiveRedirect(const cloud::Redirect& redirect, const std::shared_ptr<cloud::RedirectReply>& reply)
 {
-    if (!sharing_)
-        return;
-    sharing_->endpoint->Stop();
-    shareRunner->Shutdown();
+    const auto work = work_.find(redirect.authorisation.path);
+    if (dropboxWaiter_.Redirected(redirect))
+        reply->Finish(cloud::RedirectOutcome::Ok());
+    else if (work == work_.end())
+        reply->Finish(cloud::RedirectOutcome::Failed({}));
+    else if (redirect.kind != cloud::RedirectKind::Answer)
+        ReportSignInEnd(work->second.provider, redirect, reply);
+    else
+        work->second.work(redirect, reply);
 }
 
-void Tfrm_Main::RegisterRedirectWork(const std::string& path, const QString& provider, RedirectWork work)
+void ShareCommands::Stop()
 {
-    sharing_->work[path] = {provider, std::move(work)};
+    endpoint_->Stop();
+    runner_->Shutdown();
+}
+
+void ShareCommands::RegisterRedirectWork(const std::string& path, const QString& provider, RedirectWork work)
+{
+    work_[path] = {provider, std::move(work)};
 }
 
 // On the upload's thread: opens the authorisation page and waits for the redirect
 // or the user's answer in a box, which is needed only when no redirect comes.
-bool Tfrm_Main::AwaitDropboxAuthorisation(ShareJob& job, const std::string& page, const std::string& requestToken)
+bool ShareCommands::AwaitDropboxAuthorisation(ShareJob& job, const std::string& page, const std::string& requestToken)
 {
-    sharing_->dropboxWaiter.Begin(requestToken);
+    dropboxWaiter_.Begin(requestToken);
     QMetaObject::invokeMethod(
         this,
         [this, page, requestToken] {
             auto* box = new QMessageBox(QMessageBox::Information, tr("Uploading to %1").arg(QStringLiteral("Dropbox")),
                                         tr("Click OK when ready or Cancel to abort"),
-                                        QMessageBox::Ok | QMessageBox::Cancel, this);
+                                        QMessageBox::Ok | QMessageBox::Cancel, &host_.SharingOwner());
             box->setObjectName(QStringLiteral("DropboxAuthorizeBox"));
             box->setAttribute(Qt::WA_DeleteOnClose);
             connect(box, &QMessageBox::finished, box, [this, requestToken](int result) {
-                sharing_->dropboxWaiter.Decide(requestToken, result == QMessageBox::Ok);
+                dropboxWaiter_.Decide(requestToken, result == QMessageBox::Ok);
             });
-            sharing_->dropboxBoxes[requestToken] = box;
+            dropboxBoxes_[requestToken] = box;
             box->open();
-            OpenOnDesktop(QUrl::fromEncoded(QByteArray::fromStdString(page)), this);
+            host_.OpenInBrowser(QUrl::fromEncoded(QByteArray::fromStdString(page)));
         },
         Qt::QueuedConnection);
-    const bool authorised = sharing_->dropboxWaiter.Await(requestToken, [&job] { return job.Cancelled(); });
+    const bool authorised = dropboxWaiter_.Await(requestToken, [&job] { return job.Cancelled(); });
     QMetaObject::invokeMethod(this, [this, requestToken] {
-        const auto box = sharing_->dropboxBoxes.find(requestToken);
-        if (box == sharing_->dropboxBoxes.end())
+        const auto box = dropboxBoxes_.find(requestToken);
+        if (box == dropboxBoxes_.end())
             return;
         if (box->second)
             box->second->close();
-        sharing_->dropboxBoxes.erase(box);
+        dropboxBoxes_.erase(box);
     });
     return authorised;
 }
 
-bool Tfrm_Main::KeepSignInAfterRefusal(const QString& provider, const UploadOutcome& outcome,
+bool ShareCommands::KeepSignInAfterRefusal(const QString& provider, const UploadOutcome& outcome,
                                        const cloud::PendingAuthorisation& authorisation,
                                        const std::shared_ptr<cloud::RedirectReply>& reply)
 {
     if (outcome.failure != UploadOutcome::Failure::SignIn)
         return false;
-    sharing_->pending.Add(authorisation);
+    pending_.Add(authorisation);
     const QString refused = tr("%1 refused the sign-in: %2").arg(provider, outcome.reason);
     scankit::WriteLog(cloud::RedactForLog(provider.toStdString() + " refused a sign-in; still waiting for it: " +
                                           outcome.reason.toStdString()));
@@ -179,76 +145,68 @@ bool Tfrm_Main::KeepSignInAfterRefusal(const QString& provider, const UploadOutc
     return true;
 }
 
-cloud::PendingAuthorisations& Tfrm_Main::PendingAuthorisations() { return sharing_->pending; }
+bool ShareCommands::Running() const { return !provider_.isEmpty(); }
 
-bool Tfrm_Main::ShareRunning() const { return sharing_ && !sharing_->provider.isEmpty(); }
-
-void Tfrm_Main::BeginShare(const QString& provider)
+void ShareCommands::BeginShare(const QString& provider)
 {
-    sharing_->provider = provider;
+    provider_ = provider;
     ShowShareState();
 }
 
-void Tfrm_Main::AwaitSignIn(const QString& provider, cloud::PendingAuthorisation authorisation)
+void ShareCommands::AwaitSignIn(const QString& provider, cloud::PendingAuthorisation authorisation)
 {
-    sharing_->provider = provider;
-    sharing_->signIn = authorisation;
-    sharing_->pending.Add(std::move(authorisation));
+    provider_ = provider;
+    signIn_ = authorisation;
+    pending_.Add(std::move(authorisation));
     ShowShareState();
 }
 
-void Tfrm_Main::EndShare()
+void ShareCommands::EndShare()
 {
-    sharing_->provider.clear();
-    sharing_->signIn.reset();
+    provider_.clear();
+    signIn_.reset();
     ShowShareState();
 }
 
-void Tfrm_Main::CancelShare()
+void ShareCommands::Cancel()
 {
-    if (shareRunner->Busy())
-        return shareRunner->Cancel();
-    if (const auto& signIn = sharing_->signIn)
-        sharing_->pending.Take({signIn->path, {{signIn->keyName, signIn->keyValue}}});
+    if (runner_->Busy())
+        return runner_->Cancel();
+    if (const auto& signIn = signIn_)
+        pending_.Take({signIn->path, {{signIn->keyName, signIn->keyValue}}});
     EndShare();
 }
 
-void Tfrm_Main::ShowShareState()
+void ShareCommands::ShowShareState()
 {
-    const bool busy = shareRunner->Busy();
+    const bool busy = runner_->Busy();
     QString state;
-    if (busy && sharing_->answerAwaited)
-        state = tr("Sent to %1, waiting for its answer…").arg(sharing_->provider);
-    else if (!busy && sharing_->signIn)
-        state = tr("Waiting for the sign-in at %1 in the browser…").arg(sharing_->provider);
-    lb_ShareState->setText(state);
-    lb_ShareState->setVisible(!state.isEmpty());
+    if (busy && answerAwaited_)
+        state = tr("Sent to %1, waiting for its answer…").arg(provider_);
+    else if (!busy && signIn_)
+        state = tr("Waiting for the sign-in at %1 in the browser…").arg(provider_);
     // While the browser is open there is no progress to show, and the words need the room.
-    pb_ScanProgress->setVisible(busy || !sharing_->signIn);
-    btn_ShareCancel->setVisible(busy || sharing_->signIn);
-    lv_ImagesChange();
+    host_.ShowShareState(state, busy || signIn_, busy || !signIn_);
 }
 
-std::optional<std::vector<std::string>> Tfrm_Main::StartSharing()
+std::optional<std::vector<std::string>> ShareCommands::StartSharing()
 {
     const int port = ShareSettings::Read().port;
     try {
-        sharing_->endpoint->Start(port);
+        endpoint_->Start(port);
     } catch (const cloud::EndpointError& error) {
-        QMessageBox::warning(this, windowTitle(),
+        QWidget& owner = host_.SharingOwner();
+        QMessageBox::warning(&owner, owner.windowTitle(),
                              tr("The web service's answer cannot be received: port %1 on this computer is used by "
                                 "another program.").arg(error.Port()));
     }
-    const QList<int> rows = SelectedRows(lv_Images);
-    if (!sharing_->endpoint->IsListening() || rows.isEmpty() || editingCaption_)
+    std::vector<std::string> files = host_.PagesToShare();
+    if (!endpoint_->IsListening() || files.empty())
         return std::nullopt;
-    std::vector<std::string> files;
-    for (int row : rows)
-        files.push_back(FinalPathOf(lv_Images->item(row)).toStdString());
     return files;
 }
 
-void Tfrm_Main::Action_DBExecute()
+void ShareCommands::SaveToDropbox()
 {
     const ShareSettings settings = ShareSettings::Read();
     const auto files = StartSharingWith(QStringLiteral("Dropbox"), {"DropboxAppKey", settings.dropboxAppKey},
@@ -265,7 +223,7 @@ void Tfrm_Main::Action_DBExecute()
     auto page = std::make_shared<std::string>();
     auto outcome = std::make_shared<UploadOutcome>();
     const std::string callback = settings.RedirectAddress("/dropbox");
-    shareRunner->Run(
+    runner_->Run(
         [client, page, outcome, callback](ShareJob& job) {
             *outcome = SignInThenUpload(job, [&] { *page = client->GetRequestToken(callback); }, {}, {});
         },
@@ -278,20 +236,20 @@ void Tfrm_Main::Action_DBExecute()
             store.Save();
             AwaitSignIn(QStringLiteral("Dropbox"),
                         {"/dropbox", "oauth_token", client->RequestToken, client->RequestTokenSecret, files});
-            OpenOnDesktop(QUrl::fromEncoded(QByteArray::fromStdString(*page)), this);
+            host_.OpenInBrowser(QUrl::fromEncoded(QByteArray::fromStdString(*page)));
         });
 }
 
 // Uploads with the stored access token pair or, for a redirect, after
 // exchanging the pending request token for one; the pair is stored afterwards
 // and the used request token cleared.
-void Tfrm_Main::DropboxUpload(std::shared_ptr<cloud::Dropbox> client, std::vector<std::string> files,
+void ShareCommands::DropboxUpload(std::shared_ptr<cloud::Dropbox> client, std::vector<std::string> files,
                               std::shared_ptr<cloud::RedirectReply> reply,
                               std::optional<cloud::PendingAuthorisation> authorisation)
 {
     auto outcome = std::make_shared<UploadOutcome>();
     const bool exchange = client->Token.empty();
-    shareRunner->Run(
+    runner_->Run(
         [this, client, outcome, files = std::move(files), exchange](ShareJob& job) {
             client->OnUploadProgress = [&job](std::int64_t done, std::int64_t total) { return job.Progress(done, total); };
             client->OnAuthorize = [this, &job](const std::string& page, const std::string& requestToken) {
@@ -325,7 +283,7 @@ void Tfrm_Main::DropboxUpload(std::shared_ptr<cloud::Dropbox> client, std::vecto
         });
 }
 
-void Tfrm_Main::ReportUpload(const QString& provider, const UploadOutcome& outcome,
+void ShareCommands::ReportUpload(const QString& provider, const UploadOutcome& outcome,
                              const std::shared_ptr<cloud::RedirectReply>& reply)
 {
     const QString uploaded = outcome.unconfirmed == 0
@@ -382,13 +340,13 @@ void Tfrm_Main::ReportUpload(const QString& provider, const UploadOutcome& outco
                     tr("Upload complete") + QLatin1Char('\n') + uploaded, reply);
 }
 
-void Tfrm_Main::ReportSignInEnd(const QString& provider, const cloud::Redirect& redirect,
+void ShareCommands::ReportSignInEnd(const QString& provider, const cloud::Redirect& redirect,
                                 const std::shared_ptr<cloud::RedirectReply>& reply)
 {
     // A decline may be forged with the genuine state: an approval that still
     // comes before the expiry completes the share.
     if (redirect.kind == cloud::RedirectKind::Declined)
-        sharing_->pending.Add(redirect.authorisation);
+        pending_.Add(redirect.authorisation);
     else
         EndShare();
     ShowShareResult(provider,
@@ -400,17 +358,17 @@ void Tfrm_Main::ReportSignInEnd(const QString& provider, const cloud::Redirect& 
 }
 
 // The browser learns the outcome too: the same words as its page.
-void Tfrm_Main::ShowShareResult(const QString& provider, const QString& problem, const QString& success,
+void ShareCommands::ShowShareResult(const QString& provider, const QString& problem, const QString& success,
                                 const std::shared_ptr<cloud::RedirectReply>& reply)
 {
     const QString title = tr("Uploading to %1").arg(provider);
     if (problem.isEmpty()) {
         if (reply)
             reply->Finish(cloud::RedirectOutcome::Ok());
-        QMessageBox::information(this, title, success);
+        QMessageBox::information(&host_.SharingOwner(), title, success);
         return;
     }
     if (reply)
         reply->Finish(cloud::RedirectOutcome::Failed(problem.toStdString()));
-    QMessageBox::warning(this, title, problem);
+    QMessageBox::warning(&host_.SharingOwner(), title, problem);
 }

@@ -2,7 +2,7 @@
 // command starts the provider's authorisation in the browser and records it
 // as pending; the provider's redirect to "/drive", "/twitter_callback" or
 // "/fb" then signs in and uploads the pages chosen when the command was given.
-#include "main/UnitMain.h"
+#include "ShareCommands.h"
 #include "cloud/share/ShareRunner.h"
 #include "cloud/share/ShareSettings.h"
 #include "cloud/share/ShareUpload.h"
@@ -16,9 +16,9 @@
 
 #include <registry/Store.h>
 
-#include <QAction>
 #include <QMessageBox>
 #include <QUrl>
+#include <QWidget>
 
 namespace {
 
@@ -82,12 +82,8 @@ std::shared_ptr<FacebookSession> MakeFacebook(const ShareSettings& settings)
 
 }  // namespace
 
-void Tfrm_Main::ConnectOAuthSharing()
+void ShareCommands::RegisterOAuthRedirects()
 {
-    connect(Action_GD, &QAction::triggered, this, &Tfrm_Main::Action_GDExecute);
-    connect(Action_TW, &QAction::triggered, this, &Tfrm_Main::Action_TWExecute);
-    connect(Action_FB, &QAction::triggered, this, &Tfrm_Main::Action_FBExecute);
-
     RegisterRedirectWork("/drive", QStringLiteral("Google Drive"), [this](const cloud::Redirect& redirect, std::shared_ptr<cloud::RedirectReply> reply) {
         const ShareSettings settings = ShareSettings::Read();
         auto google = MakeGoogle(settings);
@@ -129,12 +125,12 @@ void Tfrm_Main::ConnectOAuthSharing()
     });
 }
 
-void Tfrm_Main::RunUploads(const QString& provider, const cloud::Redirect& redirect,
+void ShareCommands::RunUploads(const QString& provider, const cloud::Redirect& redirect,
                            std::shared_ptr<cloud::RedirectReply> reply, std::function<void()> signIn,
                            std::function<void(ShareJob&, const std::string&, const std::string&)> send)
 {
     auto outcome = std::make_shared<UploadOutcome>();
-    shareRunner->Run(
+    runner_->Run(
         [outcome, signIn, send, files = redirect.authorisation.files](ShareJob& job) {
             *outcome = SignInThenUpload(job, signIn, files, [&](const std::string& path, const std::string& name) {
                 send(job, path, name);
@@ -146,13 +142,14 @@ void Tfrm_Main::RunUploads(const QString& provider, const cloud::Redirect& redir
         });
 }
 
-std::optional<std::vector<std::string>> Tfrm_Main::StartSharingWith(const QString& provider, const ShareCredential& key,
+std::optional<std::vector<std::string>> ShareCommands::StartSharingWith(const QString& provider, const ShareCredential& key,
                                                                     const ShareCredential& secret)
 {
     auto files = StartSharing();
     if (files && (key.value.empty() || secret.value.empty())) {
+        QWidget& owner = host_.SharingOwner();
         QMessageBox::warning(
-            this, windowTitle(),
+            &owner, owner.windowTitle(),
             tr("Sharing with %1 needs the application's key and secret, which are not part of the program. Write them "
                "as the string values %2 and %3 into the settings file %4, as the \"Sharing\" section of the README "
                "explains.")
@@ -164,7 +161,7 @@ std::optional<std::vector<std::string>> Tfrm_Main::StartSharingWith(const QStrin
     return files;
 }
 
-void Tfrm_Main::Action_GDExecute()
+void ShareCommands::SaveToGoogleDrive()
 {
     const ShareSettings settings = ShareSettings::Read();
     const auto files = StartSharingWith(QStringLiteral("Google Drive"), {"GoogleClientID", settings.googleClientId},
@@ -177,7 +174,7 @@ void Tfrm_Main::Action_GDExecute()
     OpenInBrowser(MakeGoogle(settings)->GetAuthorizationURL(settings.RedirectAddress("/drive"), state, pkce.challenge));
 }
 
-void Tfrm_Main::Action_FBExecute()
+void ShareCommands::PostToFacebook()
 {
     const ShareSettings settings = ShareSettings::Read();
     const auto files = StartSharingWith(QStringLiteral("Facebook"), {"FacebookAppID", settings.facebookAppId},
@@ -189,7 +186,7 @@ void Tfrm_Main::Action_FBExecute()
     OpenInBrowser(MakeFacebook(settings)->api.LoginURL(state));
 }
 
-void Tfrm_Main::Action_TWExecute()
+void ShareCommands::PostToTwitter()
 {
     const ShareSettings settings = ShareSettings::Read();
     const auto files = StartSharingWith(QStringLiteral("Twitter"), {"TwitterConsumerKey", settings.twitterConsumerKey},
@@ -199,7 +196,7 @@ void Tfrm_Main::Action_TWExecute()
     // The request token comes from the provider: asked for off the GUI thread.
     auto twitter = MakeTwitter(settings);
     auto outcome = std::make_shared<UploadOutcome>();
-    shareRunner->Run(
+    runner_->Run(
         [twitter, outcome](ShareJob& job) {
             *outcome = SignInThenUpload(job, [&] { twitter->GetRequestToken(); }, {}, {});
         },

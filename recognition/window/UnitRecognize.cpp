@@ -22,17 +22,15 @@
 #include <QTextDocument>
 
 #include "BlockEditorView.h"
-#include "application/Forms.h"
-#include "main/ImageItem.h"
-#include "main/UnitMain.h"
 #include "UnitProgress.h"
 #include "core/settings/Languages.h"
 #include "core/settings/SettingsKey.h"
 
 #include <paths/TemporaryFolder.h>
 
-Tfrm_Recognize::Tfrm_Recognize(QWidget* parent)
-    : TranslatedDialog(parent),
+Tfrm_Recognize::Tfrm_Recognize(RecognitionHost& host, QWidget* parent)
+    : QDialog(parent),
+      host_(host),
       session_(std::make_unique<recognition::RecognitionSession>()),
       noPageText_(recognition::NewPlainTextDocument())
 {
@@ -56,6 +54,13 @@ Tfrm_Recognize::~Tfrm_Recognize()
     RichEdit1->setDocument(nullptr);
 }
 
+void Tfrm_Recognize::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QDialog::changeEvent(event);
+}
+
 void Tfrm_Recognize::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
@@ -63,20 +68,20 @@ void Tfrm_Recognize::showEvent(QShowEvent* event)
             restoreGeometry(lastGeometry_);
         FormShow();
     }
-    TranslatedDialog::showEvent(event);
+    QDialog::showEvent(event);
 }
 
 void Tfrm_Recognize::done(int result)
 {
     lastGeometry_ = saveGeometry();
     FormClose();
-    TranslatedDialog::done(result);
+    QDialog::done(result);
 }
 
 void Tfrm_Recognize::reject()
 {
     if (MayDiscardText())
-        TranslatedDialog::reject();
+        QDialog::reject();
 }
 
 bool Tfrm_Recognize::MayDiscardText()
@@ -103,7 +108,7 @@ bool Tfrm_Recognize::eventFilter(QObject* watched, QEvent* event)
         if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && key->modifiers().testFlag(Qt::ControlModifier))
             return focusNextPrevChild(key->key() == Qt::Key_Tab && !key->modifiers().testFlag(Qt::ShiftModifier));
     }
-    return TranslatedDialog::eventFilter(watched, event);
+    return QDialog::eventFilter(watched, event);
 }
 
 void Tfrm_Recognize::FormShow()
@@ -111,13 +116,11 @@ void Tfrm_Recognize::FormShow()
     lv_ImagesOCR->clear();
     BlankViewer();
     QStringList workingCopies;
-    for (int row = 0; row < frm_Main->lv_Images->count(); ++row) {
-        const QListWidgetItem* page = frm_Main->lv_Images->item(row);
-        workingCopies.append(WorkingCopyOf(page));
+    for (RecognitionPage& page : host_.RecognitionPages()) {
+        workingCopies.append(page.workingCopy);
         // Numbered like prepared pages, also while preparation has not reported.
-        QListWidgetItem* item = page->clone();
-        item->setText(QString::number(row + 1));
-        lv_ImagesOCR->addItem(item);
+        page.row->setText(QString::number(lv_ImagesOCR->count() + 1));
+        lv_ImagesOCR->addItem(page.row.release());
     }
     if (!session_->Open(workingCopies, paths::TempFolder()))
         QMessageBox::critical(this, windowTitle(), tr("Unable to create a folder in %1").arg(paths::TempFolder()));
@@ -152,7 +155,7 @@ void Tfrm_Recognize::FormClose()
 
 void Tfrm_Recognize::RunBatch(recognition::BatchKind kind)
 {
-    AfterBatch(kind, ::RunBatch(*session_, kind, *frm_Progress));
+    AfterBatch(kind, ::RunBatch(*session_, kind, host_.BatchProgress()));
 }
 
 void Tfrm_Recognize::AfterBatch(recognition::BatchKind kind, bool started)
@@ -263,10 +266,10 @@ void Tfrm_Recognize::RefreshOCRItem(int index)
     // In the thumbnail's own format the icon shares the page's thumbnail
     // instead of holding a 32-bit copy of it.
     item->setIcon(QPixmap::fromImage(page.thumbnail, Qt::NoFormatConversion));
-    SetSubItem(item, 0, page.imagePath);
-    SetSubItem(item, 1, tr("Image size: ") + QString::number(page.imageSize.height()) + QStringLiteral(" x ") +
-                            QString::number(page.imageSize.width()));
-    item->setToolTip(SubItem(item, 1));
+    const QString sizeHint = tr("Image size: ") + QString::number(page.imageSize.height()) + QStringLiteral(" x ") +
+                             QString::number(page.imageSize.width());
+    host_.SetPreparedPage(*item, page.imagePath, sizeHint);
+    item->setToolTip(sizeHint);
 }
 
 void Tfrm_Recognize::ShowSelectedPage()

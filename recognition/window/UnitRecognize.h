@@ -8,11 +8,14 @@
 #include <recognition/RecognitionSession.h>
 #include <recognition/TextSaveName.h>
 
-#include "application/TranslatedDialog.h"
 #include "PageTexts.h"
+#include "RecognitionHost.h"
+
+#include <QDialog>
 
 class QAction;
 class QComboBox;
+class QEvent;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -27,13 +30,13 @@ namespace recognition {
 class BlockEditorView;
 }
 
-class Tfrm_Recognize : public TranslatedDialog {
+class Tfrm_Recognize : public QDialog {
     Q_OBJECT
 public:
-    explicit Tfrm_Recognize(QWidget* parent = nullptr);
+    Tfrm_Recognize(RecognitionHost& host, QWidget* parent = nullptr);
     ~Tfrm_Recognize() override;
 
-    // Rebuilds the window from the main window's list and prepares its pages.
+    // Rebuilds the window from the host's pages and prepares them.
     void FormShow();
     // Discards the pages and their prepared copies and stores "RLang".
     void FormClose();
@@ -97,12 +100,13 @@ public:
     void reject() override;
 
 protected:
-    void RetranslateUi() override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void RetranslateUi();
     void CreateActions();
     void CreateControls();
     QWidget* CreateBlockPanel();
@@ -149,6 +153,7 @@ private:
     // The text file to save to, or empty when the user cancels.
     QString AskSavePath();
 
+    RecognitionHost& host_;
     std::unique_ptr<recognition::RecognitionSession> session_;
     recognition::PageTexts pageTexts_;
     std::unique_ptr<QTextDocument> noPageText_;

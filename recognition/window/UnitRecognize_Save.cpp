@@ -9,8 +9,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 
-#include "application/Forms.h"
-#include "main/UnitMain.h"
 #include "UnitRecognize.h"
 
 namespace {
@@ -38,7 +36,7 @@ QString Tfrm_Recognize::AskSavePath()
     const QStringList filters{tr("Rich text format (RTF)") + QStringLiteral(" (*.rtf)"),
                               tr("Plain text (TXT)") + QStringLiteral(" (*.txt)"),
                               tr("Microsoft Word Document (DOCX)") + QStringLiteral(" (*.docx)")};
-    QFileDialog dialog(this, tr("Save As"), frm_Main->edt_Destination->text());
+    QFileDialog dialog(this, tr("Save As"), host_.DestinationFolder());
     dialog.setObjectName(QStringLiteral("FileSaveDialog1"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

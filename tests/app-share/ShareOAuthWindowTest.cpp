@@ -109,7 +109,7 @@ protected:
     // Runs the event loop until the runner has nothing left to do.
     void WaitUntilIdle()
     {
-        PumpUntil([this] { return !window->shareRunner->Busy(); });
+        PumpUntil([this] { return !window->shareCommands->Runner().Busy(); });
     }
 
     FakeGoogle google_{*ca_, kGoogleId, kGoogleSecret};
@@ -200,7 +200,7 @@ TEST_F(ShareOAuthWindowTest, ForgedAndReplayedRedirectsUploadNothing)
             const cloud::HttpResponse answer = Visit(forged);
             EXPECT_EQ(answer.body, cloud::ClosingPage);
             QCoreApplication::processEvents();
-            EXPECT_FALSE(window->shareRunner->Busy());
+            EXPECT_FALSE(window->shareCommands->Runner().Busy());
         }
         EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'|').toStdString();
         EXPECT_EQ(google_.RequestCount() + twitter_.RequestCount() + facebook_.RequestCount(), requests);
@@ -214,7 +214,7 @@ TEST_F(ShareOAuthWindowTest, ForgedAndReplayedRedirectsUploadNothing)
         ASSERT_GT(visits.size(), visited);
         EXPECT_EQ(Visit(visits.back().url).body, cloud::ClosingPage);
         QCoreApplication::processEvents();
-        EXPECT_FALSE(window->shareRunner->Busy());
+        EXPECT_FALSE(window->shareCommands->Runner().Busy());
         EXPECT_EQ(provider.received(), Pages({1}));
     }
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'|').toStdString();
@@ -246,7 +246,7 @@ TEST_F(ShareOAuthWindowTest, MissingApplicationKeysAreNamedAndNothingStarts)
     EXPECT_TRUE(opened_.empty());
     EXPECT_EQ(twitter_.RequestCount(), 0);
     EXPECT_EQ(dropbox_.RequestTokensIssued(), 0);
-    EXPECT_FALSE(window->ShareRunning());
+    EXPECT_FALSE(window->shareCommands->Running());
 }
 
 TEST_F(ShareOAuthWindowTest, NothingSelectedStartsNoSignIn)
@@ -278,7 +278,7 @@ TEST_F(ShareOAuthWindowTest, FailuresAreReportedToUserAndBrowserAndStopTheUpload
     EXPECT_FALSE(window->btn_ShareCancel->isHidden());
     EXPECT_TRUE(google_.Uploads().empty());
     window->btn_ShareCancel->click();
-    EXPECT_FALSE(window->ShareRunning());
+    EXPECT_FALSE(window->shareCommands->Running());
     browser_.Wait();
     auto visits = browser_.Visits();
 
@@ -476,14 +476,14 @@ TEST_F(ShareFaultsWindowTest, DeclinedAndExpiredSignInsAreSaid)
 
         followInBrowser_ = false;
         TriggerUntilBrowserOpens(window->*provider.command);
-        window->PendingAuthorisations().SetClock(
+        window->shareCommands->PendingAuthorisations().SetClock(
             [] { return std::chrono::steady_clock::now() + cloud::PendingAuthorisations::Lifetime; });
         browser_.Open(opened_.back());
         EXPECT_EQ(NextMessage(), "The sign-in at " + provider.name +
                                      " took too long and has expired, so nothing was uploaded. Choose the command "
                                      "again to sign in.");
         browser_.Wait();
-        window->PendingAuthorisations().SetClock({});
+        window->shareCommands->PendingAuthorisations().SetClock({});
         followInBrowser_ = true;
         EXPECT_TRUE(provider.received().empty());
     }

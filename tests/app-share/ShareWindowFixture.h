@@ -4,6 +4,7 @@
 // its Dropbox, a browser stand-in in place of the user's browser, and every
 // message box answered and noted.
 #include "main/UnitMain.h"
+#include "cloud/ui/ShareCommands.h"
 #include "core/desktop/ShellOpen.h"
 
 #include "BrowserStandIn.h"

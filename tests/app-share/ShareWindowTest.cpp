@@ -122,7 +122,7 @@ TEST_F(ShareWindowTest, NothingSelectedStartsNoSignIn)
     QCoreApplication::processEvents();
     EXPECT_EQ(opened_.size(), 0u);
     EXPECT_EQ(dropbox_.RequestTokensIssued(), 0);
-    EXPECT_FALSE(window->shareRunner->Busy());
+    EXPECT_FALSE(window->shareCommands->Runner().Busy());
 }
 
 // Declining at Dropbox says so; it is not mistaken for a stored sign-in that
@@ -208,7 +208,7 @@ TEST_F(ShareWindowTest, CancelWhileTheAuthorisationWaitsEndsTheUpload)
         browser_.Wait();
         EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'|').toStdString();
         EXPECT_TRUE(dropbox_.Uploads().empty());
-        PumpUntil([this] { return !window->shareRunner->Busy(); });
+        PumpUntil([this] { return !window->shareCommands->Runner().Busy(); });
     }
 }
 
@@ -223,7 +223,7 @@ TEST_F(ShareWindowTest, ADoubleClickStoresEachPageOnce)
     EXPECT_FALSE(window->Action_DB->isEnabled());
     window->Action_DB->trigger();
     EXPECT_EQ(NextMessage(), "Upload complete\nPages uploaded: 2");
-    PumpUntil([this] { return !window->shareRunner->Busy(); });
+    PumpUntil([this] { return !window->shareCommands->Runner().Busy(); });
     QCoreApplication::processEvents();
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'|').toStdString();
     const auto uploads = dropbox_.Uploads();
