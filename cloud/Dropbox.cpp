@@ -26,7 +26,7 @@ std::string JoinQuery(const std::vector<std::pair<std::string, std::string>>& qu
 }
 
 // The provider's reason: the status line and the "error" member of its JSON answer.
-std::string Reason(const HttpError& error)
+std::string Reason(const http::HttpError& error)
 {
     std::string reason = error.what();
     const auto json = nlohmann::json::parse(error.Body(), nullptr, false);
@@ -111,7 +111,7 @@ DFileInfo ParseDFileInfo(const std::string& text)
     return info;
 }
 
-Dropbox::Dropbox(HttpClientOptions options, DropboxAddresses addresses)
+Dropbox::Dropbox(http::HttpClientOptions options, DropboxAddresses addresses)
     : http_([&] {
           options.maxRedirects = 0;  // a signed address is never sent on to another host
           return options;
@@ -139,18 +139,19 @@ std::vector<std::pair<std::string, std::string>> Dropbox::OAuthQuery(const std::
     return query;
 }
 
-HttpResponse Dropbox::Send(const std::string& method, const std::string& url, const std::string& tokenSecret,
-                           std::vector<std::pair<std::string, std::string>> query, std::shared_ptr<RequestBody> body,
-                           const ProgressHandler& progress)
+http::HttpResponse Dropbox::Send(const std::string& method, const std::string& url, const std::string& tokenSecret,
+                                 std::vector<std::pair<std::string, std::string>> query,
+                                 std::shared_ptr<http::RequestBody> body, const http::ProgressHandler& progress)
 {
-    HttpRequest request;
+    http::HttpRequest request;
     request.method = method;
     request.url = DropboxSignedUrl(method, url, query, AppSecret, tokenSecret);
-    request.body = body ? std::move(body) : std::make_shared<BytesBody>(std::string(), "application/x-www-form-urlencoded");
+    request.body =
+        body ? std::move(body) : std::make_shared<http::BytesBody>(std::string(), "application/x-www-form-urlencoded");
     try {
         return http_.Send(request, progress);
-    } catch (const HttpError& error) {
-        if (error.What() != HttpError::Kind::Status)
+    } catch (const http::HttpError& error) {
+        if (error.What() != http::HttpError::Kind::Status)
             throw;
         if (error.Status() == 401) {
             Token.clear();
@@ -168,7 +169,7 @@ std::string Dropbox::GetRequestToken(const std::string& callbackUrl)
     http_.CloseConnection();
     Token.clear();
     TokenSecret.clear();
-    const HttpResponse response = Send("POST", addresses_.api + "/1/oauth/request_token", {}, OAuthQuery({}));
+    const http::HttpResponse response = Send("POST", addresses_.api + "/1/oauth/request_token", {}, OAuthQuery({}));
     const RedirectTarget reply = ParseRedirectTarget("?" + response.body);
     const std::string token = reply.Param("oauth_token").value_or(std::string());
     if (response.status != 200 || token.empty())
@@ -181,7 +182,7 @@ std::string Dropbox::GetRequestToken(const std::string& callbackUrl)
 
 void Dropbox::GetAccessToken()
 {
-    const HttpResponse response =
+    const http::HttpResponse response =
         Send("POST", addresses_.api + "/1/oauth/access_token", RequestTokenSecret, OAuthQuery(RequestToken));
     const RedirectTarget reply = ParseRedirectTarget("?" + response.body);
     const std::string token = reply.Param("oauth_token").value_or(std::string());
@@ -204,7 +205,7 @@ void Dropbox::Authorize()
 
 DFileInfo Dropbox::Upload(const std::string& path, const std::string& name)
 {
-    auto body = std::make_shared<FileBody>(path, "application/octet-stream");
+    auto body = std::make_shared<http::FileBody>(path, "application/octet-stream");
     if (body->Size() >= MaxUploadBytes)
         throw DropboxError(DropboxError::Kind::TooLarge, "Dropbox API does not allow to upload files larger than 150MB");
     for (int attempt = 1;; ++attempt) {
@@ -219,15 +220,15 @@ DFileInfo Dropbox::Upload(const std::string& path, const std::string& name)
     }
 }
 
-DFileInfo Dropbox::UploadOnce(const std::shared_ptr<FileBody>& body, const std::string& name)
+DFileInfo Dropbox::UploadOnce(const std::shared_ptr<http::FileBody>& body, const std::string& name)
 {
     auto query = OAuthQuery(Token);
     query.emplace_back("path", name);
     query.emplace_back("root", SandboxRoot ? "sandbox" : "dropbox");
-    ProgressHandler progress = [this](const HttpProgress& p) {
+    http::ProgressHandler progress = [this](const http::HttpProgress& p) {
         return !OnUploadProgress || OnUploadProgress(p.sent, p.sendTotal);
     };
-    const HttpResponse response =
+    const http::HttpResponse response =
         Send("PUT", addresses_.content + "/1/files_put", TokenSecret, std::move(query), body, progress);
     // Dropbox's sign of a stored file is its metadata with the revision.
     uploaded_.push_back(ParseDFileInfo(ConfirmedJsonReply(response.body, {"rev"})));

@@ -63,7 +63,7 @@ class Dropbox {
 public:
     static constexpr std::int64_t MaxUploadBytes = 150 * 1048576;
 
-    Dropbox(HttpClientOptions options, DropboxAddresses addresses);
+    Dropbox(http::HttpClientOptions options, DropboxAddresses addresses);
 
     std::string AppKey, AppSecret;
     std::string Token, TokenSecret;
@@ -99,15 +99,15 @@ public:
     const std::vector<DFileInfo>& Uploaded() const { return uploaded_; }
 
 private:
-    HttpClient http_;
+    http::HttpClient http_;
     DropboxAddresses addresses_;
     std::vector<DFileInfo> uploaded_;
 
     std::vector<std::pair<std::string, std::string>> OAuthQuery(const std::string& token);
-    DFileInfo UploadOnce(const std::shared_ptr<FileBody>& body, const std::string& name);
-    HttpResponse Send(const std::string& method, const std::string& url, const std::string& tokenSecret,
-                      std::vector<std::pair<std::string, std::string>> query, std::shared_ptr<RequestBody> body = {},
-                      const ProgressHandler& progress = {});
+    DFileInfo UploadOnce(const std::shared_ptr<http::FileBody>& body, const std::string& name);
+    http::HttpResponse Send(const std::string& method, const std::string& url, const std::string& tokenSecret,
+                            std::vector<std::pair<std::string, std::string>> query,
+                            std::shared_ptr<http::RequestBody> body = {}, const http::ProgressHandler& progress = {});
 };
 
 }  // namespace cloud

@@ -8,7 +8,7 @@
 
 namespace cloud {
 
-FBApi::FBApi(HttpClient& http, FacebookAddresses addresses) : http_(http), addresses_(std::move(addresses)) {}
+FBApi::FBApi(http::HttpClient& http, FacebookAddresses addresses) : http_(http), addresses_(std::move(addresses)) {}
 
 std::string FBApi::LoginURL(const std::string& state) const
 {
@@ -35,7 +35,7 @@ std::string FBApi::ExchangeCode(const std::string& code)
 }
 
 std::string FBApi::UploadPhoto(const std::string& accessToken, const std::string& path, const std::string& message,
-                               const ProgressHandler& progress)
+                               const http::ProgressHandler& progress)
 {
     auto body = std::make_shared<MultipartBody>(MultipartBody::Kind::FormData);
     // The token travels in the body, not in the address that servers and proxies log.

@@ -16,7 +16,7 @@ struct FacebookAddresses {
 class FBApi {
 public:
     // `http` is the program's one Facebook client (it keeps its cookies between uploads).
-    FBApi(HttpClient& http, FacebookAddresses addresses);
+    FBApi(http::HttpClient& http, FacebookAddresses addresses);
 
     std::string AppID, AppSecret;
     std::string RedirectURI;
@@ -31,10 +31,10 @@ public:
 
     // Posts the file as a photo with `message`; returns the reply body.
     std::string UploadPhoto(const std::string& accessToken, const std::string& path, const std::string& message,
-                            const ProgressHandler& progress = {});
+                            const http::ProgressHandler& progress = {});
 
 private:
-    HttpClient& http_;
+    http::HttpClient& http_;
     FacebookAddresses addresses_;
 };
 

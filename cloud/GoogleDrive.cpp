@@ -25,7 +25,7 @@ std::string MimeTypeOfFile(const std::string& path)
     return "application/octet-stream";
 }
 
-void UploadToDrive(TOAuth& google, const std::string& path, const ProgressHandler& progress)
+void UploadToDrive(TOAuth& google, const std::string& path, const http::ProgressHandler& progress)
 {
     const std::string name = std::filesystem::path(path).filename().string();
     auto body = std::make_shared<MultipartBody>(MultipartBody::Kind::Related);

@@ -12,6 +12,6 @@ namespace cloud {
 std::string MimeTypeOfFile(const std::string& path);
 
 // Sends the file under its name without folder; throws ServiceError (or HttpError when cancelled).
-void UploadToDrive(TOAuth& google, const std::string& path, const ProgressHandler& progress = {});
+void UploadToDrive(TOAuth& google, const std::string& path, const http::ProgressHandler& progress = {});
 
 } // namespace cloud

@@ -19,7 +19,7 @@ PkcePair MakePkcePair()
     return {std::move(verifier), std::move(challenge)};
 }
 
-TOAuth::TOAuth(HttpClientOptions options, GoogleAddresses addresses)
+TOAuth::TOAuth(http::HttpClientOptions options, GoogleAddresses addresses)
     : http_(std::move(options)), addresses_(std::move(addresses))
 {
 }
@@ -47,17 +47,17 @@ std::string TOAuth::RequestAccessToken(const std::string& redirectURI, const std
                                          {"code_verifier", codeVerifier}});
     const std::string reply =
         SendRequest("POST", addresses_.accounts + "/o/oauth2/token",
-                    std::make_shared<BytesBody>(form, "application/x-www-form-urlencoded"));
+                    std::make_shared<http::BytesBody>(form, "application/x-www-form-urlencoded"));
     AccessToken = RequiredJsonMember(reply, "access_token");
     ExpiresIn = JsonFieldValue(reply, "expires_in").value_or("");
     RefreshToken = JsonFieldValue(reply, "refresh_token").value_or("");
     return AccessToken;
 }
 
-std::string TOAuth::SendRequest(const std::string& method, const std::string& url, std::shared_ptr<RequestBody> body,
-                                const ProgressHandler& progress)
+std::string TOAuth::SendRequest(const std::string& method, const std::string& url,
+                                std::shared_ptr<http::RequestBody> body, const http::ProgressHandler& progress)
 {
-    HttpRequest request{method, url, {}, std::move(body)};
+    http::HttpRequest request{method, url, {}, std::move(body)};
     if (!AccessToken.empty())
         request.headers.emplace_back("Authorization", "Bearer " + AccessToken);
     return SendServiceRequest(http_, request, progress).body;

@@ -26,7 +26,7 @@ std::string PkceChallenge(const std::string& verifier);
 
 class TOAuth {
 public:
-    TOAuth(HttpClientOptions options, GoogleAddresses addresses);
+    TOAuth(http::HttpClientOptions options, GoogleAddresses addresses);
 
     std::string ClientID, ClientSecret, Scope;
     std::string AuthCode;
@@ -45,11 +45,11 @@ public:
 
     // Sends a request with "Authorization: Bearer <AccessToken>" (none while the
     // token is empty); returns the reply body or throws ServiceError.
-    std::string SendRequest(const std::string& method, const std::string& url, std::shared_ptr<RequestBody> body,
-                            const ProgressHandler& progress = {});
+    std::string SendRequest(const std::string& method, const std::string& url,
+                            std::shared_ptr<http::RequestBody> body, const http::ProgressHandler& progress = {});
 
 private:
-    HttpClient http_;
+    http::HttpClient http_;
     GoogleAddresses addresses_;
 };
 

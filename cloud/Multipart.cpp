@@ -7,8 +7,8 @@
 namespace cloud {
 
 struct MultipartBody::Piece {
-    std::string bytes;               // headers, separators or a text value
-    std::unique_ptr<FileBody> file;  // or a file
+    std::string bytes;                     // headers, separators or a text value
+    std::unique_ptr<http::FileBody> file;  // or a file
     std::size_t offset = 0;
 
     std::int64_t Size() const { return file ? file->Size() : std::int64_t(bytes.size()); }
@@ -91,7 +91,7 @@ void MultipartBody::AddJson(const nlohmann::json& value)
 void MultipartBody::AddFile(const std::string& name, const std::string& path, const std::string& fileName,
                             const std::string& contentType, const std::string& transferEncoding)
 {
-    auto file = std::make_unique<FileBody>(path, contentType);
+    auto file = std::make_unique<http::FileBody>(path, contentType);
     std::string headers = "--" + boundary_ + "\r\n";
     headers += "Content-Disposition: form-data; name=\"" + EscapeHeaderParameter(name) + "\"; filename=\"" +
                    EscapeHeaderParameter(fileName) + "\"\r\n";

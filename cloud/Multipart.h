@@ -8,7 +8,7 @@
 
 namespace cloud {
 
-class MultipartBody : public RequestBody {
+class MultipartBody : public http::RequestBody {
 public:
     enum class Kind { FormData, Related };
     explicit MultipartBody(Kind kind);

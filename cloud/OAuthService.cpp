@@ -17,16 +17,17 @@ ServiceError MissingMember(std::string_view name)
 
 } // namespace
 
-HttpResponse SendServiceRequest(HttpClient& client, const HttpRequest& request, const ProgressHandler& progress)
+http::HttpResponse SendServiceRequest(http::HttpClient& client, const http::HttpRequest& request,
+                                      const http::ProgressHandler& progress)
 {
     try {
         return client.Send(request, progress);
-    } catch (const HttpError& error) {
+    } catch (const http::HttpError& error) {
         switch (error.What()) {
-        case HttpError::Kind::Status:
+        case http::HttpError::Kind::Status:
             throw ServiceError("Request execution error: " + std::to_string(error.Status()) + " - " +
                                error.Body().substr(0, MaxReplyShown));
-        case HttpError::Kind::TooLarge:
+        case http::HttpError::Kind::TooLarge:
             throw ServiceError("Unknown error");
         default:
             throw;  // the caller tells the user which of these it was

@@ -28,7 +28,8 @@ public:
 // Sends the request; an error status or an answer too large becomes a
 // ServiceError; a cancel, a time-out, a broken connection or an untrusted
 // certificate stays an HttpError, so the user can be told which.
-HttpResponse SendServiceRequest(HttpClient& client, const HttpRequest& request, const ProgressHandler& progress = {});
+http::HttpResponse SendServiceRequest(http::HttpClient& client, const http::HttpRequest& request,
+                                      const http::ProgressHandler& progress = {});
 
 // The member `name` of a JSON object reply as text: a string as it is, an
 // integer as its digits; none when the reply is no JSON object or lacks it.

@@ -22,7 +22,8 @@ std::string OutputFormatName(TTwitterOutputFormatType format)
     return {};
 }
 
-TTwitter::TTwitter(HttpClientOptions options, TwitterAddresses addresses, TOAuthConsumer consumer, TOAuthClock clock)
+TTwitter::TTwitter(http::HttpClientOptions options, TwitterAddresses addresses, TOAuthConsumer consumer,
+                   TOAuthClock clock)
     : http_(std::move(options)), addresses_(std::move(addresses)), consumer_(std::move(consumer)),
       clock_(std::move(clock))
 {
@@ -69,7 +70,7 @@ void TTwitter::GetAccessToken(const std::string& verifier)
 }
 
 std::string TTwitter::PostStatusWithMedia(const std::string& status, const std::string& mediaPath,
-                                          TTwitterOutputFormatType format, const ProgressHandler& progress)
+                                          TTwitterOutputFormatType format, const http::ProgressHandler& progress)
 {
     if (format != TTwitterOutputFormatType::json && format != TTwitterOutputFormatType::xml)
         throw ServiceError("Update supports only XML and JSON output format.");
@@ -80,7 +81,8 @@ std::string TTwitter::PostStatusWithMedia(const std::string& status, const std::
                   "application/octet-stream");
     const TOAuthToken token(OAuthTokenKey, OAuthTokenSecret);
     TOAuthRequest request("POST", url, clock_);
-    const HttpRequest post{"POST", url, {{"Authorization", request.AuthorizationHeader(consumer_, &token)}}, body};
+    const http::HttpRequest post{"POST", url, {{"Authorization", request.AuthorizationHeader(consumer_, &token)}},
+                                 body};
     const std::string reply = SendServiceRequest(http_, post, progress).body;
     // The sign of a posted status is the status with its id.
     if (format == TTwitterOutputFormatType::json)

@@ -20,7 +20,8 @@ std::string OutputFormatName(TTwitterOutputFormatType format);
 class TTwitter {
 public:
     // The callback address is where the provider sends the browser back.
-    TTwitter(HttpClientOptions options, TwitterAddresses addresses, TOAuthConsumer consumer, TOAuthClock clock = {});
+    TTwitter(http::HttpClientOptions options, TwitterAddresses addresses, TOAuthConsumer consumer,
+             TOAuthClock clock = {});
 
     // The current token pair: empty, then the request token, then the access token.
     std::string OAuthTokenKey, OAuthTokenSecret;
@@ -41,10 +42,10 @@ public:
     // json and xml replies exist: other formats fail before anything is sent.
     std::string PostStatusWithMedia(const std::string& status, const std::string& mediaPath,
                                     TTwitterOutputFormatType format = TTwitterOutputFormatType::json,
-                                    const ProgressHandler& progress = {});
+                                    const http::ProgressHandler& progress = {});
 
 private:
-    HttpClient http_;
+    http::HttpClient http_;
     TwitterAddresses addresses_;
     TOAuthConsumer consumer_;
     TOAuthClock clock_;

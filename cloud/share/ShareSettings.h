@@ -13,7 +13,7 @@
 
 struct ShareSettings {
     int port = 31240;
-    cloud::HttpClientOptions http;  // CA bundle from "CABundle"
+    ::http::HttpClientOptions http;  // CA bundle from "CABundle"
     cloud::DropboxAddresses dropbox;
     std::string dropboxAppKey, dropboxAppSecret;
     cloud::GoogleAddresses google;

@@ -8,9 +8,9 @@
 
 namespace {
 
-UploadOutcome::Failure FailureOf(cloud::HttpError::Kind kind, UploadOutcome::Failure otherwise)
+UploadOutcome::Failure FailureOf(http::HttpError::Kind kind, UploadOutcome::Failure otherwise)
 {
-    using Kind = cloud::HttpError::Kind;
+    using Kind = http::HttpError::Kind;
     switch (kind) {
     case Kind::Cancelled:
         return UploadOutcome::Failure::Cancelled;
@@ -34,7 +34,7 @@ void Classify(UploadOutcome& outcome, UploadOutcome::Failure otherwise)
 {
     try {
         throw;
-    } catch (const cloud::HttpError& error) {
+    } catch (const http::HttpError& error) {
         outcome.failure = FailureOf(error.What(), otherwise);
         outcome.reason = QString::fromStdString(error.what());
     } catch (const cloud::NotConfirmedError& error) {
@@ -75,7 +75,7 @@ UploadOutcome SignInThenUpload(ShareJob& job, const std::function<void()>& signI
                                const std::function<void(const std::string& path, const std::string& name)>& send)
 {
     UploadOutcome outcome;
-    const cloud::CancelScope cancel([&job] { return job.Cancelled(); });
+    const http::CancelScope cancel([&job] { return job.Cancelled(); });
     if (signIn) {
         try {
             signIn();

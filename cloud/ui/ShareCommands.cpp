@@ -40,7 +40,7 @@ cloud::Dropbox MakeDropbox(const ShareSettings& settings)
 ShareCommands::ShareCommands(SharingHost& host, QObject* parent)
     : QObject(parent), host_(host), runner_(new ShareRunner(this))
 {
-    cloud::SetHttpLog([](std::string_view line) { scankit::WriteLog(line); });
+    http::SetHttpLog([](std::string_view line) { scankit::WriteLog(line); });
     endpoint_ = std::make_unique<cloud::RedirectEndpoint>(
         pending_, [this](const cloud::Redirect& redirect, std::shared_ptr<cloud::RedirectReply> reply) {
             // On a connection thread: the work belongs to the GUI thread.
@@ -137,8 +137,8 @@ bool ShareCommands::KeepSignInAfterRefusal(const QString& provider, const Upload
         return false;
     pending_.Add(authorisation);
     const QString refused = tr("%1 refused the sign-in: %2").arg(provider, outcome.reason);
-    scankit::WriteLog(cloud::RedactForLog(provider.toStdString() + " refused a sign-in; still waiting for it: " +
-                                          outcome.reason.toStdString()));
+    scankit::WriteLog(http::RedactForLog(provider.toStdString() + " refused a sign-in; still waiting for it: " +
+                                         outcome.reason.toStdString()));
     if (reply)
         reply->Finish(cloud::RedirectOutcome::Failed(refused.toStdString()));
     ShowShareState();

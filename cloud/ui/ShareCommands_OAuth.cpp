@@ -22,9 +22,9 @@
 
 namespace {
 
-cloud::ProgressHandler JobProgress(ShareJob& job)
+http::ProgressHandler JobProgress(ShareJob& job)
 {
-    return [&job](const cloud::HttpProgress& progress) { return job.Progress(progress.sent, progress.sendTotal); };
+    return [&job](const http::HttpProgress& progress) { return job.Progress(progress.sent, progress.sendTotal); };
 }
 
 void OpenInBrowser(const std::string& address)
@@ -52,12 +52,12 @@ std::shared_ptr<cloud::TTwitter> MakeTwitter(const ShareSettings& settings)
 // Facebook's one HTTP client for the program's life: its cookies carry over
 // from one photo to the next. Made again only when the CA bundle changes; a
 // job still running keeps the one it started with.
-std::shared_ptr<cloud::HttpClient> FacebookHttpClient(const cloud::HttpClientOptions& options)
+std::shared_ptr<http::HttpClient> FacebookHttpClient(const http::HttpClientOptions& options)
 {
-    static std::shared_ptr<cloud::HttpClient> client;
+    static std::shared_ptr<http::HttpClient> client;
     static std::string caBundle;
     if (!client || caBundle != options.caBundle) {
-        client = std::make_shared<cloud::HttpClient>(options);
+        client = std::make_shared<http::HttpClient>(options);
         caBundle = options.caBundle;
     }
     return client;
@@ -65,7 +65,7 @@ std::shared_ptr<cloud::HttpClient> FacebookHttpClient(const cloud::HttpClientOpt
 
 // The Graph client together with the HTTP client it sends through.
 struct FacebookSession {
-    std::shared_ptr<cloud::HttpClient> http;
+    std::shared_ptr<::http::HttpClient> http;
     cloud::FBApi api;
 };
 

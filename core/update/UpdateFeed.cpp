@@ -20,7 +20,7 @@ UpdateFeedSource StoredUpdateFeedSource()
 
 QByteArray DownloadFeed(const UpdateFeedSource& source)
 {
-    cloud::HttpClientOptions options;
+    http::HttpClientOptions options;
     options.caBundle = source.caBundle.toStdString();
     options.connectTimeoutMs = source.timeoutSeconds * 1000L;
     options.readTimeoutSeconds = source.timeoutSeconds;
@@ -29,10 +29,10 @@ QByteArray DownloadFeed(const UpdateFeedSource& source)
     options.redirectsToHttp = true;
     options.maxResponseBytes = 64 * 1024;
     options.userAgent = "Mozilla/3.0 (compatible; Indy Library)";
-    cloud::HttpRequest request;
+    http::HttpRequest request;
     request.url = source.address.toEncoded().toStdString();
     request.headers = {{"Accept", "text/html, */*"}};
-    const std::string body = cloud::HttpClient(options).Send(request).body;
+    const std::string body = http::HttpClient(options).Send(request).body;
     return QByteArray(body.data(), qsizetype(body.size()));
 }
 

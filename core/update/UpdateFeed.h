@@ -17,8 +17,8 @@ struct UpdateFeedSource {
 UpdateFeedSource StoredUpdateFeedSource();
 
 // The feed's bytes, fetched over HTTP(S) with redirects to http and https only
-// and at most 64 KiB. Throws cloud::HttpError with a readable message on
-// failure; a cloud::CancelScope on the calling thread abandons it.
+// and at most 64 KiB. Throws http::HttpError with a readable message on
+// failure; an http::CancelScope on the calling thread abandons it.
 QByteArray DownloadFeed(const UpdateFeedSource& source);
 
 // The version text of a feed, "" when the feed has no Program_Version there.

@@ -18,9 +18,9 @@ void Updater::run()
 {
     QByteArray feed;
     try {
-        const cloud::CancelScope cancel([this] { return cancelled_.load(); });
+        const http::CancelScope cancel([this] { return cancelled_.load(); });
         feed = DownloadFeed(source_);
-    } catch (const cloud::HttpError&) {
+    } catch (const http::HttpError&) {
         return;
     }
     if (!cancelled_)

@@ -95,13 +95,13 @@ TEST(FeedDownloadTest, FailuresThrowWithAReadableMessage)
     try {
         Download(FeedUrl(server));
         ADD_FAILURE() << "an error status must fail";
-    } catch (const cloud::HttpError& error) {
+    } catch (const http::HttpError& error) {
         EXPECT_NE(std::string(error.what()).find("404"), std::string::npos) << error.what();
     }
     // A redirect may not lead the client to another kind of address.
-    EXPECT_THROW(Download(QUrl(server.Address() + QStringLiteral("/to-file"))), cloud::HttpError);
+    EXPECT_THROW(Download(QUrl(server.Address() + QStringLiteral("/to-file"))), http::HttpError);
     // The feed is small: a huge answer is cut off, not read into memory.
-    EXPECT_THROW(Download(QUrl(server.Address() + QStringLiteral("/big"))), cloud::HttpError);
+    EXPECT_THROW(Download(QUrl(server.Address() + QStringLiteral("/big"))), http::HttpError);
 }
 
 TEST(FeedDownloadTest, NoServerOrASilentOneFails)
@@ -110,10 +110,10 @@ TEST(FeedDownloadTest, NoServerOrASilentOneFails)
         LocalHttpServer gone;
         return gone.Port();
     }();
-    EXPECT_THROW(Download(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort))), cloud::HttpError);
+    EXPECT_THROW(Download(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort))), http::HttpError);
 
     SilentServer silent;
-    EXPECT_THROW(Download(silent.Url(), 1), cloud::HttpError);
+    EXPECT_THROW(Download(silent.Url(), 1), http::HttpError);
 }
 
 // What the updater's signal delivered, read after the thread has ended.

@@ -101,9 +101,9 @@ protected:
         return pages;
     }
     // What the program's endpoint answers a request sent straight to it.
-    cloud::HttpResponse Visit(const std::string& address)
+    http::HttpResponse Visit(const std::string& address)
     {
-        cloud::HttpClient client;
+        http::HttpClient client;
         return client.Send({"GET", address, {}, nullptr});
     }
     // Runs the event loop until the runner has nothing left to do.
@@ -197,7 +197,7 @@ TEST_F(ShareOAuthWindowTest, ForgedAndReplayedRedirectsUploadNothing)
                  Endpoint("localhost", "/" + std::string(escaped) + provider.path.substr(2) + keyed + key),
              }) {
             SCOPED_TRACE(forged);
-            const cloud::HttpResponse answer = Visit(forged);
+            const http::HttpResponse answer = Visit(forged);
             EXPECT_EQ(answer.body, cloud::ClosingPage);
             QCoreApplication::processEvents();
             EXPECT_FALSE(window->shareCommands->Runner().Busy());

@@ -6,6 +6,7 @@
 #include "ProviderFixture.h"
 
 using namespace cloud;
+using namespace http;
 using namespace cloudtest;
 
 namespace {

@@ -31,9 +31,9 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
-    static cloud::HttpClientOptions Options()
+    static http::HttpClientOptions Options()
     {
-        cloud::HttpClientOptions options;
+        http::HttpClientOptions options;
         options.caBundle = ca_->CaFile();
         return options;
     }
@@ -63,8 +63,8 @@ protected:
     };
     static Callback Authorise(const std::string& page)
     {
-        cloud::HttpClient browser(Options());
-        const cloud::HttpResponse response = browser.Send({"GET", page, {}, nullptr});
+        http::HttpClient browser(Options());
+        const http::HttpResponse response = browser.Send({"GET", page, {}, nullptr});
         EXPECT_EQ(response.status, 302) << response.body;
         const std::string location = response.Header("Location");
         const auto question = location.find('?');

@@ -8,6 +8,7 @@
 #include <set>
 
 using namespace cloud;
+using namespace http;
 using namespace cloudtest;
 
 

@@ -29,18 +29,18 @@ std::vector<BrowserStandIn::Visit> BrowserStandIn::Visits() const
 
 void BrowserStandIn::Follow(std::string url)
 {
-    cloud::HttpClientOptions options;
+    http::HttpClientOptions options;
     options.caBundle = caFile_;
     options.readTimeoutSeconds = 600;  // the program's endpoint answers once its uploads are done
-    cloud::HttpClient client(options);
+    http::HttpClient client(options);
     for (int hop = 0; hop < 5 && !url.empty(); ++hop) {
         Visit visit{url, 0, {}};
         try {
-            const cloud::HttpResponse response = client.Send({"GET", url, {}, nullptr});
+            const http::HttpResponse response = client.Send({"GET", url, {}, nullptr});
             visit.status = response.status;
             visit.body = response.body;
             url = response.status / 100 == 3 ? response.Header("Location") : std::string();
-        } catch (const cloud::HttpError& error) {
+        } catch (const http::HttpError& error) {
             visit.status = error.Status();
             visit.body = error.Body().empty() ? error.what() : error.Body();
             url.clear();

@@ -11,6 +11,7 @@
 #include <fstream>
 
 using namespace cloud;
+using namespace http;
 using namespace cloudtest;
 
 namespace {

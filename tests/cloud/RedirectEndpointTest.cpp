@@ -21,6 +21,7 @@
 #include <thread>
 
 using namespace cloud;
+using namespace http;
 using cloudtest::FreeLoopbackPort;
 
 namespace {

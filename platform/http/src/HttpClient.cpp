@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <mutex>
 
-namespace cloud {
+namespace http {
 
 namespace {
 
@@ -382,4 +382,4 @@ void SetHttpLog(std::function<void(std::string_view)> log)
     httpLog = std::move(log);
 }
 
-}  // namespace cloud
+}  // namespace http

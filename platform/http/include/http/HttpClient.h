@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace cloud {
+namespace http {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
@@ -151,4 +151,4 @@ std::string RedactForLog(std::string_view text);
 // Empty: no log. Set once at start.
 void SetHttpLog(std::function<void(std::string_view)> log);
 
-}  // namespace cloud
+}  // namespace http
