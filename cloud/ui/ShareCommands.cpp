@@ -130,8 +130,8 @@ bool ShareCommands::AwaitDropboxAuthorisation(ShareJob& job, const std::string& 
 }
 
 bool ShareCommands::KeepSignInAfterRefusal(const QString& provider, const UploadOutcome& outcome,
-                                       const cloud::PendingAuthorisation& authorisation,
-                                       const std::shared_ptr<cloud::RedirectReply>& reply)
+                                           const cloud::PendingAuthorisation& authorisation,
+                                           const std::shared_ptr<cloud::RedirectReply>& reply)
 {
     if (outcome.failure != UploadOutcome::Failure::SignIn)
         return false;
@@ -244,8 +244,8 @@ void ShareCommands::SaveToDropbox()
 // exchanging the pending request token for one; the pair is stored afterwards
 // and the used request token cleared.
 void ShareCommands::DropboxUpload(std::shared_ptr<cloud::Dropbox> client, std::vector<std::string> files,
-                              std::shared_ptr<cloud::RedirectReply> reply,
-                              std::optional<cloud::PendingAuthorisation> authorisation)
+                                  std::shared_ptr<cloud::RedirectReply> reply,
+                                  std::optional<cloud::PendingAuthorisation> authorisation)
 {
     auto outcome = std::make_shared<UploadOutcome>();
     const bool exchange = client->Token.empty();
@@ -284,7 +284,7 @@ void ShareCommands::DropboxUpload(std::shared_ptr<cloud::Dropbox> client, std::v
 }
 
 void ShareCommands::ReportUpload(const QString& provider, const UploadOutcome& outcome,
-                             const std::shared_ptr<cloud::RedirectReply>& reply)
+                                 const std::shared_ptr<cloud::RedirectReply>& reply)
 {
     const QString uploaded = outcome.unconfirmed == 0
                                  ? tr("Pages uploaded: %1").arg(outcome.uploaded)
@@ -341,7 +341,7 @@ void ShareCommands::ReportUpload(const QString& provider, const UploadOutcome& o
 }
 
 void ShareCommands::ReportSignInEnd(const QString& provider, const cloud::Redirect& redirect,
-                                const std::shared_ptr<cloud::RedirectReply>& reply)
+                                    const std::shared_ptr<cloud::RedirectReply>& reply)
 {
     // A decline may be forged with the genuine state: an approval that still
     // comes before the expiry completes the share.
@@ -359,7 +359,7 @@ void ShareCommands::ReportSignInEnd(const QString& provider, const cloud::Redire
 
 // The browser learns the outcome too: the same words as its page.
 void ShareCommands::ShowShareResult(const QString& provider, const QString& problem, const QString& success,
-                                const std::shared_ptr<cloud::RedirectReply>& reply)
+                                    const std::shared_ptr<cloud::RedirectReply>& reply)
 {
     const QString title = tr("Uploading to %1").arg(provider);
     if (problem.isEmpty()) {

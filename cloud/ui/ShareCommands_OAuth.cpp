@@ -126,8 +126,8 @@ void ShareCommands::RegisterOAuthRedirects()
 }
 
 void ShareCommands::RunUploads(const QString& provider, const cloud::Redirect& redirect,
-                           std::shared_ptr<cloud::RedirectReply> reply, std::function<void()> signIn,
-                           std::function<void(ShareJob&, const std::string&, const std::string&)> send)
+                               std::shared_ptr<cloud::RedirectReply> reply, std::function<void()> signIn,
+                               std::function<void(ShareJob&, const std::string&, const std::string&)> send)
 {
     auto outcome = std::make_shared<UploadOutcome>();
     runner_->Run(
@@ -143,7 +143,7 @@ void ShareCommands::RunUploads(const QString& provider, const cloud::Redirect& r
 }
 
 std::optional<std::vector<std::string>> ShareCommands::StartSharingWith(const QString& provider, const ShareCredential& key,
-                                                                    const ShareCredential& secret)
+                                                                        const ShareCredential& secret)
 {
     auto files = StartSharing();
     if (files && (key.value.empty() || secret.value.empty())) {
