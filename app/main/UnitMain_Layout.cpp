@@ -1,6 +1,7 @@
 // The main window's controls, commands, menus and tool bars, and their texts.
 #include "UnitMain.h"
 
+#include "widgets/ElidedLabel.h"
 #include "widgets/SpinEdit64.h"
 #include "widgets/TVXGraphicRuler.h"
 #include "widgets/ThemeIcons.h"
@@ -457,7 +458,7 @@ void Tfrm_Main::CreateStatusBar()
     sb_Main->addWidget(pb_ScanProgress);
     btn_ShareCancel = Named(new QPushButton, "btn_ShareCancel");
     btn_ShareCancel->hide();
-    lb_ShareState = Named(new QLabel, "lb_ShareState");
+    lb_ShareState = Named(new ElidedLabel, "lb_ShareState");
     lb_ShareState->hide();
     sb_Main->addWidget(lb_ShareState);
     sb_Main->addWidget(btn_ShareCancel);

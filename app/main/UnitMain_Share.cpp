@@ -37,6 +37,7 @@ std::vector<std::string> Tfrm_Main::PagesToShare() const
 void Tfrm_Main::ShowShareState(const QString& state, bool cancellable, bool progressShown)
 {
     lb_ShareState->setText(state);
+    lb_ShareState->setToolTip(state);
     lb_ShareState->setVisible(!state.isEmpty());
     pb_ScanProgress->setVisible(progressShown);
     btn_ShareCancel->setVisible(cancellable);

@@ -253,6 +253,30 @@ TEST(MainWindowShown, TheFirstClickOnSaveToMultipageOpensItsMenu)
     EXPECT_EQ(merges, 1);
 }
 
+// The Russian words for an awaited answer are wider than the status bar's
+// room beside its fixed panels at the window's default size: they give up
+// their width (ending in "…", whole in the tool tip), and the file count stays
+// whole inside the window instead of being pushed past its right edge.
+TEST(MainWindowShown, ALongShareStateLeavesTheFileCountInView)
+{
+    ResetSettings();
+    StartProgram();
+    const auto stop = qScopeGuard([] { StopProgram(); });
+    Tfrm_Main* window = frm_Main;
+    const int defaultWidth = window->width();
+    const QString state = QStringLiteral("Отправлено в Google Drive, ожидается ответ…");
+    window->ShowShareState(state, true, true);
+    QTest::qWait(50);
+
+    EXPECT_EQ(window->width(), defaultWidth);
+    const QLabel* count = window->sb_Panel3;
+    EXPECT_LE(count->mapTo(window, QPoint(count->width(), 0)).x(), window->width());
+    EXPECT_GE(count->width(), count->sizeHint().width());
+    EXPECT_EQ(window->lb_ShareState->text(), state);
+    EXPECT_EQ(window->lb_ShareState->toolTip(), state);
+    window->ShowShareState({}, false, true);
+}
+
 // A desktop without a browser or file manager: the user gets the address to copy.
 TEST_F(MainWindowTest, AnAddressNoProgramOpensIsShownToCopy)
 {
