@@ -278,12 +278,22 @@ std::vector<rectangle> LeftoverInk(const intarray& labels)
 // that a column separator cut off their lines), each piece into one box
 // only; the pieces taken. A piece lies on the rows by its middle: on a turned
 // page a number may stand a pixel above the top of the line it starts.
+// How far from `box` on its rows a piece of leftover ink lies: negative
+// inside it, INT_MAX off its rows.
+int GapBeside(const rectangle& box, const rectangle& c)
+{
+    const int middle = (c.y0 + c.y1) / 2;
+    if (middle < box.y0 || middle >= box.y1)
+        return INT_MAX;
+    return std::max(box.x0 - c.x1, c.x0 - box.x1);
+}
+
 std::vector<rectangle> TakeLeftoversBeside(rectangle& box, std::vector<rectangle>& leftovers)
 {
     std::vector<rectangle> taken;
     std::erase_if(leftovers, [&](const rectangle& c) {
-        const int gap = std::max(box.x0 - c.x1, c.x0 - box.x1), reach = 3 * c.height(), middle = (c.y0 + c.y1) / 2;
-        if (middle < box.y0 || middle >= box.y1 || gap < 0 || gap > reach)
+        const int gap = GapBeside(box, c);
+        if (gap < 0 || gap > 3 * c.height())
             return false;
         taken.push_back(c);
         return true;
@@ -291,6 +301,72 @@ std::vector<rectangle> TakeLeftoversBeside(rectangle& box, std::vector<rectangle
     for (const rectangle& c : taken)
         box = box.united(c);
     return taken;
+}
+
+// Lower pieces are specks, not letters (300 dpi).
+constexpr int kLowestLetter = 8;
+
+// Whether two pieces of leftover ink are letters of one small line, or
+// lines of one small block: no further apart than a word's gap beside each
+// other, or than a line's gap above each other.
+bool OfOneSmallBlock(const rectangle& a, const rectangle& b)
+{
+    const int size = std::max(a.height(), b.height());
+    const int across = std::max(a.x0, b.x0) - std::min(a.x1, b.x1);
+    const int down = std::max(a.y0, b.y0) - std::min(a.y1, b.y1);
+    return across <= 2 * size && down <= size;
+}
+
+// Leftover ink away from every text region (a page number, a small grey
+// header or footer, small print under a column) is lines whose letters
+// were too small or too few to make a text line: each group of it becomes
+// a zone, read where it lies and kept when the engine is sure of it. The
+// pieces a region's block takes in, inside or beside it, stay leftovers.
+void ZonesOfSmallLines(Owners& o, const std::vector<int>& text, std::vector<rectangle>& leftovers,
+                       const intarray& labelImage)
+{
+    std::vector<rectangle> loose;
+    std::erase_if(leftovers, [&](const rectangle& c) {
+        const bool near = std::ranges::any_of(text, [&](int k) {
+            const rectangle& box = o.regions[size_t(k)].box;
+            return box.overlaps(c) || GapBeside(box, c) <= 3 * c.height();
+        });
+        if (near || c.height() < kLowestLetter)
+            return false;
+        loose.push_back(c);
+        return true;
+    });
+    struct Group {
+        rectangle box;
+        std::vector<rectangle> pieces;
+    };
+    std::vector<Group> groups;
+    for (const rectangle& c : loose) {
+        Group group{c, {c}};
+        // A piece may join groups made before it: they become one.
+        for (auto g = groups.begin(); g != groups.end();)
+            if (OfOneSmallBlock(g->box, group.box)) {
+                group.box = group.box.united(g->box);
+                group.pieces.insert(group.pieces.end(), g->pieces.begin(), g->pieces.end());
+                g = groups.erase(g);
+            } else {
+                ++g;
+            }
+        groups.push_back(std::move(group));
+    }
+    for (const Group& g : groups) {
+        const int zone = int(o.regions.size());
+        // Grey letters have thin strokes the layout's threshold does not
+        // take for ink: the zone reaches a line further round its ink.
+        const int margin = g.box.height();
+        o.regions.push_back({rectangle(g.box.x0 - margin, g.box.y0 - margin, g.box.x1 + margin, g.box.y1 + margin), false});
+        o.zones.push_back(zone);
+        for (const rectangle& c : g.pieces)
+            for (int x = c.x0; x < c.x1; x++)
+                for (int y = c.y0; y < c.y1; y++)
+                    if (labelImage(x, y) == kLeftover)
+                        o.owner(x, y) = zone;
+    }
 }
 
 // The box of a band's ink; empty when it has none.
@@ -352,7 +428,7 @@ struct Item {
 // The bands and zones in reading order. The leftover ink a band takes
 // becomes its own, so that the blocks round it blank it.
 std::vector<Item> ReadingItems(Owners& o, const std::vector<int>& text, const ZonePlaces& places,
-                               const intarray& labelImage)
+                               std::vector<rectangle>& leftovers, const intarray& labelImage)
 {
     std::vector<Item> items;
     const auto addZones = [&](std::pair<int, int> at) {
@@ -360,7 +436,6 @@ std::vector<Item> ReadingItems(Owners& o, const std::vector<int>& text, const Zo
             for (int zone : found->second)
                 items.push_back({zone, {}, {}});
     };
-    std::vector<rectangle> leftovers = LeftoverInk(labelImage);
     for (int k : text) {
         std::vector<int> tops = {INT_MIN};
         if (const auto cut = places.cuts.find(k); cut != places.cuts.end())
@@ -393,7 +468,9 @@ LayoutBlocks BlocksOfLayout(const RegionExtractor& extractor, const intarray& la
     for (int k = int(extractor.boxes.length()) - 1; k >= 1; k--)
         if (o.regions[size_t(k)].text)
             text.push_back(k);
-    const std::vector<Item> items = ReadingItems(o, text, PlaceZones(o, text), labelImage);
+    std::vector<rectangle> leftovers = LeftoverInk(labelImage);
+    ZonesOfSmallLines(o, text, leftovers, labelImage);
+    const std::vector<Item> items = ReadingItems(o, text, PlaceZones(o, text), leftovers, labelImage);
 
     LayoutBlocks result;
     const auto add = [&](const Placed& p) {
