@@ -1,0 +1,67 @@
+#include "layout/tint_bands.h"
+
+#include "imgbase/components.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace layout {
+
+using arrays::rectangle;
+
+void find_tint_bands(arrays::rectarray &bands, const arrays::bytearray &page, const imgbase::InkLevels &ink,
+                     const arrays::narray<TextLine> &lines, int xheight)
+{
+    bands.clear();
+    if (ink[255] || xheight <= 0)
+        return;
+    int lightest_ink = 0;
+    while (lightest_ink < 255 && ink[lightest_ink + 1])
+        lightest_ink++;
+    // Tint: past the ink threshold by less than 60 % of the way to white;
+    // lighter shades are the backgrounds of boxes, which hold dark text.
+    const int darkest_paper = lightest_ink + 1, lightest_tint = darkest_paper + (255 - darkest_paper) * 6 / 10;
+    imgbase::InkLevels tint{};
+    for (int v = darkest_paper; v < lightest_tint; v++)
+        tint[v] = true;
+    // Tint inside tint: the grey fringe round dark strokes, a pixel or two
+    // wide, would join a band to the frame round it.
+    const int w = page.dim(0), h = page.dim(1);
+    const auto tinted_at = [&](int x, int y) { return tint[page.data[int64_t(x) * h + y]]; };
+    arrays::bytearray inner(w, h);
+    for (int64_t i = 0; i < inner.length(); i++)
+        inner.data[i] = 0;
+    for (int x = 1; x + 1 < w; x++)
+        for (int y = 1; y + 1 < h; y++)
+            inner.data[int64_t(x) * h + y] = tinted_at(x, y) && tinted_at(x - 1, y) && tinted_at(x + 1, y) &&
+                                             tinted_at(x, y - 1) && tinted_at(x, y + 1);
+    arrays::rectarray boxes;
+    imgbase::label_component_boxes(boxes, inner, imgbase::nonzero_is_ink());
+    for (int64_t i = 1; i < boxes.length(); i++) {
+        const rectangle &b = boxes[i];
+        if (b.width() < 10 * xheight || b.height() < 2 * xheight)
+            continue;
+        // The rows mostly tint: a band may lie at the top of a box whose
+        // grey frame joins it, or hold light letters.
+        std::vector<int> tinted(size_t(b.height()), 0);
+        for (int x = b.x0; x < b.x1; x++)
+            for (int y = b.y0; y < b.y1; y++)
+                tinted[size_t(y - b.y0)] += tinted_at(x, y);
+        for (int y = b.y0; y < b.y1;) {
+            int end = y;
+            while (end < b.y1 && tinted[size_t(end - b.y0)] * 2 >= b.width())
+                end++;
+            const rectangle band(b.x0, y, b.x1, end);
+            y = std::max(end, y + 1);
+            if (band.height() < 2 * xheight || band.height() > 8 * xheight)
+                continue;
+            bool crossed = false;
+            for (const TextLine &l : lines)
+                crossed = crossed || l.bbox.overlaps(band);
+            if (!crossed)
+                bands.push(band);
+        }
+    }
+}
+
+} // namespace layout
