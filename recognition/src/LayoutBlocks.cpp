@@ -90,9 +90,17 @@ bool Neighbours(const rectangle& a, const rectangle& b)
     return overlap * 2 >= std::min(a.height(), b.height()) && gap * 2 <= std::max(a.height(), b.height());
 }
 
-// Lettering too large for a text line comes as a zone per letter: one zone per word.
+// Lettering too large for a text line comes as a zone per letter: one zone
+// per word. Only zones shaped like letters join: no wider than twice their
+// height, unlike the framed boxes side by side at the head of a form.
 void JoinLetters(Owners& o)
 {
+    std::set<int> letters;
+    for (int zone : o.zones) {
+        const rectangle& box = o.regions[size_t(zone)].box;
+        if (box.width() <= 2 * box.height())
+            letters.insert(zone);
+    }
     for (bool joined = true; joined;) {
         joined = false;
         for (size_t i = 0; i < o.zones.size() && !joined; i++)
@@ -100,7 +108,7 @@ void JoinLetters(Owners& o)
                 rectangle& into = o.regions[size_t(o.zones[i])].box;
                 const int from = o.zones[j];
                 const rectangle taken = o.regions[size_t(from)].box;
-                if (!Neighbours(into, taken))
+                if (!letters.contains(o.zones[i]) || !letters.contains(from) || !Neighbours(into, taken))
                     continue;
                 for (int x = taken.x0; x < taken.x1; x++)
                     for (int y = taken.y0; y < taken.y1; y++)

@@ -484,3 +484,29 @@ TEST_F(LayoutBlockReading, WhiteHeadingsOnGreyBandsAreRead)
     ASSERT_TRUE(read);
     ExpectReadInOrder(read->text, lines);
 }
+
+// Two framed boxes side by side at the head of a form: each is read whole,
+// the left one first, not line by line across both.
+TEST_F(LayoutBlockReading, FramedBoxesSideBySideAreReadOneAfterTheOther)
+{
+    const QStringList left = {"HARBOUR TEST", "Northport School", "Autumn term"};
+    const QStringList right = {"Surname and name", "Class four"};
+    QImage page = BlankPage(2480, 800);
+    {
+        QPainter painter(&page);
+        QFont font(QStringLiteral("Liberation Serif"));
+        font.setPixelSize(46);
+        painter.setFont(font);
+        painter.setPen(QPen(Qt::black, 3));
+        painter.drawRect(200, 100, 900, 300);
+        painter.drawRect(1130, 100, 1150, 300);
+        for (int i = 0; i < left.size(); i++)
+            painter.drawText(260, 180 + i * 90, left[i]);
+        painter.drawText(1170, 180, right[0]);
+        painter.drawText(1170, 360, right[1]);
+    }
+    recognition::PageJob job;
+    const std::optional<recognition::PageOutcome> read = ReadLaidOut(page, job);
+    ASSERT_TRUE(read);
+    ExpectReadInOrder(read->text, left + right);
+}
