@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdint>
 #include <map>
+#include <ranges>
 #include <set>
 #include <utility>
 #include <vector>
@@ -40,6 +41,8 @@ struct Owners {
     intarray owner;
     const intarray* labels = nullptr;
     std::vector<int> lineTop;     // by line number: the top of the line's ink
+    std::vector<rectangle> lineBox;  // by line number: the box of the line's ink
+    std::vector<int> lineRegion;  // by line number: the text region it lies in
     std::vector<Region> regions;  // index = owner number; 0 = nobody
     std::vector<int> zones;       // owner numbers of the zones, in the order met
 };
@@ -49,6 +52,8 @@ Owners OwnersOf(const RegionExtractor& extractor, const intarray& labels)
     Owners o;
     o.labels = &labels;
     o.lineTop.assign(size_t(kMaxLineNumber) + 1, INT_MAX);
+    o.lineBox.assign(size_t(kMaxLineNumber) + 1, rectangle());
+    o.lineRegion.assign(size_t(kMaxLineNumber) + 1, 0);
     const int ruling = int(std::max<int64_t>(extractor.boxes.length(), 1));
     o.regions.resize(size_t(ruling) + 1);
     std::vector<int> zoneOwner(1 << 16, 0);
@@ -71,8 +76,10 @@ Owners OwnersOf(const RegionExtractor& extractor, const intarray& labels)
                 k = ruling;
             } else if ((k = extractor.labels.data[i]) != 0) {
                 o.regions[size_t(k)].text = true;
-                int& top = o.lineTop[size_t(v & kMaxLineNumber)];
-                top = std::min(top, y);
+                const size_t line = size_t(v & kMaxLineNumber);
+                o.lineTop[line] = std::min(o.lineTop[line], y);
+                o.lineBox[line].include(x, y);
+                o.lineRegion[line] = k;
             }
             o.owner.data[i] = k;
             if (k != 0)
@@ -395,6 +402,7 @@ rectangle BandBox(const Owners& o, const Own& band)
 struct ZonePlaces {
     std::map<std::pair<int, int>, std::vector<int>> before;  // (region, band top) -> zones, from the top
     std::map<int, std::set<int>> cuts;                      // region -> band tops after its first band
+    std::set<std::pair<int, int>> rowBands;                 // (region, band top) of bands read as rows
 };
 
 // Zones from the top, each read before the first text region, in reading
@@ -426,11 +434,96 @@ ZonePlaces PlaceZones(const Owners& o, const std::vector<int>& text)
     return places;
 }
 
+// Lines sharing rows of the page, from left to right.
+struct Row {
+    int top, bottom;
+    std::vector<rectangle> lines;
+    bool sideBySide = false;
+};
+
+// Whether the rows just above and below leave the lines right of a row's
+// first one alone: in a form they are a question's points or its answers
+// side by side; in columns of text the lines of the next row stand under
+// them, closer than a line's height.
+bool StandsAlone(const Row& row, const Row* above, const Row* below)
+{
+    const rectangle& first = row.lines.front();
+    const auto close = [&](const Row* next) {
+        return next && std::max(next->top - row.bottom, row.top - next->bottom) < first.height();
+    };
+    for (const Row* next : {above, below})
+        for (const rectangle& l : close(next) ? next->lines : std::vector<rectangle>{})
+            if (l.x1 <= first.x0 || l.x0 >= first.x1)
+                for (size_t i = 1; i < row.lines.size(); i++)
+                    if (l.x0 < row.lines[i].x1 && row.lines[i].x0 < l.x1)
+                        return false;
+    return true;
+}
+
+// Where a text region is cut so that the rows of a form are read one after
+// the other: given the whole region, the engine would read what stands at
+// the right of each row (a question's points) after the last row. A row
+// with lines of one size side by side that stand alone is read as a band of its own,
+// and so is what follows it. A band of one or two rows with lines side by
+// side is read as rows: the engine, looking for columns in so narrow a
+// strip, drops some of the items.
+void CutFormRows(const Owners& o, const std::vector<int>& text, ZonePlaces& places)
+{
+    std::map<int, std::vector<rectangle>> lines;  // region -> its lines
+    for (size_t n = 0; n < o.lineBox.size(); n++)
+        if (o.lineRegion[n] != 0 && !o.lineBox[n].empty())
+            lines[o.lineRegion[n]].push_back(o.lineBox[n]);
+    for (int k : text) {
+        std::vector<rectangle>& boxes = lines[k];
+        std::ranges::sort(boxes, {}, &rectangle::y0);
+        std::vector<Row> rows;
+        for (const rectangle& b : boxes) {
+            if (rows.empty() || b.y0 >= rows.back().bottom)
+                rows.push_back({b.y0, b.y1, {}, false});
+            rows.back().bottom = std::max(rows.back().bottom, b.y1);
+            rows.back().lines.push_back(b);
+        }
+        for (size_t r = 0; r < rows.size(); r++) {
+            Row& row = rows[r];
+            std::ranges::sort(row.lines, {}, &rectangle::x0);
+            // Of one size, as a form's items are: a slide's title beside its
+            // small side bar is no row of a form.
+            const auto [lowest, highest] = std::ranges::minmax(row.lines | std::views::transform(&rectangle::height));
+            row.sideBySide = highest * 5 <= lowest * 8 && std::ranges::any_of(row.lines, [&](const rectangle& l) {
+                return l.x0 >= row.lines.front().x1;
+            });
+            if (!row.sideBySide || !StandsAlone(row, r > 0 ? &rows[r - 1] : nullptr,
+                                            r + 1 < rows.size() ? &rows[r + 1] : nullptr))
+                continue;
+            if (r > 0)
+                places.cuts[k].insert(row.top);  // no band before the first row
+            if (r + 1 < rows.size())
+                places.cuts[k].insert(rows[r + 1].top);
+        }
+        std::vector<int> tops = {INT_MIN};
+        if (const auto cut = places.cuts.find(k); cut != places.cuts.end())
+            tops.insert(tops.end(), cut->second.begin(), cut->second.end());
+        for (size_t band = 0; band < tops.size(); band++) {
+            const int to = band + 1 < tops.size() ? tops[band + 1] : INT_MAX;
+            int count = 0;
+            bool sideBySide = false;
+            for (const Row& row : rows)
+                if (row.top >= tops[band] && row.top < to) {
+                    count++;
+                    sideBySide = sideBySide || row.sideBySide;
+                }
+            if (count >= 1 && count <= 2 && sideBySide)
+                places.rowBands.insert({k, tops[band]});
+        }
+    }
+}
+
 // A zone, or a band of a text region, in reading order.
 struct Item {
     int zone = 0;  // else a band
     Own band;
     rectangle box;
+    bool rows = false;  // a band read as rows
 };
 
 // The bands and zones in reading order. The leftover ink a band takes
@@ -442,7 +535,7 @@ std::vector<Item> ReadingItems(Owners& o, const std::vector<int>& text, const Zo
     const auto addZones = [&](std::pair<int, int> at) {
         if (const auto found = places.before.find(at); found != places.before.end())
             for (int zone : found->second)
-                items.push_back({zone, {}, {}});
+                items.push_back({zone, {}, {}, false});
     };
     for (int k : text) {
         std::vector<int> tops = {INT_MIN};
@@ -459,7 +552,7 @@ std::vector<Item> ReadingItems(Owners& o, const std::vector<int>& text, const Zo
                     for (int y = taken.y0; y < taken.y1; y++)
                         if (labelImage(x, y) == kLeftover)
                             o.owner(x, y) = k;
-            items.push_back({0, own, box});
+            items.push_back({0, own, box, places.rowBands.contains({k, tops[band]})});
         }
     }
     addZones({0, 0});
@@ -478,7 +571,9 @@ LayoutBlocks BlocksOfLayout(const RegionExtractor& extractor, const intarray& la
             text.push_back(k);
     std::vector<rectangle> leftovers = LeftoverInk(labelImage);
     ZonesOfSmallLines(o, text, leftovers, labelImage);
-    const std::vector<Item> items = ReadingItems(o, text, PlaceZones(o, text), leftovers, labelImage);
+    ZonePlaces places = PlaceZones(o, text);
+    CutFormRows(o, text, places);
+    const std::vector<Item> items = ReadingItems(o, text, places, leftovers, labelImage);
 
     LayoutBlocks result;
     const auto add = [&](const Placed& p) {
@@ -491,7 +586,7 @@ LayoutBlocks BlocksOfLayout(const RegionExtractor& extractor, const intarray& la
                 add(p);
         } else {
             const BlockRect block = Grown(item.box, 2);
-            add({block, {block, BlankMask(o, block, item.band), false}});
+            add({block, {block, BlankMask(o, block, item.band), false, item.rows}});
         }
     }
     return result;

@@ -510,3 +510,35 @@ TEST_F(LayoutBlockReading, FramedBoxesSideBySideAreReadOneAfterTheOther)
     ASSERT_TRUE(read);
     ExpectReadInOrder(read->text, left + right);
 }
+
+// A test form in one column: each question has its points at the right end
+// of its row and its answers on the row below. The points are read with
+// their question, not all together after the last one.
+TEST_F(LayoutBlockReading, FormRowsAreReadRowByRow)
+{
+    const QStringList questions = {"1. Which harbour opens first in spring?", "2. When does the ferry leave?",
+                                   "3. Who counts the crates on the quay?"};
+    const QStringList points = {"[Points 5]", "[Points 8]", "[Points 12]"};
+    const QStringList answers = {"a) Northport b) Eastbay c) Southwick", "a) At noon b) At dawn c) At dusk",
+                                 "a) The captain b) The clerk c) The mayor"};
+    QImage page = BlankPage(2480, 1100);
+    {
+        QPainter painter(&page);
+        QFont font(QStringLiteral("Liberation Serif"));
+        font.setPixelSize(46);
+        painter.setFont(font);
+        for (int i = 0; i < questions.size(); i++) {
+            const int baseline = 200 + i * 280;
+            painter.drawText(200, baseline, questions[i]);
+            painter.drawText(2000, baseline, points[i]);
+            painter.drawText(260, baseline + 100, answers[i]);
+        }
+    }
+    recognition::PageJob job;
+    const std::optional<recognition::PageOutcome> read = ReadLaidOut(page, job);
+    ASSERT_TRUE(read);
+    QStringList lines;
+    for (int i = 0; i < questions.size(); i++)
+        lines << questions[i] << points[i] << answers[i];
+    ExpectReadInOrder(read->text, lines);
+}
