@@ -24,21 +24,32 @@ void find_tint_bands(arrays::rectarray &bands, const arrays::bytearray &page, co
     imgbase::InkLevels tint{};
     for (int v = darkest_paper; v < lightest_tint; v++)
         tint[v] = true;
-    // Tint inside tint: the grey fringe round dark strokes, a pixel or two
-    // wide, would join a band to the frame round it.
     const int w = page.dim(0), h = page.dim(1);
     const auto tinted_at = [&](int x, int y) { return tint[page.data[int64_t(x) * h + y]]; };
-    arrays::bytearray inner(w, h);
+
+    // Where tint lies, on a grid a quarter of an x-height apart, the page
+    // being too large to look at every pixel for what is rare. A grid point
+    // counts when its four neighbours are tint too: the grey fringe round
+    // dark strokes, a pixel or two wide, would join a band to the frame
+    // round it and pass for tint everywhere.
+    const int step = std::max(1, xheight / 4), gw = w / step, gh = h / step;
+    if (gw < 3 || gh < 3)
+        return;
+    const auto grid_tinted = [&](int gx, int gy) { return tinted_at(gx * step, gy * step); };
+    arrays::bytearray inner(gw, gh);
     for (int64_t i = 0; i < inner.length(); i++)
         inner.data[i] = 0;
-    for (int x = 1; x + 1 < w; x++)
-        for (int y = 1; y + 1 < h; y++)
-            inner.data[int64_t(x) * h + y] = tinted_at(x, y) && tinted_at(x - 1, y) && tinted_at(x + 1, y) &&
-                                             tinted_at(x, y - 1) && tinted_at(x, y + 1);
+    for (int gx = 1; gx + 1 < gw; gx++)
+        for (int gy = 1; gy + 1 < gh; gy++)
+            inner.data[int64_t(gx) * gh + gy] = grid_tinted(gx, gy) && grid_tinted(gx - 1, gy) &&
+                                                grid_tinted(gx + 1, gy) && grid_tinted(gx, gy - 1) &&
+                                                grid_tinted(gx, gy + 1);
     arrays::rectarray boxes;
     imgbase::label_component_boxes(boxes, inner, imgbase::nonzero_is_ink());
     for (int64_t i = 1; i < boxes.length(); i++) {
-        const rectangle &b = boxes[i];
+        const rectangle &g = boxes[i];
+        const rectangle b = rectangle((g.x0 - 1) * step, (g.y0 - 1) * step, (g.x1 + 1) * step, (g.y1 + 1) * step)
+                                .intersection(rectangle(0, 0, w, h));
         if (b.width() < 10 * xheight || b.height() < 2 * xheight)
             continue;
         // The rows mostly tint: a band may lie at the top of a box whose
@@ -51,14 +62,25 @@ void find_tint_bands(arrays::rectarray &bands, const arrays::bytearray &page, co
             int end = y;
             while (end < b.y1 && tinted[size_t(end - b.y0)] * 2 >= b.width())
                 end++;
-            const rectangle band(b.x0, y, b.x1, end);
+            rectangle band(b.x0, y, b.x1, end);
             y = std::max(end, y + 1);
             if (band.height() < 2 * xheight || band.height() > 8 * xheight)
                 continue;
+            // Its sides: the columns mostly tint.
+            const auto mostly_tint = [&](int x) {
+                int n = 0;
+                for (int yy = band.y0; yy < band.y1; yy++)
+                    n += tinted_at(x, yy);
+                return n * 2 >= band.height();
+            };
+            while (band.x0 < band.x1 && !mostly_tint(band.x0))
+                band.x0++;
+            while (band.x1 > band.x0 && !mostly_tint(band.x1 - 1))
+                band.x1--;
             bool crossed = false;
             for (const TextLine &l : lines)
                 crossed = crossed || l.bbox.overlaps(band);
-            if (!crossed)
+            if (band.width() >= 10 * xheight && !crossed)
                 bands.push(band);
         }
     }
