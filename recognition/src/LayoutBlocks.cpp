@@ -289,12 +289,10 @@ std::vector<rectangle> LeftoverInk(const intarray& labels)
     return std::vector<rectangle>(boxes.begin() + std::min<int64_t>(1, boxes.length()), boxes.end());
 }
 
-// Takes into `box` the leftover ink just beside it on its rows (list numbers
-// that a column separator cut off their lines), each piece into one box
-// only; the pieces taken. A piece lies on the rows by its middle: on a turned
-// page a number may stand a pixel above the top of the line it starts.
 // How far from `box` on its rows a piece of leftover ink lies: negative
-// inside it, INT_MAX off its rows.
+// inside it, INT_MAX off its rows. A piece lies on the rows by its middle:
+// on a turned page a number may stand a pixel above the top of the line it
+// starts.
 int GapBeside(const rectangle& box, const rectangle& c)
 {
     const int middle = (c.y0 + c.y1) / 2;
@@ -303,12 +301,20 @@ int GapBeside(const rectangle& box, const rectangle& c)
     return std::max(box.x0 - c.x1, c.x0 - box.x1);
 }
 
-std::vector<rectangle> TakeLeftoversBeside(rectangle& box, std::vector<rectangle>& leftovers)
+// Takes into `box` the leftover ink just beside it on its rows (list numbers
+// that a column separator cut off their lines), and, for a band of a region
+// cut in bands, what lies on its rows within the region's sides (a page
+// number after dot leaders, which the region's whole box took in); each
+// piece into one box only. The pieces taken.
+std::vector<rectangle> TakeLeftoversBeside(rectangle& box, std::vector<rectangle>& leftovers,
+                                           const rectangle& region = rectangle())
 {
     std::vector<rectangle> taken;
     std::erase_if(leftovers, [&](const rectangle& c) {
         const int gap = GapBeside(box, c);
-        if (gap < 0 || gap > 3 * c.height())
+        const bool beside = gap >= 0 && gap <= 3 * c.height();
+        const bool within = gap != INT_MAX && !region.empty() && c.x0 >= region.x0 && c.x1 <= region.x1;
+        if (!beside && !within)
             return false;
         taken.push_back(c);
         return true;
@@ -438,8 +444,29 @@ ZonePlaces PlaceZones(const Owners& o, const std::vector<int>& text)
 struct Row {
     int top, bottom;
     std::vector<rectangle> lines;
-    bool sideBySide = false;
+    bool items = false;    // a form's items right of its first line
+    bool columns = false;  // a wide line right of its first one
 };
+
+// What stands right of a row's first line (its lines sorted from the
+// left): a form's items are short lines (a question's points, its answers)
+// of the first one's size; a slide's title beside its small side bar, or a
+// line's second half beside its first, are none. A wide line there makes
+// columns.
+void SortOut(Row& row)
+{
+    std::ranges::sort(row.lines, {}, &rectangle::x0);
+    const rectangle& first = row.lines.front();
+    const int width = std::ranges::max(row.lines | std::views::transform(&rectangle::x1)) - first.x0;
+    const auto [lowest, highest] = std::ranges::minmax(row.lines | std::views::transform(&rectangle::height));
+    bool beside = false;
+    for (const rectangle& l : row.lines)
+        if (l.x0 >= first.x1) {
+            beside = true;
+            row.columns = row.columns || l.width() * 4 > width;
+        }
+    row.items = beside && !row.columns && highest * 5 <= lowest * 8;
+}
 
 // Whether the rows just above and below leave the lines right of a row's
 // first one alone: in a form they are a question's points or its answers
@@ -463,10 +490,11 @@ bool StandsAlone(const Row& row, const Row* above, const Row* below)
 // Where a text region is cut so that the rows of a form are read one after
 // the other: given the whole region, the engine would read what stands at
 // the right of each row (a question's points) after the last row. A row
-// with lines of one size side by side that stand alone is read as a band of its own,
-// and so is what follows it. A band of one or two rows with lines side by
-// side is read as rows: the engine, looking for columns in so narrow a
-// strip, drops some of the items.
+// with items that stand alone is read as a band of its own, and so is what
+// follows it. The bands of a region cut so are read as rows unless they
+// hold columns, and so is a region of one or two rows with items: the
+// engine, looking for columns in so narrow a strip, drops some of the
+// items.
 void CutFormRows(const Owners& o, const std::vector<int>& text, ZonePlaces& places)
 {
     std::map<int, std::vector<rectangle>> lines;  // region -> its lines
@@ -479,22 +507,19 @@ void CutFormRows(const Owners& o, const std::vector<int>& text, ZonePlaces& plac
         std::vector<Row> rows;
         for (const rectangle& b : boxes) {
             if (rows.empty() || b.y0 >= rows.back().bottom)
-                rows.push_back({b.y0, b.y1, {}, false});
+                rows.push_back({b.y0, b.y1, {}});
             rows.back().bottom = std::max(rows.back().bottom, b.y1);
             rows.back().lines.push_back(b);
         }
+        for (Row& row : rows)
+            SortOut(row);
+        bool cut = false;
         for (size_t r = 0; r < rows.size(); r++) {
-            Row& row = rows[r];
-            std::ranges::sort(row.lines, {}, &rectangle::x0);
-            // Of one size, as a form's items are: a slide's title beside its
-            // small side bar is no row of a form.
-            const auto [lowest, highest] = std::ranges::minmax(row.lines | std::views::transform(&rectangle::height));
-            row.sideBySide = highest * 5 <= lowest * 8 && std::ranges::any_of(row.lines, [&](const rectangle& l) {
-                return l.x0 >= row.lines.front().x1;
-            });
-            if (!row.sideBySide || !StandsAlone(row, r > 0 ? &rows[r - 1] : nullptr,
-                                            r + 1 < rows.size() ? &rows[r + 1] : nullptr))
+            const Row& row = rows[r];
+            if (!row.items ||
+                !StandsAlone(row, r > 0 ? &rows[r - 1] : nullptr, r + 1 < rows.size() ? &rows[r + 1] : nullptr))
                 continue;
+            cut = true;
             if (r > 0)
                 places.cuts[k].insert(row.top);  // no band before the first row
             if (r + 1 < rows.size())
@@ -506,13 +531,14 @@ void CutFormRows(const Owners& o, const std::vector<int>& text, ZonePlaces& plac
         for (size_t band = 0; band < tops.size(); band++) {
             const int to = band + 1 < tops.size() ? tops[band + 1] : INT_MAX;
             int count = 0;
-            bool sideBySide = false;
+            bool items = false, columns = false;
             for (const Row& row : rows)
                 if (row.top >= tops[band] && row.top < to) {
                     count++;
-                    sideBySide = sideBySide || row.sideBySide;
+                    items = items || row.items;
+                    columns = columns || row.columns;
                 }
-            if (count >= 1 && count <= 2 && sideBySide)
+            if (count > 0 && (cut ? !columns : count <= 2 && items))
                 places.rowBands.insert({k, tops[band]});
         }
     }
@@ -547,7 +573,8 @@ std::vector<Item> ReadingItems(Owners& o, const std::vector<int>& text, const Zo
             rectangle box = tops.size() == 1 ? o.regions[size_t(k)].box : BandBox(o, own);
             if (box.empty())
                 continue;
-            for (const rectangle& taken : TakeLeftoversBeside(box, leftovers))
+            const rectangle region = tops.size() == 1 ? rectangle() : o.regions[size_t(k)].box;
+            for (const rectangle& taken : TakeLeftoversBeside(box, leftovers, region))
                 for (int x = taken.x0; x < taken.x1; x++)
                     for (int y = taken.y0; y < taken.y1; y++)
                         if (labelImage(x, y) == kLeftover)
