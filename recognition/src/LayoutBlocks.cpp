@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <ranges>
 #include <set>
@@ -326,6 +327,7 @@ std::vector<rectangle> TakeLeftoversBeside(rectangle& box, std::vector<rectangle
 
 // Lower pieces are specks, not letters (300 dpi).
 constexpr int kLowestLetter = 8;
+constexpr size_t kMostSmallLineZones = 64;
 
 // Whether two pieces of leftover ink are letters of one small line, or
 // lines of one small block: no further apart than a word's gap beside each
@@ -375,12 +377,20 @@ void ZonesOfSmallLines(Owners& o, const std::vector<int>& text, std::vector<rect
             }
         groups.push_back(std::move(group));
     }
+    // Each is read on its own: a page strewn with specks the size of letters
+    // is read in the time of a page, the largest groups first.
+    if (groups.size() > kMostSmallLineZones) {
+        std::ranges::sort(groups, std::greater<>(), [](const Group& g) { return g.box.area(); });
+        groups.resize(kMostSmallLineZones);
+    }
+    const rectangle page(0, 0, o.owner.dim(0), o.owner.dim(1));
     for (const Group& g : groups) {
         const int zone = int(o.regions.size());
         // Grey letters have thin strokes the layout's threshold does not
         // take for ink: the zone reaches a line further round its ink.
         const int margin = g.box.height();
-        o.regions.push_back({rectangle(g.box.x0 - margin, g.box.y0 - margin, g.box.x1 + margin, g.box.y1 + margin), false});
+        const rectangle reach(g.box.x0 - margin, g.box.y0 - margin, g.box.x1 + margin, g.box.y1 + margin);
+        o.regions.push_back({reach.intersection(page), false});
         o.zones.push_back(zone);
         for (const rectangle& c : g.pieces)
             for (int x = c.x0; x < c.x1; x++)

@@ -463,7 +463,8 @@ TEST_F(LayoutBlockReading, SmallLinesAloneAreRead)
 TEST_F(LayoutBlockReading, WhiteHeadingsOnGreyBandsAreRead)
 {
     const QStringList lines = {"Remark on the ferries", "Children watched the cranes lift wooden crates onto the quay",
-                               "Warning about the tides", "In the afternoon a gentle wind turned the sails of the boats"};
+                               "Warning about the tides",
+                               "In the afternoon a gentle wind turned the sails of the boats"};
     QImage page = BlankPage(2480, 900);
     {
         QPainter painter(&page);
