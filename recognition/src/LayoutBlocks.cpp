@@ -502,8 +502,8 @@ bool StandsAlone(const Row& row, const Row* above, const Row* below)
 // the right of each row (a question's points) after the last row. A row
 // with items that stand alone is read as a band of its own, and so is what
 // follows it. The bands of a region cut so are read as rows unless they
-// hold columns, and so is a region of one or two rows with items: the
-// engine, looking for columns in so narrow a strip, drops some of the
+// hold columns, and so is any other band of one or two rows with items:
+// the engine, looking for columns in so narrow a strip, drops some of the
 // items.
 void CutFormRows(const Owners& o, const std::vector<int>& text, ZonePlaces& places)
 {
@@ -523,13 +523,13 @@ void CutFormRows(const Owners& o, const std::vector<int>& text, ZonePlaces& plac
         }
         for (Row& row : rows)
             SortOut(row);
-        bool cut = false;
+        bool formCut = false;
         for (size_t r = 0; r < rows.size(); r++) {
             const Row& row = rows[r];
             if (!row.items ||
                 !StandsAlone(row, r > 0 ? &rows[r - 1] : nullptr, r + 1 < rows.size() ? &rows[r + 1] : nullptr))
                 continue;
-            cut = true;
+            formCut = true;
             if (r > 0)
                 places.cuts[k].insert(row.top);  // no band before the first row
             if (r + 1 < rows.size())
@@ -548,7 +548,7 @@ void CutFormRows(const Owners& o, const std::vector<int>& text, ZonePlaces& plac
                     items = items || row.items;
                     columns = columns || row.columns;
                 }
-            if (count > 0 && (cut ? !columns : count <= 2 && items))
+            if (count > 0 && (formCut ? !columns : count <= 2 && items))
                 places.rowBands.insert({k, tops[band]});
         }
     }
