@@ -53,7 +53,10 @@ void ColorEncodeLayout::encode(const arrays::bytearray &page, const imgbase::Ink
     encode_lines(page, ink);
     encode_separators(page, ink);
     encode_zones(extrazones, label::extra_base, page, ink);
-    encode_zones(images, label::image_base, page, ink);
+    arrays::rectarray pictures = images;
+    for (const rectangle &band : bands)
+        pictures.push(band);
+    encode_zones(pictures, label::image_base, page, ink, bands);
     encode_zones(rulings, label::ruling_base, page, ink);
 }
 
@@ -116,14 +119,15 @@ void ColorEncodeLayout::encode_separators(const arrays::bytearray &page, const i
 }
 
 void ColorEncodeLayout::encode_zones(arrays::rectarray &zones, int base, const arrays::bytearray &page,
-                                     const imgbase::InkLevels &ink)
+                                     const imgbase::InkLevels &ink, const arrays::rectarray &whole)
 {
     arrays::sort_by_y0(zones);
     const int count = static_cast<int>(zones.length());
     std::vector<bool> used(count, false);
     auto paint = [&](const rectangle &zone, int value) {
+        const bool every_pixel = std::find(whole.begin(), whole.end(), zone) != whole.end();
         for_each_pixel(output, page, ink, zone, [&](int &out, bool is_ink) {
-            if (out == unlabelled_ink && (all_pixels || is_ink))
+            if ((out == unlabelled_ink && (all_pixels || is_ink)) || (every_pixel && out == label::background))
                 out = value;
         });
     };

@@ -32,6 +32,9 @@ public:
     arrays::rectarray separators;
     arrays::rectarray rulings;    // vertical, then horizontal
     arrays::rectarray images;
+    // Grey bands the page's threshold takes for paper: zones like images,
+    // whose every pixel is theirs.
+    arrays::rectarray bands;
     // Where the ink of pictures and of turned rulings lies: the boxes of the
     // lines beside them reach over it, but it stays theirs.
     arrays::rectarray zone_ink;
@@ -46,7 +49,7 @@ private:
     void encode_lines(const arrays::bytearray &page, const imgbase::InkLevels &ink);
     void encode_separators(const arrays::bytearray &page, const imgbase::InkLevels &ink);
     void encode_zones(arrays::rectarray &zones, int base, const arrays::bytearray &page,
-                      const imgbase::InkLevels &ink);
+                      const imgbase::InkLevels &ink, const arrays::rectarray &whole = {});
 };
 
 } // namespace layout

@@ -15,6 +15,7 @@
 #include "layout/reading_order.h"
 #include "layout/rulings.h"
 #include "layout/textline_rast.h"
+#include "layout/tint_bands.h"
 #include "layout/whitespace_cover.h"
 
 namespace layout {
@@ -238,6 +239,7 @@ void SegmentPageByRAST::label_page_with_obstacles(intarray &out, bytearray &page
         append(encoder->rulings, vertical);
         append(encoder->rulings, horizontal);
         encoder->images = images;
+        find_tint_bands(encoder->bands, page, ink, lines, stats->xheight);
         encoder->zone_ink = zone_ink;
         encoder->encode(page, ink);
         out.take(encoder->output);

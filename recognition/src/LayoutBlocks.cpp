@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <ranges>
 #include <set>
 #include <utility>
 #include <vector>
@@ -40,6 +42,8 @@ struct Owners {
     intarray owner;
     const intarray* labels = nullptr;
     std::vector<int> lineTop;     // by line number: the top of the line's ink
+    std::vector<rectangle> lineBox;  // by line number: the box of the line's ink
+    std::vector<int> lineRegion;  // by line number: the text region it lies in
     std::vector<Region> regions;  // index = owner number; 0 = nobody
     std::vector<int> zones;       // owner numbers of the zones, in the order met
 };
@@ -49,6 +53,8 @@ Owners OwnersOf(const RegionExtractor& extractor, const intarray& labels)
     Owners o;
     o.labels = &labels;
     o.lineTop.assign(size_t(kMaxLineNumber) + 1, INT_MAX);
+    o.lineBox.assign(size_t(kMaxLineNumber) + 1, rectangle());
+    o.lineRegion.assign(size_t(kMaxLineNumber) + 1, 0);
     const int ruling = int(std::max<int64_t>(extractor.boxes.length(), 1));
     o.regions.resize(size_t(ruling) + 1);
     std::vector<int> zoneOwner(1 << 16, 0);
@@ -71,8 +77,10 @@ Owners OwnersOf(const RegionExtractor& extractor, const intarray& labels)
                 k = ruling;
             } else if ((k = extractor.labels.data[i]) != 0) {
                 o.regions[size_t(k)].text = true;
-                int& top = o.lineTop[size_t(v & kMaxLineNumber)];
-                top = std::min(top, y);
+                const size_t line = size_t(v & kMaxLineNumber);
+                o.lineTop[line] = std::min(o.lineTop[line], y);
+                o.lineBox[line].include(x, y);
+                o.lineRegion[line] = k;
             }
             o.owner.data[i] = k;
             if (k != 0)
@@ -90,9 +98,17 @@ bool Neighbours(const rectangle& a, const rectangle& b)
     return overlap * 2 >= std::min(a.height(), b.height()) && gap * 2 <= std::max(a.height(), b.height());
 }
 
-// Lettering too large for a text line comes as a zone per letter: one zone per word.
+// Lettering too large for a text line comes as a zone per letter: one zone
+// per word. Only zones shaped like letters join: no wider than twice their
+// height, unlike the framed boxes side by side at the head of a form.
 void JoinLetters(Owners& o)
 {
+    std::set<int> letters;
+    for (int zone : o.zones) {
+        const rectangle& box = o.regions[size_t(zone)].box;
+        if (box.width() <= 2 * box.height())
+            letters.insert(zone);
+    }
     for (bool joined = true; joined;) {
         joined = false;
         for (size_t i = 0; i < o.zones.size() && !joined; i++)
@@ -100,7 +116,7 @@ void JoinLetters(Owners& o)
                 rectangle& into = o.regions[size_t(o.zones[i])].box;
                 const int from = o.zones[j];
                 const rectangle taken = o.regions[size_t(from)].box;
-                if (!Neighbours(into, taken))
+                if (!letters.contains(o.zones[i]) || !letters.contains(from) || !Neighbours(into, taken))
                     continue;
                 for (int x = taken.x0; x < taken.x1; x++)
                     for (int y = taken.y0; y < taken.y1; y++)
@@ -274,16 +290,32 @@ std::vector<rectangle> LeftoverInk(const intarray& labels)
     return std::vector<rectangle>(boxes.begin() + std::min<int64_t>(1, boxes.length()), boxes.end());
 }
 
+// How far from `box` on its rows a piece of leftover ink lies: negative
+// inside it, INT_MAX off its rows. A piece lies on the rows by its middle:
+// on a turned page a number may stand a pixel above the top of the line it
+// starts.
+int GapBeside(const rectangle& box, const rectangle& c)
+{
+    const int middle = (c.y0 + c.y1) / 2;
+    if (middle < box.y0 || middle >= box.y1)
+        return INT_MAX;
+    return std::max(box.x0 - c.x1, c.x0 - box.x1);
+}
+
 // Takes into `box` the leftover ink just beside it on its rows (list numbers
-// that a column separator cut off their lines), each piece into one box
-// only; the pieces taken. A piece lies on the rows by its middle: on a turned
-// page a number may stand a pixel above the top of the line it starts.
-std::vector<rectangle> TakeLeftoversBeside(rectangle& box, std::vector<rectangle>& leftovers)
+// that a column separator cut off their lines), and, for a band of a region
+// cut in bands, what lies on its rows within the region's sides (a page
+// number after dot leaders, which the region's whole box took in); each
+// piece into one box only. The pieces taken.
+std::vector<rectangle> TakeLeftoversBeside(rectangle& box, std::vector<rectangle>& leftovers,
+                                           const rectangle& region = rectangle())
 {
     std::vector<rectangle> taken;
     std::erase_if(leftovers, [&](const rectangle& c) {
-        const int gap = std::max(box.x0 - c.x1, c.x0 - box.x1), reach = 3 * c.height(), middle = (c.y0 + c.y1) / 2;
-        if (middle < box.y0 || middle >= box.y1 || gap < 0 || gap > reach)
+        const int gap = GapBeside(box, c);
+        const bool beside = gap >= 0 && gap <= 3 * c.height();
+        const bool within = gap != INT_MAX && !region.empty() && c.x0 >= region.x0 && c.x1 <= region.x1;
+        if (!beside && !within)
             return false;
         taken.push_back(c);
         return true;
@@ -291,6 +323,81 @@ std::vector<rectangle> TakeLeftoversBeside(rectangle& box, std::vector<rectangle
     for (const rectangle& c : taken)
         box = box.united(c);
     return taken;
+}
+
+// Lower pieces are specks, not letters (300 dpi).
+constexpr int kLowestLetter = 8;
+constexpr size_t kMostSmallLineZones = 64;
+
+// Whether two pieces of leftover ink are letters of one small line, or
+// lines of one small block: no further apart than a word's gap beside each
+// other, or than a line's gap above each other.
+bool OfOneSmallBlock(const rectangle& a, const rectangle& b)
+{
+    const int size = std::max(a.height(), b.height());
+    const int across = std::max(a.x0, b.x0) - std::min(a.x1, b.x1);
+    const int down = std::max(a.y0, b.y0) - std::min(a.y1, b.y1);
+    return across <= 2 * size && down <= size;
+}
+
+// Leftover ink away from every text region (a page number, a small grey
+// header or footer, small print under a column) is lines whose letters
+// were too small or too few to make a text line: each group of it becomes
+// a zone, read where it lies and kept when the engine is sure of it. The
+// pieces a region's block takes in, inside or beside it, stay leftovers.
+void ZonesOfSmallLines(Owners& o, const std::vector<int>& text, std::vector<rectangle>& leftovers,
+                       const intarray& labelImage)
+{
+    std::vector<rectangle> loose;
+    std::erase_if(leftovers, [&](const rectangle& c) {
+        const bool near = std::ranges::any_of(text, [&](int k) {
+            const rectangle& box = o.regions[size_t(k)].box;
+            return box.overlaps(c) || GapBeside(box, c) <= 3 * c.height();
+        });
+        if (near || c.height() < kLowestLetter)
+            return false;
+        loose.push_back(c);
+        return true;
+    });
+    struct Group {
+        rectangle box;
+        std::vector<rectangle> pieces;
+    };
+    std::vector<Group> groups;
+    for (const rectangle& c : loose) {
+        Group group{c, {c}};
+        // A piece may join groups made before it: they become one.
+        for (auto g = groups.begin(); g != groups.end();)
+            if (OfOneSmallBlock(g->box, group.box)) {
+                group.box = group.box.united(g->box);
+                group.pieces.insert(group.pieces.end(), g->pieces.begin(), g->pieces.end());
+                g = groups.erase(g);
+            } else {
+                ++g;
+            }
+        groups.push_back(std::move(group));
+    }
+    // Each is read on its own: a page strewn with specks the size of letters
+    // is read in the time of a page, the largest groups first.
+    if (groups.size() > kMostSmallLineZones) {
+        std::ranges::sort(groups, std::greater<>(), [](const Group& g) { return g.box.area(); });
+        groups.resize(kMostSmallLineZones);
+    }
+    const rectangle page(0, 0, o.owner.dim(0), o.owner.dim(1));
+    for (const Group& g : groups) {
+        const int zone = int(o.regions.size());
+        // Grey letters have thin strokes the layout's threshold does not
+        // take for ink: the zone reaches a line further round its ink.
+        const int margin = g.box.height();
+        const rectangle reach(g.box.x0 - margin, g.box.y0 - margin, g.box.x1 + margin, g.box.y1 + margin);
+        o.regions.push_back({reach.intersection(page), false});
+        o.zones.push_back(zone);
+        for (const rectangle& c : g.pieces)
+            for (int x = c.x0; x < c.x1; x++)
+                for (int y = c.y0; y < c.y1; y++)
+                    if (labelImage(x, y) == kLeftover)
+                        o.owner(x, y) = zone;
+    }
 }
 
 // The box of a band's ink; empty when it has none.
@@ -311,6 +418,7 @@ rectangle BandBox(const Owners& o, const Own& band)
 struct ZonePlaces {
     std::map<std::pair<int, int>, std::vector<int>> before;  // (region, band top) -> zones, from the top
     std::map<int, std::set<int>> cuts;                      // region -> band tops after its first band
+    std::set<std::pair<int, int>> rowBands;                 // (region, band top) of bands read as rows
 };
 
 // Zones from the top, each read before the first text region, in reading
@@ -342,25 +450,129 @@ ZonePlaces PlaceZones(const Owners& o, const std::vector<int>& text)
     return places;
 }
 
+// Lines sharing rows of the page, from left to right.
+struct Row {
+    int top, bottom;
+    std::vector<rectangle> lines;
+    bool items = false;    // a form's items right of its first line
+    bool columns = false;  // a wide line right of its first one
+};
+
+// What stands right of a row's first line (its lines sorted from the
+// left): a form's items are short lines (a question's points, its answers)
+// of the first one's size; a slide's title beside its small side bar, or a
+// line's second half beside its first, are none. A wide line there makes
+// columns.
+void SortOut(Row& row)
+{
+    std::ranges::sort(row.lines, {}, &rectangle::x0);
+    const rectangle& first = row.lines.front();
+    const int width = std::ranges::max(row.lines | std::views::transform(&rectangle::x1)) - first.x0;
+    const auto [lowest, highest] = std::ranges::minmax(row.lines | std::views::transform(&rectangle::height));
+    bool beside = false;
+    for (const rectangle& l : row.lines)
+        if (l.x0 >= first.x1) {
+            beside = true;
+            row.columns = row.columns || l.width() * 4 > width;
+        }
+    row.items = beside && !row.columns && highest * 5 <= lowest * 8;
+}
+
+// Whether the rows just above and below leave the lines right of a row's
+// first one alone: in a form they are a question's points or its answers
+// side by side; in columns of text the lines of the next row stand under
+// them, closer than a line's height.
+bool StandsAlone(const Row& row, const Row* above, const Row* below)
+{
+    const rectangle& first = row.lines.front();
+    const auto close = [&](const Row* next) {
+        return next && std::max(next->top - row.bottom, row.top - next->bottom) < first.height();
+    };
+    for (const Row* next : {above, below})
+        for (const rectangle& l : close(next) ? next->lines : std::vector<rectangle>{})
+            if (l.x1 <= first.x0 || l.x0 >= first.x1)
+                for (size_t i = 1; i < row.lines.size(); i++)
+                    if (l.x0 < row.lines[i].x1 && row.lines[i].x0 < l.x1)
+                        return false;
+    return true;
+}
+
+// Where a text region is cut so that the rows of a form are read one after
+// the other: given the whole region, the engine would read what stands at
+// the right of each row (a question's points) after the last row. A row
+// with items that stand alone is read as a band of its own, and so is what
+// follows it. The bands of a region cut so are read as rows unless they
+// hold columns, and so is any other band of one or two rows with items:
+// the engine, looking for columns in so narrow a strip, drops some of the
+// items.
+void CutFormRows(const Owners& o, const std::vector<int>& text, ZonePlaces& places)
+{
+    std::map<int, std::vector<rectangle>> lines;  // region -> its lines
+    for (size_t n = 0; n < o.lineBox.size(); n++)
+        if (o.lineRegion[n] != 0 && !o.lineBox[n].empty())
+            lines[o.lineRegion[n]].push_back(o.lineBox[n]);
+    for (int k : text) {
+        std::vector<rectangle>& boxes = lines[k];
+        std::ranges::sort(boxes, {}, &rectangle::y0);
+        std::vector<Row> rows;
+        for (const rectangle& b : boxes) {
+            if (rows.empty() || b.y0 >= rows.back().bottom)
+                rows.push_back({b.y0, b.y1, {}});
+            rows.back().bottom = std::max(rows.back().bottom, b.y1);
+            rows.back().lines.push_back(b);
+        }
+        for (Row& row : rows)
+            SortOut(row);
+        bool formCut = false;
+        for (size_t r = 0; r < rows.size(); r++) {
+            const Row& row = rows[r];
+            if (!row.items ||
+                !StandsAlone(row, r > 0 ? &rows[r - 1] : nullptr, r + 1 < rows.size() ? &rows[r + 1] : nullptr))
+                continue;
+            formCut = true;
+            if (r > 0)
+                places.cuts[k].insert(row.top);  // no band before the first row
+            if (r + 1 < rows.size())
+                places.cuts[k].insert(rows[r + 1].top);
+        }
+        std::vector<int> tops = {INT_MIN};
+        if (const auto cut = places.cuts.find(k); cut != places.cuts.end())
+            tops.insert(tops.end(), cut->second.begin(), cut->second.end());
+        for (size_t band = 0; band < tops.size(); band++) {
+            const int to = band + 1 < tops.size() ? tops[band + 1] : INT_MAX;
+            int count = 0;
+            bool items = false, columns = false;
+            for (const Row& row : rows)
+                if (row.top >= tops[band] && row.top < to) {
+                    count++;
+                    items = items || row.items;
+                    columns = columns || row.columns;
+                }
+            if (count > 0 && (formCut ? !columns : count <= 2 && items))
+                places.rowBands.insert({k, tops[band]});
+        }
+    }
+}
+
 // A zone, or a band of a text region, in reading order.
 struct Item {
     int zone = 0;  // else a band
     Own band;
     rectangle box;
+    bool rows = false;  // a band read as rows
 };
 
 // The bands and zones in reading order. The leftover ink a band takes
 // becomes its own, so that the blocks round it blank it.
 std::vector<Item> ReadingItems(Owners& o, const std::vector<int>& text, const ZonePlaces& places,
-                               const intarray& labelImage)
+                               std::vector<rectangle>& leftovers, const intarray& labelImage)
 {
     std::vector<Item> items;
     const auto addZones = [&](std::pair<int, int> at) {
         if (const auto found = places.before.find(at); found != places.before.end())
             for (int zone : found->second)
-                items.push_back({zone, {}, {}});
+                items.push_back({zone, {}, {}, false});
     };
-    std::vector<rectangle> leftovers = LeftoverInk(labelImage);
     for (int k : text) {
         std::vector<int> tops = {INT_MIN};
         if (const auto cut = places.cuts.find(k); cut != places.cuts.end())
@@ -371,12 +583,13 @@ std::vector<Item> ReadingItems(Owners& o, const std::vector<int>& text, const Zo
             rectangle box = tops.size() == 1 ? o.regions[size_t(k)].box : BandBox(o, own);
             if (box.empty())
                 continue;
-            for (const rectangle& taken : TakeLeftoversBeside(box, leftovers))
+            const rectangle region = tops.size() == 1 ? rectangle() : o.regions[size_t(k)].box;
+            for (const rectangle& taken : TakeLeftoversBeside(box, leftovers, region))
                 for (int x = taken.x0; x < taken.x1; x++)
                     for (int y = taken.y0; y < taken.y1; y++)
                         if (labelImage(x, y) == kLeftover)
                             o.owner(x, y) = k;
-            items.push_back({0, own, box});
+            items.push_back({0, own, box, places.rowBands.contains({k, tops[band]})});
         }
     }
     addZones({0, 0});
@@ -393,7 +606,11 @@ LayoutBlocks BlocksOfLayout(const RegionExtractor& extractor, const intarray& la
     for (int k = int(extractor.boxes.length()) - 1; k >= 1; k--)
         if (o.regions[size_t(k)].text)
             text.push_back(k);
-    const std::vector<Item> items = ReadingItems(o, text, PlaceZones(o, text), labelImage);
+    std::vector<rectangle> leftovers = LeftoverInk(labelImage);
+    ZonesOfSmallLines(o, text, leftovers, labelImage);
+    ZonePlaces places = PlaceZones(o, text);
+    CutFormRows(o, text, places);
+    const std::vector<Item> items = ReadingItems(o, text, places, leftovers, labelImage);
 
     LayoutBlocks result;
     const auto add = [&](const Placed& p) {
@@ -406,7 +623,7 @@ LayoutBlocks BlocksOfLayout(const RegionExtractor& extractor, const intarray& la
                 add(p);
         } else {
             const BlockRect block = Grown(item.box, 2);
-            add({block, {block, BlankMask(o, block, item.band), false}});
+            add({block, {block, BlankMask(o, block, item.band), false, item.rows}});
         }
     }
     return result;

@@ -377,3 +377,27 @@ TEST(LayoutBlocks, BandsOfATurnedPageHoldWholeLines)
     ExpectBlanked(found.ink[0], zone, first);
     ExpectBlanked(found.ink[2], zone, {second[0], second[1], second[2], number});
 }
+
+TEST(LayoutBlocks, InkAwayFromTheTextIsReadAsZonesWithinABudget)
+{
+    // A line, a piece of other ink just after it (read with it), one far below
+    // it (a page number) and a speck too low for a letter.
+    const int kOther = 0xFFFF00;
+    const recognition::LayoutBlocks found =
+        BlocksOf(LabelImage(200, 200, {{rectangle(10, 10, 100, 30), Text(1, 1)},
+                                       {rectangle(110, 12, 118, 28), kOther},
+                                       {rectangle(150, 150, 160, 170), kOther},
+                                       {rectangle(20, 150, 23, 153), kOther}}));
+    // The page number's zone reaches its own height round it.
+    ASSERT_EQ(found.blocks, (std::vector<BlockRect>{{8, 8, 120, 32}, {128, 128, 182, 192}}));
+    EXPECT_FALSE(found.ink[0].maybePicture);
+    EXPECT_TRUE(found.ink[1].maybePicture) << "kept only when the engine is sure of it";
+
+    // Many lone pieces: as many zones as a page is read with in time.
+    std::vector<Paint> specks;
+    for (int i = 0; i < 100; i++) {
+        const int x = 10 + 40 * (i % 10), y = 10 + 40 * (i / 10);
+        specks.push_back({rectangle(x, y, x + 10, y + 10), kOther});
+    }
+    EXPECT_EQ(BlocksOf(LabelImage(420, 420, specks)).blocks.size(), 64u);
+}

@@ -283,8 +283,50 @@ protected:
                                 dir.filePath(QStringLiteral("eng.tdat"))));
     }
 
+    // The page read as layout analysis lays it out, block by block.
+    std::optional<recognition::PageOutcome> ReadLaidOut(const QImage& page, recognition::PageJob& job)
+    {
+        job.imagePath = dir.filePath(QStringLiteral("page.png"));
+        if (!page.save(job.imagePath))
+            return std::nullopt;
+        job.preparedPath = dir.filePath(QStringLiteral("prepared.bmp"));
+        if (!recognition::Prepare(job, {}, std::chrono::milliseconds(0)))
+            return std::nullopt;
+        job.imagePath = job.preparedPath;
+        const std::optional<recognition::PageOutcome> layout = recognition::Layout(job, {});
+        if (!layout)
+            return std::nullopt;
+        job.blocks = layout->blocks;
+        job.layoutInk = layout->layoutInk;
+        job.modelFolder = dir.path();
+        job.language = QStringLiteral("eng");
+        return recognition::Recognize(job, {});
+    }
+
     QTemporaryDir dir;
 };
+
+QImage BlankPage(int width, int height)
+{
+    QImage page(width, height, QImage::Format_Grayscale8);
+    page.fill(255);
+    page.setDotsPerMeterX(11811);  // 300 dpi
+    page.setDotsPerMeterY(11811);
+    return page;
+}
+
+// Each line read whole, after the one before it.
+void ExpectReadInOrder(const QStringList& read, const QStringList& lines)
+{
+    const QString text = Normalised(read.join(' '));
+    qsizetype at = -1;
+    for (const QString& line : lines) {
+        const qsizetype where = text.indexOf(Normalised(line));
+        EXPECT_GT(where, at) << "\"" << line.toStdString() << "\" not read whole, or out of order:\n"
+                             << text.toStdString();
+        at = std::max(at, where);
+    }
+}
 
 }  // namespace
 
@@ -349,10 +391,7 @@ TEST_F(LayoutBlockReading, LinesBesideATurnedTableAreReadWhole)
     const QList<QStringList> rows = {{"Town", "Population", "Market"}, {"Ashford", "12400", "Monday"},
                                      {"Brookfield", "8150", "Wednesday"}, {"Castleton", "21900", "Friday"}};
     // A4 width at 300 dpi, 11 points; the table 15 cm wide, 0.2 cm from the lines.
-    QImage page(2480, 1000, QImage::Format_Grayscale8);
-    page.fill(255);
-    page.setDotsPerMeterX(11811);
-    page.setDotsPerMeterY(11811);
+    QImage page = BlankPage(2480, 1000);
     {
         QPainter painter(&page);
         painter.translate(page.width() / 2, page.height() / 2);
@@ -374,18 +413,7 @@ TEST_F(LayoutBlockReading, LinesBesideATurnedTableAreReadWhole)
         painter.drawText(240, top + int(rows.size()) * rowHeight + 24 + 36, below);
     }
     recognition::PageJob job;
-    job.imagePath = dir.filePath(QStringLiteral("page.png"));
-    ASSERT_TRUE(page.save(job.imagePath));
-    job.preparedPath = dir.filePath(QStringLiteral("prepared.bmp"));
-    ASSERT_TRUE(recognition::Prepare(job, {}, std::chrono::milliseconds(0)));
-    job.imagePath = job.preparedPath;
-    const std::optional<recognition::PageOutcome> layout = recognition::Layout(job, {});
-    ASSERT_TRUE(layout);
-    job.blocks = layout->blocks;
-    job.layoutInk = layout->layoutInk;
-    job.modelFolder = dir.path();
-    job.language = QStringLiteral("eng");
-    const std::optional<recognition::PageOutcome> read = recognition::Recognize(job, {});
+    const std::optional<recognition::PageOutcome> read = ReadLaidOut(page, job);
     ASSERT_TRUE(read);
     for (const QString& line : {above, below}) {
         const QString opening = Words(line).mid(0, 3).join(' ');
@@ -394,12 +422,124 @@ TEST_F(LayoutBlockReading, LinesBesideATurnedTableAreReadWhole)
         EXPECT_EQ(Normalised(*block).toStdString(), Normalised(line).toStdString());
         EXPECT_FALSE(job.layoutInk[size_t(block - read->text.begin())].maybePicture) << line.toStdString();
     }
-    const QString text = Normalised(read->text.join(' '));
-    qsizetype at = -1;
-    for (const QString& line : {above, QString("Town Population Market"), QString("Castleton 21900 Friday"), below}) {
-        const qsizetype where = text.indexOf(Normalised(line));
-        EXPECT_GT(where, at) << "\"" << line.toStdString() << "\" not read whole, or out of order:\n"
-                             << text.toStdString();
-        at = std::max(at, where);
+    ExpectReadInOrder(read->text, {above, "Town Population Market", "Castleton 21900 Friday", below});
+}
+
+// Small grey lines alone over and under a column (a slide's header and
+// footer, a page number): their letters are too small to count as letters
+// of the page, yet they are read, each in its place.
+TEST_F(LayoutBlockReading, SmallLinesAloneAreRead)
+{
+    const QString header = "Harbour report | Ferries";
+    const QStringList body = {"Children watched the cranes lift wooden crates onto the quay while",
+                              "gulls circled above the busy water and the ferry waited for the tide.",
+                              "In the afternoon a gentle wind turned the sails of the boats."};
+    const QString footer = "Port Authority 2026";
+    const QString page_number = "17";
+    QImage page = BlankPage(2480, 1100);
+    {
+        QPainter painter(&page);
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(50);
+        painter.setFont(font);
+        for (int i = 0; i < body.size(); i++)
+            painter.drawText(240, 300 + i * 70, body[i]);
+        font.setPixelSize(19);
+        painter.setFont(font);
+        painter.setPen(QColor(110, 110, 110));
+        painter.drawText(240, 150, header);
+        painter.drawText(240, 800, footer);
+        painter.drawText(2200, 800, page_number);
     }
+    recognition::PageJob job;
+    const std::optional<recognition::PageOutcome> read = ReadLaidOut(page, job);
+    ASSERT_TRUE(read);
+    ExpectReadInOrder(read->text, {header, body[0], body[2], footer, page_number});
+}
+
+// White headings on grey bands over paragraphs: on a band darker than the
+// middle grey and on one lighter, which the layout's threshold takes for
+// paper along with the letters on it.
+TEST_F(LayoutBlockReading, WhiteHeadingsOnGreyBandsAreRead)
+{
+    const QStringList lines = {"Remark on the ferries", "Children watched the cranes lift wooden crates onto the quay",
+                               "Warning about the tides",
+                               "In the afternoon a gentle wind turned the sails of the boats"};
+    QImage page = BlankPage(2480, 900);
+    {
+        QPainter painter(&page);
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(50);
+        painter.setFont(font);
+        for (int i = 0; i < 2; i++) {
+            const int top = 100 + i * 360;
+            painter.fillRect(200, top, 2000, 80, QColor::fromRgb(i == 0 ? 0x868686 : 0x797979));
+            painter.setPen(Qt::white);
+            painter.drawText(240, top + 58, lines[2 * i]);
+            painter.setPen(Qt::black);
+            painter.drawText(240, top + 170, lines[2 * i + 1]);
+        }
+    }
+    recognition::PageJob job;
+    const std::optional<recognition::PageOutcome> read = ReadLaidOut(page, job);
+    ASSERT_TRUE(read);
+    ExpectReadInOrder(read->text, lines);
+}
+
+// Two framed boxes side by side at the head of a form: each is read whole,
+// the left one first, not line by line across both.
+TEST_F(LayoutBlockReading, FramedBoxesSideBySideAreReadOneAfterTheOther)
+{
+    const QStringList left = {"HARBOUR TEST", "Northport School", "Autumn term"};
+    const QStringList right = {"Surname and name", "Class four"};
+    QImage page = BlankPage(2480, 800);
+    {
+        QPainter painter(&page);
+        QFont font(QStringLiteral("Liberation Serif"));
+        font.setPixelSize(46);
+        painter.setFont(font);
+        painter.setPen(QPen(Qt::black, 3));
+        painter.drawRect(200, 100, 900, 300);
+        painter.drawRect(1130, 100, 1150, 300);
+        for (int i = 0; i < left.size(); i++)
+            painter.drawText(260, 180 + i * 90, left[i]);
+        painter.drawText(1170, 180, right[0]);
+        painter.drawText(1170, 360, right[1]);
+    }
+    recognition::PageJob job;
+    const std::optional<recognition::PageOutcome> read = ReadLaidOut(page, job);
+    ASSERT_TRUE(read);
+    ExpectReadInOrder(read->text, left + right);
+}
+
+// A test form in one column: each question has its points at the right end
+// of its row and its answers on the row below. The points are read with
+// their question, not all together after the last one.
+TEST_F(LayoutBlockReading, FormRowsAreReadRowByRow)
+{
+    const QStringList questions = {"1. Which harbour opens first in spring?", "2. When does the ferry leave?",
+                                   "3. Who counts the crates on the quay?"};
+    const QStringList points = {"[Points 5]", "[Points 8]", "[Points 12]"};
+    const QStringList answers = {"a) Northport b) Eastbay c) Southwick", "a) At noon b) At dawn c) At dusk",
+                                 "a) The captain b) The clerk c) The mayor"};
+    QImage page = BlankPage(2480, 1100);
+    {
+        QPainter painter(&page);
+        QFont font(QStringLiteral("Liberation Serif"));
+        font.setPixelSize(46);
+        painter.setFont(font);
+        for (int i = 0; i < questions.size(); i++) {
+            const int baseline = 200 + i * 280;
+            painter.drawText(200, baseline, questions[i]);
+            painter.drawText(2000, baseline, points[i]);
+            painter.drawText(260, baseline + 100, answers[i]);
+        }
+    }
+    recognition::PageJob job;
+    const std::optional<recognition::PageOutcome> read = ReadLaidOut(page, job);
+    ASSERT_TRUE(read);
+    QStringList lines;
+    for (int i = 0; i < questions.size(); i++)
+        lines << questions[i] << points[i] << answers[i];
+    ExpectReadInOrder(read->text, lines);
 }

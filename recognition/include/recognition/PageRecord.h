@@ -23,7 +23,7 @@ struct BlockInk {
     BlockRect block;
     QImage blank;  // Format_Mono over the block's box, 1 = blank; null when nothing is
     bool maybePicture = false;
-    bool tableRow = false;  // one line of cells, read as one block
+    bool tableRow = false;  // one line of cells, or a form's rows, read as one block
 };
 
 struct OCRProperty {
