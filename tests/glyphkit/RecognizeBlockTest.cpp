@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <thread>
 #include <vector>
@@ -123,6 +125,32 @@ TEST_F(RecognizeBlockTest, GreyImagesInMemoryAreReadWithHowSureTheEngineIs)
     glyphkit::ReadText missing;
     EXPECT_EQ(glyphkit::RecognizeGrey(Native(dir.path()), "xyz", {hello.constBits(), 10, 10, 10, 300, false}, missing),
               glyphkit::BlockModelMissing);
+}
+
+TEST_F(RecognizeBlockTest, APhotographLaidOutIsAPictureOnly)
+{
+    // Rolling shades with a fine grain, as a photograph of a crowd.
+    QImage photo(900, 500, QImage::Format_Grayscale8);
+    for (int y = 0; y < photo.height(); y++)
+        for (int x = 0; x < photo.width(); x++) {
+            const double shade = 128 + 90 * std::sin(x / 37.0) * std::cos(y / 23.0);
+            const int grain = (x * 7919 + y * 104729) % 61 - 30;
+            photo.scanLine(y)[x] = uchar(std::clamp(int(shade) + grain, 0, 255));
+        }
+    const QImage hello = TextPage("HELLO WORLD 123").convertToFormat(QImage::Format_Grayscale8);
+    const auto read = [&](const QImage& image, bool oneBlock) {
+        glyphkit::ReadText text;
+        EXPECT_EQ(glyphkit::RecognizeGrey(Native(dir.path()), "eng",
+                                          {image.constBits(), image.width(), image.height(),
+                                           int(image.bytesPerLine()), 300, oneBlock},
+                                          text),
+                  glyphkit::BlockRecognized);
+        return text;
+    };
+    EXPECT_TRUE(read(photo, false).pictureOnly) << read(photo, false).text;
+    EXPECT_FALSE(read(photo, true).pictureOnly);  // read as one block, nothing is laid out
+    EXPECT_FALSE(read(hello, false).pictureOnly);
+    EXPECT_FALSE(read(QImage(), false).pictureOnly);
 }
 
 TEST_F(RecognizeBlockTest, GreyLettersOnADarkBandAreRead)
