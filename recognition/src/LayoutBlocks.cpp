@@ -264,13 +264,8 @@ std::vector<Placed> ZoneBlocks(const Owners& o, int zone)
 // Boxes of the ink that no line and no zone took.
 std::vector<rectangle> LeftoverInk(const intarray& labels)
 {
-    intarray ink;
-    arrays::resize_like(ink, labels);
-    for (int64_t i = 0; i < labels.length(); i++)
-        ink.data[i] = labels.data[i] == kLeftover;
-    imgbase::label_components(ink);
     arrays::rectarray boxes;
-    imgbase::label_bounding_boxes(boxes, ink);
+    imgbase::label_component_boxes(boxes, labels, kLeftover);
     return std::vector<rectangle>(boxes.begin() + std::min<int64_t>(1, boxes.length()), boxes.end());
 }
 
