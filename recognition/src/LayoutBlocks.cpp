@@ -69,7 +69,7 @@ Owners OwnersOf(const RegionExtractor& extractor, const intarray& labels)
                 k = zone;
             } else if (ZoneColumn(c) && base == kRulingBase) {
                 k = ruling;
-            } else if ((k = extractor.labels.data[i]) != 0) {
+            } else if ((k = extractor.Region(v)) != 0) {
                 o.regions[size_t(k)].text = true;
                 int& top = o.lineTop[size_t(v & kMaxLineNumber)];
                 top = std::min(top, y);
