@@ -1,6 +1,7 @@
 #include "TextPage.h"
 #include "glyphkit/RecognizeBlock.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -95,6 +96,26 @@ TEST_F(RecognizeBlockTest, ThreadsKeepTheirOwnEngines)
         thread.join();
     EXPECT_EQ(results[0], "HELLO WORLD 123\n");
     EXPECT_EQ(results[1], "SECOND PAGE\n");
+}
+
+TEST_F(RecognizeBlockTest, TheEngineStartsNoThreadsOfItsOwn)
+{
+    // Threads the engine parallelises with stay alive as long as the thread
+    // that started them: counted on a thread of its own, before it ends.
+    const auto threadCount = [] {
+        return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    };
+    qsizetype before = 0, after = 0;
+    int result = 0;
+    std::thread reader([&] {
+        before = threadCount();
+        result = Recognize("hello.png", 0, 0, size.width(), size.height());
+        after = threadCount();
+    });
+    reader.join();
+    ASSERT_EQ(result, glyphkit::BlockRecognized);
+    EXPECT_EQ(Text(), "HELLO WORLD 123\n");
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(RecognizeBlockTest, GreyImagesInMemoryAreReadWithHowSureTheEngineIs)

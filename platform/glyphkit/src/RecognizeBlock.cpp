@@ -1,5 +1,6 @@
 #include "glyphkit/RecognizeBlock.h"
 
+#include "glyphkit/EngineThreads.h"
 #include "glyphkit/LanguageModel.h"
 
 #include <leptonica/allheaders.h>
@@ -46,6 +47,7 @@ tesseract::TessBaseAPI* ThreadEngine(const std::string& modelFolder, const std::
     const std::vector<char> model = ReadModel(modelFolder, language);
     if (model.empty())
         return nullptr;
+    UseOneEngineThread();
     Engine engine(new tesseract::TessBaseAPI);
     if (engine->Init(model.data(), int(model.size()), language.c_str(), tesseract::OEM_DEFAULT, nullptr, 0, nullptr,
                      nullptr, false, nullptr) != 0)
