@@ -40,6 +40,16 @@ protected:
                                         height, buffer.data());
     }
     std::string Text() const { return buffer.data(); }
+    glyphkit::ReadText ReadGrey(const QImage& image, bool oneBlock)
+    {
+        glyphkit::ReadText text;
+        EXPECT_EQ(glyphkit::RecognizeGrey(Native(dir.path()), "eng",
+                                          {image.constBits(), image.width(), image.height(),
+                                           int(image.bytesPerLine()), 300, oneBlock},
+                                          text),
+                  glyphkit::BlockRecognized);
+        return text;
+    }
 
     QTemporaryDir dir;
     QSize size;
@@ -125,22 +135,13 @@ TEST_F(RecognizeBlockTest, GreyImagesInMemoryAreReadWithHowSureTheEngineIs)
     for (int y = 0; y < noise.height(); y++)
         for (int x = 0; x < noise.width(); x++)
             noise.scanLine(y)[x] = uchar((x * 7919 + y * 104729) % 251 > 125 ? 0 : 255);
-    const auto read = [&](const QImage& image, bool oneBlock) {
-        glyphkit::ReadText text;
-        EXPECT_EQ(glyphkit::RecognizeGrey(Native(dir.path()), "eng",
-                                          {image.constBits(), image.width(), image.height(),
-                                           int(image.bytesPerLine()), 300, oneBlock},
-                                          text),
-                  glyphkit::BlockRecognized);
-        return text;
-    };
     for (bool oneBlock : {false, true}) {
-        const glyphkit::ReadText text = read(hello, oneBlock);
+        const glyphkit::ReadText text = ReadGrey(hello, oneBlock);
         EXPECT_EQ(text.text, "HELLO WORLD 123\n");
         EXPECT_GE(text.confidence, 80);
-        EXPECT_LT(read(noise, oneBlock).confidence, 60) << read(noise, oneBlock).text;
+        EXPECT_LT(ReadGrey(noise, oneBlock).confidence, 60) << ReadGrey(noise, oneBlock).text;
     }
-    const glyphkit::ReadText nothing = read(QImage(), false);
+    const glyphkit::ReadText nothing = ReadGrey(QImage(), false);
     EXPECT_EQ(nothing.text, "");
     EXPECT_EQ(nothing.confidence, 0);
     glyphkit::ReadText missing;
@@ -159,19 +160,10 @@ TEST_F(RecognizeBlockTest, APhotographLaidOutIsAPictureOnly)
             photo.scanLine(y)[x] = uchar(std::clamp(int(shade) + grain, 0, 255));
         }
     const QImage hello = TextPage("HELLO WORLD 123").convertToFormat(QImage::Format_Grayscale8);
-    const auto read = [&](const QImage& image, bool oneBlock) {
-        glyphkit::ReadText text;
-        EXPECT_EQ(glyphkit::RecognizeGrey(Native(dir.path()), "eng",
-                                          {image.constBits(), image.width(), image.height(),
-                                           int(image.bytesPerLine()), 300, oneBlock},
-                                          text),
-                  glyphkit::BlockRecognized);
-        return text;
-    };
-    EXPECT_TRUE(read(photo, false).pictureOnly) << read(photo, false).text;
-    EXPECT_FALSE(read(photo, true).pictureOnly);  // read as one block, nothing is laid out
-    EXPECT_FALSE(read(hello, false).pictureOnly);
-    EXPECT_FALSE(read(QImage(), false).pictureOnly);
+    EXPECT_TRUE(ReadGrey(photo, false).pictureOnly) << ReadGrey(photo, false).text;
+    EXPECT_FALSE(ReadGrey(photo, true).pictureOnly);  // read as one block, nothing is laid out
+    EXPECT_FALSE(ReadGrey(hello, false).pictureOnly);
+    EXPECT_FALSE(ReadGrey(QImage(), false).pictureOnly);
 }
 
 TEST_F(RecognizeBlockTest, GreyLettersOnADarkBandAreRead)
