@@ -42,6 +42,7 @@ struct Owners {
     std::vector<int> lineTop;     // by line number: the top of the line's ink
     std::vector<Region> regions;  // index = owner number; 0 = nobody
     std::vector<int> zones;       // owner numbers of the zones, in the order met
+    std::set<int> joined;         // zones that took in others beside them
 };
 
 Owners OwnersOf(const RegionExtractor& extractor, const intarray& labels)
@@ -107,6 +108,7 @@ void JoinLetters(Owners& o)
                         if (o.owner(x, y) == from)
                             o.owner(x, y) = o.zones[i];
                 into = into.united(taken);
+                o.joined.insert(o.zones[i]);
                 o.regions[size_t(from)].box = rectangle();
                 o.zones.erase(o.zones.begin() + std::ptrdiff_t(j));
                 joined = true;
@@ -256,7 +258,8 @@ std::vector<Placed> ZoneBlocks(const Owners& o, int zone)
     }
     if (placed.empty()) {
         const BlockRect block = Grown(o.regions[size_t(zone)].box, 2);
-        placed.push_back({block, {block, BlankMask(o, block, {zone, INT_MIN, INT_MAX, {}}), true}});
+        placed.push_back(
+            {block, {block, BlankMask(o, block, {zone, INT_MIN, INT_MAX, {}}), true, false, o.joined.contains(zone)}});
     }
     return placed;
 }

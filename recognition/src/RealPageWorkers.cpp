@@ -95,9 +95,10 @@ int ReadLayoutBlock(const PageJob& job, const QImage& page, const BlockInk& ink,
     glyphkit::ReadText read;
     int result = glyphkit::RecognizeGrey(FileName(job.modelFolder), job.language.toStdString(), image, read);
     if (ink.maybePicture && result == glyphkit::BlockRecognized && read.confidence < kPictureConfidence &&
-        !read.pictureOnly) {
+        (ink.letters || !read.pictureOnly)) {
         // Laid out, large lettering alone can pass for a picture: read as one block it may not.
-        // What the engine itself takes for a picture, a photograph, would only cost a second reading.
+        // A zone of one piece that the engine too takes for a picture, a photograph, would only
+        // cost a second reading.
         image.oneBlock = true;
         result = glyphkit::RecognizeGrey(FileName(job.modelFolder), job.language.toStdString(), image, read);
     }
