@@ -11,7 +11,6 @@
 #include "instance/SingleInstance.h"
 #include "scankit/QtFrontEnd.h"
 
-#include "glyphkit/EngineThreads.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -43,8 +42,6 @@ void PlainFatalMessages(QtMsgType type, const QMessageLogContext&, const QString
 
 int main(int argc, char* argv[])
 {
-    // Recognition runs several pages at once; each engine gets one thread.
-    glyphkit::RestartWithOneEngineThread(argv);
     if (!HasDisplay()) {
         std::fprintf(stderr, "Quillow Pro needs a graphical desktop: no DISPLAY or WAYLAND_DISPLAY is set.\n");
         return 1;

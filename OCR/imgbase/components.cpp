@@ -120,16 +120,18 @@ int label_components(arrays::intarray &image, bool four_connected)
     return count + 1;
 }
 
-void label_component_boxes(arrays::rectarray &boxes, const arrays::bytearray &page, const InkLevels &ink,
-                           bool four_connected)
+namespace {
+
+template <class T, class IsInk>
+void component_boxes(arrays::rectarray &boxes, const arrays::narray<T> &image, IsInk is_ink, bool four_connected)
 {
     boxes.dealloc();
-    if (page.length() == 0)
+    if (image.length() == 0)
         return;
-    if (page.rank() != 2)
+    if (image.rank() != 2)
         arrays::fail("narray: bad rank");
-    const int w = page.dims[0], h = page.dims[1];
-    const InkRuns runs = ink_runs(page.data, w, h, [&ink](unsigned char v) { return ink[v]; });
+    const int w = image.dims[0], h = image.dims[1];
+    const InkRuns runs = ink_runs(image.data, w, h, is_ink);
     if (runs.runs.empty())
         return;
     std::vector<int> number;
@@ -149,6 +151,19 @@ void label_component_boxes(arrays::rectarray &boxes, const arrays::bytearray &pa
             boxes.data[0].include(x, bottom);
         }
     }
+}
+
+} // namespace
+
+void label_component_boxes(arrays::rectarray &boxes, const arrays::bytearray &page, const InkLevels &ink,
+                           bool four_connected)
+{
+    component_boxes(boxes, page, [&ink](unsigned char v) { return ink[v]; }, four_connected);
+}
+
+void label_component_boxes(arrays::rectarray &boxes, const arrays::intarray &labels, int value, bool four_connected)
+{
+    component_boxes(boxes, labels, [value](int v) { return v == value; }, four_connected);
 }
 
 int compact_labels(arrays::intarray &image, int start)

@@ -24,4 +24,8 @@ void label_bounding_boxes(arrays::rectarray &boxes, const arrays::intarray &labe
 void label_component_boxes(arrays::rectarray &boxes, const arrays::bytearray &page, const InkLevels &ink,
                            bool four_connected = false);
 
+// The same for the pixels of a label image that hold value.
+void label_component_boxes(arrays::rectarray &boxes, const arrays::intarray &labels, int value,
+                           bool four_connected = false);
+
 } // namespace imgbase

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "layout/rulings.h"
 #include "layout/textline_rast.h"
 #include "layout/tint_bands.h"
+#include "layout/turned_gutters.h"
 #include "layout/whitespace_cover.h"
 
 namespace layout {
@@ -159,14 +161,15 @@ void SegmentPageByRAST::label_page_with_obstacles(intarray &out, bytearray &page
     stats->classify_components(boxes);
     stats->compute_spacing();
 
-    rectarray whitespace;
-    {
-        autodel<WhitespaceCover> cover(new WhitespaceCover(0, 0, width, height));
-        cover->compute(whitespace, stats->char_boxes);
-    }
-
     rectarray separators;
-    {
+    if (const double skew = measured_skew(stats->char_boxes, stats->xheight); std::fabs(skew) >= least_turn) {
+        find_turned_separators(separators, *stats, skew, width, height);
+    } else {
+        rectarray whitespace;
+        {
+            autodel<WhitespaceCover> cover(new WhitespaceCover(0, 0, width, height));
+            cover->compute(whitespace, stats->char_boxes);
+        }
         autodel<ColSeparators> finder(new ColSeparators);
         rectarray candidates;
         finder->find_candidates(candidates, whitespace, *stats);

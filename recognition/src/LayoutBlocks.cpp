@@ -46,6 +46,7 @@ struct Owners {
     std::vector<int> lineRegion;  // by line number: the text region it lies in
     std::vector<Region> regions;  // index = owner number; 0 = nobody
     std::vector<int> zones;       // owner numbers of the zones, in the order met
+    std::set<int> joined;         // zones that took in others beside them
 };
 
 Owners OwnersOf(const RegionExtractor& extractor, const intarray& labels)
@@ -75,7 +76,7 @@ Owners OwnersOf(const RegionExtractor& extractor, const intarray& labels)
                 k = zone;
             } else if (ZoneColumn(c) && base == kRulingBase) {
                 k = ruling;
-            } else if ((k = extractor.labels.data[i]) != 0) {
+            } else if ((k = extractor.Region(v)) != 0) {
                 o.regions[size_t(k)].text = true;
                 const size_t line = size_t(v & kMaxLineNumber);
                 o.lineTop[line] = std::min(o.lineTop[line], y);
@@ -123,6 +124,7 @@ void JoinLetters(Owners& o)
                         if (o.owner(x, y) == from)
                             o.owner(x, y) = o.zones[i];
                 into = into.united(taken);
+                o.joined.insert(o.zones[i]);
                 o.regions[size_t(from)].box = rectangle();
                 o.zones.erase(o.zones.begin() + std::ptrdiff_t(j));
                 joined = true;
@@ -272,7 +274,8 @@ std::vector<Placed> ZoneBlocks(const Owners& o, int zone)
     }
     if (placed.empty()) {
         const BlockRect block = Grown(o.regions[size_t(zone)].box, 2);
-        placed.push_back({block, {block, BlankMask(o, block, {zone, INT_MIN, INT_MAX, {}}), true}});
+        placed.push_back(
+            {block, {block, BlankMask(o, block, {zone, INT_MIN, INT_MAX, {}}), true, false, o.joined.contains(zone)}});
     }
     return placed;
 }
@@ -280,13 +283,8 @@ std::vector<Placed> ZoneBlocks(const Owners& o, int zone)
 // Boxes of the ink that no line and no zone took.
 std::vector<rectangle> LeftoverInk(const intarray& labels)
 {
-    intarray ink;
-    arrays::resize_like(ink, labels);
-    for (int64_t i = 0; i < labels.length(); i++)
-        ink.data[i] = labels.data[i] == kLeftover;
-    imgbase::label_components(ink);
     arrays::rectarray boxes;
-    imgbase::label_bounding_boxes(boxes, ink);
+    imgbase::label_component_boxes(boxes, labels, kLeftover);
     return std::vector<rectangle>(boxes.begin() + std::min<int64_t>(1, boxes.length()), boxes.end());
 }
 

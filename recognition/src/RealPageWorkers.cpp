@@ -94,8 +94,11 @@ int ReadLayoutBlock(const PageJob& job, const QImage& page, const BlockInk& ink,
                               dpi > 0 ? dpi : 300, ink.tableRow};
     glyphkit::ReadText read;
     int result = glyphkit::RecognizeGrey(FileName(job.modelFolder), job.language.toStdString(), image, read);
-    if (ink.maybePicture && result == glyphkit::BlockRecognized && read.confidence < kPictureConfidence) {
+    if (ink.maybePicture && result == glyphkit::BlockRecognized && read.confidence < kPictureConfidence &&
+        (ink.letters || !read.pictureOnly)) {
         // Laid out, large lettering alone can pass for a picture: read as one block it may not.
+        // A zone of one piece that the engine too takes for a picture, a photograph, would only
+        // cost a second reading.
         image.oneBlock = true;
         result = glyphkit::RecognizeGrey(FileName(job.modelFolder), job.language.toStdString(), image, read);
     }

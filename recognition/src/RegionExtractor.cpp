@@ -1,9 +1,11 @@
 #include "recognition/RegionExtractor.h"
 
-#include "imgbase/arrays/narray-util.h"
-#include "imgbase/components.h"
-
 namespace recognition {
+namespace {
+
+constexpr int kKeys = 32 << 8;  // column codes 1-31, 64 runs each
+
+}  // namespace
 
 int RegionKey(int labelValue)
 {
@@ -14,12 +16,32 @@ int RegionKey(int labelValue)
 
 void decode_layout_regions(RegionExtractor& extractor, const arrays::intarray& labelImage)
 {
-    arrays::resize_like(extractor.labels, labelImage);
-    arrays::fill_array(extractor.labels, 0);
-    for (int64_t i = 0; i < labelImage.length(); i++)
-        extractor.labels.data[i] = RegionKey(labelImage.data[i]);
-    imgbase::compact_labels(extractor.labels, 1);
-    imgbase::label_bounding_boxes(extractor.boxes, extractor.labels);
+    // A table by key instead of a number per pixel: a page of ints costs as much to fault in as to fill.
+    extractor.numbers.assign(kKeys, 0);
+    for (int v : labelImage)
+        extractor.numbers[size_t(RegionKey(v))] = 1;
+    extractor.numbers[0] = 0;
+    int count = 0;
+    for (int& n : extractor.numbers)
+        if (n != 0)
+            n = ++count;
+    extractor.boxes.dealloc();
+    if (count == 0)
+        return;
+    extractor.boxes.resize(count + 1);
+    const int w = labelImage.dim(0), h = labelImage.dim(1);
+    for (int x = 0; x < w; x++) {
+        const int* column = labelImage.data + int64_t(x) * h;
+        for (int y = 0; y < h;) {
+            const int region = extractor.Region(column[y]);
+            int end = y + 1;
+            while (end < h && extractor.Region(column[end]) == region)
+                end++;
+            extractor.boxes.data[region].include(x, y);
+            extractor.boxes.data[region].include(x, end - 1);
+            y = end;
+        }
+    }
 }
 
 }  // namespace recognition

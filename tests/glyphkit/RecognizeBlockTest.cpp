@@ -1,12 +1,15 @@
 #include "TextPage.h"
 #include "glyphkit/RecognizeBlock.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,6 +40,16 @@ protected:
                                         height, buffer.data());
     }
     std::string Text() const { return buffer.data(); }
+    glyphkit::ReadText ReadGrey(const QImage& image, bool oneBlock)
+    {
+        glyphkit::ReadText text;
+        EXPECT_EQ(glyphkit::RecognizeGrey(Native(dir.path()), "eng",
+                                          {image.constBits(), image.width(), image.height(),
+                                           int(image.bytesPerLine()), 300, oneBlock},
+                                          text),
+                  glyphkit::BlockRecognized);
+        return text;
+    }
 
     QTemporaryDir dir;
     QSize size;
@@ -95,6 +108,26 @@ TEST_F(RecognizeBlockTest, ThreadsKeepTheirOwnEngines)
     EXPECT_EQ(results[1], "SECOND PAGE\n");
 }
 
+TEST_F(RecognizeBlockTest, TheEngineStartsNoThreadsOfItsOwn)
+{
+    // Threads the engine parallelises with stay alive as long as the thread
+    // that started them: counted on a thread of its own, before it ends.
+    const auto threadCount = [] {
+        return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    };
+    qsizetype before = 0, after = 0;
+    int result = 0;
+    std::thread reader([&] {
+        before = threadCount();
+        result = Recognize("hello.png", 0, 0, size.width(), size.height());
+        after = threadCount();
+    });
+    reader.join();
+    ASSERT_EQ(result, glyphkit::BlockRecognized);
+    EXPECT_EQ(Text(), "HELLO WORLD 123\n");
+    EXPECT_EQ(after, before);
+}
+
 TEST_F(RecognizeBlockTest, GreyImagesInMemoryAreReadWithHowSureTheEngineIs)
 {
     const QImage hello = TextPage("HELLO WORLD 123").convertToFormat(QImage::Format_Grayscale8);
@@ -102,27 +135,35 @@ TEST_F(RecognizeBlockTest, GreyImagesInMemoryAreReadWithHowSureTheEngineIs)
     for (int y = 0; y < noise.height(); y++)
         for (int x = 0; x < noise.width(); x++)
             noise.scanLine(y)[x] = uchar((x * 7919 + y * 104729) % 251 > 125 ? 0 : 255);
-    const auto read = [&](const QImage& image, bool oneBlock) {
-        glyphkit::ReadText text;
-        EXPECT_EQ(glyphkit::RecognizeGrey(Native(dir.path()), "eng",
-                                          {image.constBits(), image.width(), image.height(),
-                                           int(image.bytesPerLine()), 300, oneBlock},
-                                          text),
-                  glyphkit::BlockRecognized);
-        return text;
-    };
     for (bool oneBlock : {false, true}) {
-        const glyphkit::ReadText text = read(hello, oneBlock);
+        const glyphkit::ReadText text = ReadGrey(hello, oneBlock);
         EXPECT_EQ(text.text, "HELLO WORLD 123\n");
         EXPECT_GE(text.confidence, 80);
-        EXPECT_LT(read(noise, oneBlock).confidence, 60) << read(noise, oneBlock).text;
+        EXPECT_LT(ReadGrey(noise, oneBlock).confidence, 60) << ReadGrey(noise, oneBlock).text;
     }
-    const glyphkit::ReadText nothing = read(QImage(), false);
+    const glyphkit::ReadText nothing = ReadGrey(QImage(), false);
     EXPECT_EQ(nothing.text, "");
     EXPECT_EQ(nothing.confidence, 0);
     glyphkit::ReadText missing;
     EXPECT_EQ(glyphkit::RecognizeGrey(Native(dir.path()), "xyz", {hello.constBits(), 10, 10, 10, 300, false}, missing),
               glyphkit::BlockModelMissing);
+}
+
+TEST_F(RecognizeBlockTest, APhotographLaidOutIsAPictureOnly)
+{
+    // Rolling shades with a fine grain, as a photograph of a crowd.
+    QImage photo(900, 500, QImage::Format_Grayscale8);
+    for (int y = 0; y < photo.height(); y++)
+        for (int x = 0; x < photo.width(); x++) {
+            const double shade = 128 + 90 * std::sin(x / 37.0) * std::cos(y / 23.0);
+            const int grain = (x * 7919 + y * 104729) % 61 - 30;
+            photo.scanLine(y)[x] = uchar(std::clamp(int(shade) + grain, 0, 255));
+        }
+    const QImage hello = TextPage("HELLO WORLD 123").convertToFormat(QImage::Format_Grayscale8);
+    EXPECT_TRUE(ReadGrey(photo, false).pictureOnly) << ReadGrey(photo, false).text;
+    EXPECT_FALSE(ReadGrey(photo, true).pictureOnly);  // read as one block, nothing is laid out
+    EXPECT_FALSE(ReadGrey(hello, false).pictureOnly);
+    EXPECT_FALSE(ReadGrey(QImage(), false).pictureOnly);
 }
 
 TEST_F(RecognizeBlockTest, GreyLettersOnADarkBandAreRead)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -161,14 +162,15 @@ TEST(Segmenter, ComponentName)
 namespace {
 
 // Dark boxes standing for letters: a line of `words` words of five letters
-// `w` x `h`, from (x, top), rising by `rise` pixels a pixel to the right (a
-// page turned that much).
+// `w` x `h`, from (x, top), on a page turned so that lines rise by `rise`
+// pixels a pixel to the right (and columns lean as much the other way).
 void draw_line(bytearray &page, int x, int top, int words, int w, int h, double rise = 0)
 {
     for (int word = 0; word < words; word++)
         for (int letter = 0; letter < 5; letter++) {
-            const int x0 = x + word * (6 * w + 2 * w) + letter * (w + w / 3);
-            const int y0 = top - int(std::lround(rise * x0));
+            const int straight = x + word * (6 * w + 2 * w) + letter * (w + w / 3);
+            const int x0 = straight + int(std::lround(rise * top));
+            const int y0 = top - int(std::lround(rise * straight));
             for (int px = x0; px < x0 + w; px++)
                 for (int py = y0; py < y0 + h; py++)
                     page(px, py) = 0;
@@ -222,6 +224,37 @@ TEST(Segmenter, LinesBesideTheGutterOfATurnedPageAreLinesToTheirEnds)
             draw_line(page, x, 300 + line * 70, 4, 16, 22, rise);
     const intarray labels = segment(page);
     EXPECT_TRUE(read_as_line(labels, page, arrays::rectangle(0, 0, 2000, 2700)));
+}
+
+TEST(Segmenter, NoLineRunsAcrossTheGutterOfATurnedPage)
+{
+    // Two columns of 30 lines, each line set in by up to three letters, with
+    // a gutter of at least 73 pixels, turned by 1.5 and by 2 degrees: over
+    // the columns' height the gutter leans by 55 and 73 pixels, so that no
+    // upright strip of paper as wide as a word space runs down between them.
+    for (double degrees : {1.5, 2.0}) {
+        const double rise = std::tan(degrees * M_PI / 180);
+        bytearray page = page_of(2000, 2700, 255);
+        for (int line = 0; line < 30; line++)
+            for (int x : {100, 720})
+                draw_line(page, x + line * 7 % 4 * 21, 300 + line * 70, 4, 16, 22, rise);
+        const intarray labels = segment(page);
+        EXPECT_TRUE(read_as_line(labels, page, arrays::rectangle(0, 0, 2000, 2700))) << degrees;
+        // Each line's ink lies in one column: left of the gutter's middle, or right of it.
+        std::map<int, std::pair<int, int>> sides;  // line code -> ink left, right of the gutter
+        for (int x = 0; x < 2000; x++)
+            for (int y = 0; y < 2700; y++)
+                if (page(x, y) == 0) {
+                    const int middle = 684 + int(std::lround(rise * y));
+                    auto &[left, right] = sides[labels(x, y)];
+                    (x < middle ? left : right)++;
+                }
+        int crossing = 0;
+        for (const auto &[code, side] : sides)
+            crossing += side.first > 0 && side.second > 0;
+        EXPECT_EQ(crossing, 0) << degrees;
+        EXPECT_EQ(sides.size(), 60u) << degrees;
+    }
 }
 
 TEST(Segmenter, ALineUnderAFormGridIsALine)

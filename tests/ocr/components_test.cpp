@@ -176,6 +176,10 @@ TEST(Components, LabelsAndBoxesMatchReferenceOnRandomImages)
         imgbase::InkLevels dark{};
         for (int v = 0; v < 100; v++)
             dark[v] = true;
+        // And as one value of a label image among others.
+        intarray label_map(w, h);
+        for (int64_t i = 0; i < image.length(); i++)
+            label_map.data[i] = image.data[i] != 0 ? 0xffff00 : int(i % 3) * 0x10001;
         intarray expected_numbers = reference_numbering(image, four);
         intarray partition = reference_partition(image, four);
         int result = imgbase::label_components(image, four);
@@ -215,6 +219,11 @@ TEST(Components, LabelsAndBoxesMatchReferenceOnRandomImages)
         ASSERT_EQ(page_boxes.length(), expected_boxes.length()) << "round " << round;
         for (int64_t i = 0; i < page_boxes.length(); i++)
             ASSERT_EQ(page_boxes[i], expected_boxes[i]) << "round " << round << " box " << i;
+        arrays::rectarray value_boxes;
+        imgbase::label_component_boxes(value_boxes, label_map, 0xffff00, four);
+        ASSERT_EQ(value_boxes.length(), expected_boxes.length()) << "round " << round;
+        for (int64_t i = 0; i < value_boxes.length(); i++)
+            ASSERT_EQ(value_boxes[i], expected_boxes[i]) << "round " << round << " box " << i;
     }
 }
 

@@ -159,8 +159,8 @@ TEST(RegionExtraction, EncodedTwoColumnPage)
     const std::vector<rectangle> expected = {rectangle(10, 10, 80, 62), rectangle(20, 80, 60, 100),
                                              rectangle(110, 10, 180, 62), rectangle(185, 5, 187, 70)};
     EXPECT_EQ(Regions(extractor), expected);
-    EXPECT_EQ(extractor.labels(195, 110), 0);
-    EXPECT_EQ(extractor.labels(95, 50), 0);
+    EXPECT_EQ(extractor.Region(encoder.output(195, 110)), 0);
+    EXPECT_EQ(extractor.Region(encoder.output(95, 50)), 0);
 }
 
 TEST(RegionExtraction, RandomLabelImagesMatchABruteForceReading)
@@ -199,7 +199,7 @@ TEST(RegionExtraction, RandomLabelImagesMatchABruteForceReading)
         for (int x = 0; x < w; x++)
             for (int y = 0; y < h; y++) {
                 const int key = recognition::RegionKey(image(x, y));
-                ASSERT_EQ(extractor.labels(x, y), key ? number[key] : 0) << "round " << round;
+                ASSERT_EQ(extractor.Region(image(x, y)), key ? number[key] : 0) << "round " << round;
             }
     }
 }

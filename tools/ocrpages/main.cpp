@@ -6,7 +6,6 @@
 #include <recognition/RealPageWorkers.h>
 #include <recognition/RecognitionSession.h>
 
-#include <glyphkit/EngineThreads.h>
 #include <paths/TemporaryFolder.h>
 
 #include <QCoreApplication>
@@ -104,7 +103,6 @@ bool WriteTexts(const recognition::RecognitionSession& session, const Options& o
 
 int main(int argc, char** argv)
 {
-    glyphkit::RestartWithOneEngineThread(argv);
     QCoreApplication app(argc, argv);
     QString error;
     const std::optional<Options> options = ParseOptions(app.arguments(), &error);

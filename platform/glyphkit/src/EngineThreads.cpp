@@ -1,16 +1,13 @@
 #include "glyphkit/EngineThreads.h"
 
-#include <stdlib.h>
-#include <unistd.h>
+#include <omp.h>
 
 namespace glyphkit {
 
-void RestartWithOneEngineThread(char** argv)
+void UseOneEngineThread()
 {
-    if (getenv("OMP_THREAD_LIMIT"))
-        return;
-    setenv("OMP_THREAD_LIMIT", "1", 1);
-    execv("/proc/self/exe", argv);
+    // A setting of the calling thread: no parallel region it enters gets a team.
+    omp_set_max_active_levels(0);
 }
 
 }  // namespace glyphkit

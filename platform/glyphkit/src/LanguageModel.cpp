@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace glyphkit {
 namespace {
@@ -57,10 +56,15 @@ std::vector<char> ReadModel(const std::string& modelFolder, const std::string& l
 {
     const std::string path = FindModel(modelFolder, language);
     std::error_code error;
-    if (path.empty() || std::filesystem::file_size(path, error) > kModelSizeLimit || error)
+    const std::uintmax_t size = path.empty() ? 0 : std::filesystem::file_size(path, error);
+    if (path.empty() || size > kModelSizeLimit || error)
         return {};
+    // In one read: character by character, a model took a tenth of a second.
+    std::vector<char> model(static_cast<size_t>(size));
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.read(model.data(), std::streamsize(model.size())))
+        return {};
+    return model;
 }
 
 std::string ModelPackage(const std::string& language)

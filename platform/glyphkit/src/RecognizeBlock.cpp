@@ -1,9 +1,11 @@
 #include "glyphkit/RecognizeBlock.h"
 
+#include "glyphkit/EngineThreads.h"
 #include "glyphkit/LanguageModel.h"
 
 #include <leptonica/allheaders.h>
 #include <tesseract/baseapi.h>
+#include <tesseract/resultiterator.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -45,6 +47,7 @@ tesseract::TessBaseAPI* ThreadEngine(const std::string& modelFolder, const std::
     const std::vector<char> model = ReadModel(modelFolder, language);
     if (model.empty())
         return nullptr;
+    UseOneEngineThread();
     Engine engine(new tesseract::TessBaseAPI);
     if (engine->Init(model.data(), int(model.size()), language.c_str(), tesseract::OEM_DEFAULT, nullptr, 0, nullptr,
                      nullptr, false, nullptr) != 0)
@@ -95,6 +98,21 @@ l_uint32 EdgeGrey(PIX* image)
     return edge[edge.size() / 2];
 }
 
+// Whether the page the engine last read holds a picture block and no text.
+bool PictureOnly(tesseract::TessBaseAPI& engine)
+{
+    const std::unique_ptr<tesseract::ResultIterator> block(engine.GetIterator());
+    if (!block)
+        return false;
+    bool picture = false;
+    do {
+        if (!PTIsImageType(block->BlockType()))
+            return false;
+        picture = true;
+    } while (block->Next(tesseract::RIL_BLOCK));
+    return picture;
+}
+
 int Recognize(tesseract::TessBaseAPI& engine, PIX* image, int dpi, ReadText& read,
               tesseract::PageSegMode mode = tesseract::PSM_SINGLE_BLOCK)
 {
@@ -106,6 +124,7 @@ int Recognize(tesseract::TessBaseAPI& engine, PIX* image, int dpi, ReadText& rea
     engine.SetSourceResolution(dpi);
     const std::unique_ptr<char[]> text(engine.GetUTF8Text());
     read.confidence = text && text[0] ? engine.MeanTextConf() : 0;
+    read.pictureOnly = text && !text[0] && mode == tesseract::PSM_AUTO && PictureOnly(engine);
     engine.Clear();
     if (!text)
         return BlockRecognitionFailed;

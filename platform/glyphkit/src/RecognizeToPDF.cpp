@@ -1,5 +1,6 @@
 #include "glyphkit/RecognizeToPDF.h"
 
+#include "glyphkit/EngineThreads.h"
 #include "glyphkit/LanguageModel.h"
 
 #include <leptonica/allheaders.h>
@@ -168,6 +169,7 @@ int RecognizeToPDF(const std::string& modelFolder, const std::string& language, 
     const std::string sibling = CreateSiblingPdf(output);
     if (sibling.empty())
         return OutputNotCreated;
+    UseOneEngineThread();
     std::unique_ptr<tesseract::TessBaseAPI, EngineEnd> api(new tesseract::TessBaseAPI);
     if (api->Init(model.data(), int(model.size()), language.c_str(), tesseract::OEM_DEFAULT, nullptr, 0, nullptr,
                   nullptr, false, nullptr) != 0) {

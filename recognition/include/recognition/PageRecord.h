@@ -24,6 +24,7 @@ struct BlockInk {
     QImage blank;  // Format_Mono over the block's box, 1 = blank; null when nothing is
     bool maybePicture = false;
     bool tableRow = false;  // one line of cells, or a form's rows, read as one block
+    bool letters = false;   // a picture-like zone joined from pieces side by side, as large lettering is
 };
 
 struct OCRProperty {

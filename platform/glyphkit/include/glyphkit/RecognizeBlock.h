@@ -41,6 +41,8 @@ struct GreyImage {
 struct ReadText {
     std::string text;
     int confidence = 0;
+    // Laid out, the engine found a picture and no text in it.
+    bool pictureOnly = false;
 };
 
 // Recognises a GreyImage like RecognizeBlock does a rectangle of a file;

@@ -1,0 +1,107 @@
+#include "layout/turned_gutters.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "imgbase/arrays/autodel.h"
+#include "layout/col_separators.h"
+#include "layout/whitespace_cover.h"
+
+namespace layout {
+
+using arrays::rectangle;
+using arrays::rectarray;
+
+namespace {
+
+constexpr double kSteepest = 0.06; // tan(3.4 degrees)
+constexpr double kStep = 0.001;
+
+// How sharply the boxes' bottoms gather on lines of slope m: the sum of the
+// squared counts of bottoms per line.
+double sharpness(const rectarray &boxes, double m, int lo, int hi, std::vector<int> &bins)
+{
+    bins.assign(size_t(hi - lo + 1), 0);
+    for (const rectangle &b : boxes) {
+        const int c = int(std::lround(b.y1 - m * (b.x0 + b.x1) * 0.5)) - lo;
+        if (c >= 0 && c < int(bins.size()))
+            bins[size_t(c)]++;
+    }
+    double sum = 0;
+    for (int n : bins)
+        sum += double(n) * n;
+    return sum;
+}
+
+// The box moved sideways so that a column leaning with lines of slope m stands upright.
+rectangle sheared(const rectangle &b, double m)
+{
+    const int dx = int(std::lround(m * (b.y0 + b.y1) * 0.5));
+    return rectangle(b.x0 + dx, b.y0, b.x1 + dx, b.y1);
+}
+
+} // namespace
+
+double measured_skew(const rectarray &char_boxes, int xheight)
+{
+    if (char_boxes.length() < 2 || xheight <= 0)
+        return 0;
+    int lo = 0, hi = 0;
+    for (const rectangle &b : char_boxes)
+        hi = std::max({hi, b.y1, b.x1});
+    lo = -int(std::ceil(kSteepest * hi)) - 1;
+    hi += int(std::ceil(kSteepest * hi)) + 1;
+    std::vector<int> bins;
+    double best = 0, best_sharpness = -1;
+    const int steps = int(std::lround(kSteepest / kStep));
+    for (int i = -steps; i <= steps; i++) {
+        const double m = i * kStep;
+        // Ties go to the slope nearest level.
+        const double s = sharpness(char_boxes, m, lo, hi, bins);
+        if (s > best_sharpness || (s == best_sharpness && std::fabs(m) < std::fabs(best))) {
+            best_sharpness = s;
+            best = m;
+        }
+    }
+    return best;
+}
+
+void find_turned_separators(rectarray &separators, CharStats &stats, double skew, int width, int height)
+{
+    // Upright, a column's boxes keep their rows and move sideways by -skew x their row.
+    const double m = skew;
+    rectarray upright;
+    for (const rectangle &b : stats.char_boxes)
+        upright.push(sheared(b, m));
+    const int reach = int(std::ceil(std::fabs(m) * height));
+    rectarray whitespace;
+    {
+        arrays::autodel<WhitespaceCover> cover(new WhitespaceCover(-reach, 0, width + reach, height));
+        cover->compute(whitespace, upright);
+    }
+    rectarray found;
+    {
+        CharStats sheared_stats = stats;
+        arrays::narray_assign(sheared_stats.char_boxes, upright);
+        arrays::autodel<ColSeparators> finder(new ColSeparators);
+        rectarray candidates;
+        finder->find_candidates(candidates, whitespace, sheared_stats);
+        finder->suppress_overlaps(found, candidates);
+    }
+    // Each separator back on the page: upright pieces short enough to keep
+    // at least half its width inside the leaning strip.
+    separators.clear();
+    for (const rectangle &s : found) {
+        const int piece = std::max(stats.xheight, int(s.width() / (2 * std::fabs(m))));
+        for (int y0 = s.y0; y0 < s.y1; y0 += piece) {
+            const int y1 = std::min(s.y1, y0 + piece);
+            const int a = int(std::lround(-m * y0)), b = int(std::lround(-m * y1));
+            const rectangle r(s.x0 + std::max(a, b), y0, s.x1 + std::min(a, b), y1);
+            if (r.width() > 0)
+                separators.push(r.intersection(rectangle(0, 0, width, height)));
+        }
+    }
+}
+
+} // namespace layout
