@@ -204,6 +204,9 @@ TEST_F(PageListTest, EnterFinishesARenameInTheShownWindow)
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    // The first show's work (scanner list, settings) runs from the event loop;
+    // left pending, it would run inside the wait for the rename below.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->StatusText.isEmpty(); }, 10000));
     const PageFiles page = Add("page.jpg");
     list->setFocus();
     list->item(0)->setSelected(true);
@@ -222,7 +225,8 @@ TEST_F(PageListTest, EnterFinishesARenameInTheShownWindow)
         editor->selectAll();
         QTest::keyClicks(editor, QString::fromLatin1(c.name));
         QTest::keyClick(editor, c.key, c.modifiers);
-        QTest::qWait(20);
+        // The rename runs from the event loop once the editor has closed.
+        QTest::qWaitFor([&] { return list->item(0)->text() == QString::fromLatin1(c.name); }, 5000);
         EXPECT_EQ(list->viewport()->findChild<QLineEdit*>(), nullptr) << "the editor is closed";
         EXPECT_EQ(list->item(0)->text(), QString::fromLatin1(c.name));
         EXPECT_TRUE(QFile::exists(dir.filePath(QString::fromLatin1(c.name))));
