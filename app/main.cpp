@@ -9,6 +9,7 @@
 #include "core/pages/PageBuffers.h"
 
 #include "instance/SingleInstance.h"
+#include "paths/TemporaryFolder.h"
 #include "scankit/QtFrontEnd.h"
 
 
@@ -58,7 +59,7 @@ int main(int argc, char* argv[])
         return HandOverToRunningInstance(single, arguments);
     if (single.holdsMarker())
         quillow::RemoveDeadInstanceLeftovers(QDir::tempPath());
-    quillow::RecordUnfinishedWrites();
+    quillow::RecordUnfinishedWrites(paths::PrivateTempFolder());
     scankit::InstallQtFrontEnd();
     MainWindowHandOver handOver;
     try {

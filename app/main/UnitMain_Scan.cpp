@@ -11,10 +11,12 @@
 #include "scankit/Images.h"
 #include "scankit/Log.h"
 #include "scankit/PageContent.h"
+#include "scankit/SiblingFile.h"
 #include "scankit/Sources.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -26,6 +28,7 @@
 #include "widgets/SpinEdit64.h"
 
 #include <future>
+#include <memory>
 
 namespace {
 
@@ -164,6 +167,9 @@ bool Tfrm_Main::DestinationReady()
 
 void Tfrm_Main::AcquirePages()
 {
+    // The folder of the last page stays on record until the next page's is,
+    // so a run of pages into one folder records it once.
+    std::unique_ptr<scankit::UnfinishedFolderHold> heldFolder;
     for (;;) {
         const qint64 sequence = JvSpinEdit1->value();
         const QString finalPath = MakeOutputFileName(false);
@@ -181,6 +187,7 @@ void Tfrm_Main::AcquirePages()
                 return;
             }
             const auto release = qScopeGuard([image] { scankit::FreeImage(image); });
+            heldFolder = std::make_unique<scankit::UnfinishedFolderHold>(QFile::encodeName(finalPath).toStdString());
             const bool blank = FeederScan && SkipBlank && scankit::IsBlankPage(image, kBlankPageInk);
             if (!blank && !AddScannedPage(image, finalPath, workingPath))
                 return;

@@ -11,6 +11,8 @@
 #include "ScanTestSupport.h"
 #include "main/UnitMain.h"
 #include "core/pages/PageBuffers.h"
+#include "core/pages/UnfinishedWrites.h"
+#include "paths/TemporaryFolder.h"
 #include "core/scanning/PaperSizes.h"
 
 #include <benchmark/benchmark.h>
@@ -147,7 +149,9 @@ int main(int argc, char** argv)
     setenv("SANE_CONFIG_DIR", QUILLOW_BENCH_SANE_CONFIG_DIR, 1);
     setenv("LD_LIBRARY_PATH", QUILLOW_BENCH_BACKEND_DIR, 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    quillow::KeepPageBuffersForReuse();  // as the program's entry does
+    // As the program's entry does.
+    quillow::KeepPageBuffersForReuse();
+    quillow::RecordUnfinishedWrites(paths::PrivateTempFolder());
     EnsureApplication();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

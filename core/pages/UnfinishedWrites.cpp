@@ -5,6 +5,9 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <filesystem>
+
 #include <scankit/SiblingFile.h>
 
 namespace quillow {
@@ -15,11 +18,24 @@ QString RecordKey()
     return SettingsKey::Path() + QStringLiteral("\\UnfinishedWrites");
 }
 
-// One string value a folder, named by a number.
+// One string value a folder, named by a number. Each change rewrites the
+// settings file, so folders that need no record are left out.
 class SettingsFolderRecord final : public scankit::UnfinishedFolderRecord {
 public:
+    // Folders are compared as the writer names them: absolute, normalised.
+    explicit SettingsFolderRecord(const QString& removedWhole)
+    {
+        if (removedWhole.isEmpty())
+            return;
+        removedWhole_ = std::filesystem::absolute(QFile::encodeName(removedWhole).toStdString()).lexically_normal();
+        if (!removedWhole_.has_filename())
+            removedWhole_ = removedWhole_.parent_path();
+    }
+
     void Add(const std::string& folder) override
     {
+        if (RemovedWhole(folder))
+            return;
         registry::Registry key;
         if (!key.OpenKey(RecordKey(), true))
             return;
@@ -31,6 +47,8 @@ public:
     }
     void Remove(const std::string& folder) override
     {
+        if (RemovedWhole(folder))
+            return;
         registry::Registry key;
         if (!key.OpenKey(RecordKey(), false))
             return;
@@ -43,13 +61,25 @@ public:
             key.DeleteKey(RecordKey());
         key.CloseKey();
     }
+
+private:
+    bool RemovedWhole(const std::string& folder) const
+    {
+        if (removedWhole_.empty())
+            return false;
+        const std::filesystem::path path(folder);
+        return std::mismatch(removedWhole_.begin(), removedWhole_.end(), path.begin(), path.end()).first
+               == removedWhole_.end();
+    }
+
+    std::filesystem::path removedWhole_;
 };
 
 }  // namespace
 
-void RecordUnfinishedWrites()
+void RecordUnfinishedWrites(const QString& removedWhole)
 {
-    scankit::SetUnfinishedFolderRecord(std::make_shared<SettingsFolderRecord>());
+    scankit::SetUnfinishedFolderRecord(std::make_shared<SettingsFolderRecord>(removedWhole));
 }
 
 QStringList UnfinishedWriteFolders()

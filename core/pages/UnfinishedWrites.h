@@ -6,8 +6,10 @@
 
 namespace quillow {
 
-// From now on every such folder is on record while a write is in it.
-void RecordUnfinishedWrites();
+// From now on every such folder is on record while a write is in it, except
+// `removedWhole` and the folders in it: the program's private temporary
+// folder, which goes whole at the next start anyway ("" for none).
+void RecordUnfinishedWrites(const QString& removedWhole);
 // The folders on record.
 QStringList UnfinishedWriteFolders();
 // Clears the record: call once what was left there has gone.

@@ -15,6 +15,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <scankit/SiblingFile.h>
+
 #include <string>
 
 namespace {
@@ -48,14 +50,15 @@ protected:
     }
 
     // Runs the writer until it is killed; false when it was not.
-    bool KilledWriting(const QString& kind, const QString& target, const QString& page)
+    bool KilledWriting(const QString& kind, const QString& target, const QString& page,
+                       const QString& removedWhole = QString())
     {
         QProcess writer;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("TMPDIR"), systemTemp_.path());
         writer.setProcessEnvironment(environment);
         writer.setProcessChannelMode(QProcess::ForwardedChannels);
-        writer.start(QStringLiteral(QUILLOW_KILLED_WRITER), {kind, target, page});
+        writer.start(QStringLiteral(QUILLOW_KILLED_WRITER), {kind, target, removedWhole, page});
         return writer.waitForFinished(60000) && writer.exitStatus() == QProcess::CrashExit;
     }
 
@@ -96,12 +99,51 @@ TEST_P(KilledWriteTest, TheOldFileStaysAndTheNextStartRemovesWhatTheKilledWriteL
 
 TEST_F(KilledWriteTest, AWriteThatEndsTakesItsFolderOffTheRecord)
 {
-    quillow::RecordUnfinishedWrites();
+    quillow::RecordUnfinishedWrites(QString());
     const QString target = folder_.filePath(QStringLiteral("text.docx"));
     recognition::SaveAllPages(target, {QStringLiteral("Only page")});
     EXPECT_EQ(EntriesOf(folder_.path()), "text.docx");
     EXPECT_EQ(Folders(quillow::UnfinishedWriteFolders()), "");
     EXPECT_FALSE(ReadAll(registry::Store::user().filePath()).contains("UnfinishedWrites")) << "an empty key stayed";
+}
+
+// The program's private temporary folder goes whole at the next start: a
+// write killed in it or below it needs no record, one beside it does.
+TEST_F(KilledWriteTest, WritesWhereTheStartRemovesEverythingAreLeftOffTheRecord)
+{
+    const QString removedWhole = folder_.filePath(QStringLiteral("quillow-pro-abcdef"));
+    struct Case {
+        const char* folder;
+        bool recorded;
+    };
+    for (const Case& c : {Case{"quillow-pro-abcdef", false}, Case{"quillow-pro-abcdef/sub", false},
+                          Case{"quillow-pro-abcdefg", true}, Case{".", true}}) {
+        SCOPED_TRACE(c.folder);
+        const QString folder = QDir::cleanPath(folder_.filePath(QString::fromLatin1(c.folder)));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(KilledWriting(QStringLiteral("txt"), folder + QStringLiteral("/text.txt"), QString(),
+                                  removedWhole + u'/'));
+        EXPECT_EQ(Folders(quillow::UnfinishedWriteFolders()), c.recorded ? folder.toStdString() : "");
+        quillow::ForgetUnfinishedWriteFolders();
+    }
+}
+
+// A scan holds its folder from the first page to the end: on record all
+// along, and off it once the scan ends.
+TEST_F(KilledWriteTest, AFolderHeldForARunOfWritesStaysOnRecordUntilTheHoldEnds)
+{
+    quillow::RecordUnfinishedWrites(QString());
+    {
+        const scankit::UnfinishedFolderHold hold(QFile::encodeName(folder_.filePath(QStringLiteral("1.txt"))).toStdString());
+        EXPECT_EQ(Folders(quillow::UnfinishedWriteFolders()), folder_.path().toStdString());
+        for (const char* name : {"1.txt", "2.txt"}) {
+            recognition::SaveAllPages(folder_.filePath(QString::fromLatin1(name)), {QStringLiteral("A page")});
+            EXPECT_EQ(Folders(quillow::UnfinishedWriteFolders()), folder_.path().toStdString());
+        }
+    }
+    EXPECT_EQ(Folders(quillow::UnfinishedWriteFolders()), "");
+    EXPECT_FALSE(ReadAll(registry::Store::user().filePath()).contains("UnfinishedWrites")) << "an empty key stayed";
+    EXPECT_EQ(EntriesOf(folder_.path()), "1.txt 2.txt");
 }
 
 INSTANTIATE_TEST_SUITE_P(SavesAndMerges, KilledWriteTest, ::testing::Values("docx", "txt", "rtf", "pdf"),

@@ -1,6 +1,7 @@
-// quillow_killed_writer <txt|rtf|docx|pdf> <target> [<page image>]
+// quillow_killed_writer <txt|rtf|docx|pdf> <target> <folder removed whole> [<page image>]
 // Writes the target as the program does ("Save all pages" for the texts, a
-// multi-page merge for pdf), with the program's record of unfinished writes,
+// multi-page merge for pdf), with the program's record of unfinished writes
+// (which leaves out the folder the start removes whole, when one is named),
 // and is killed at the moment the finished temporary file would replace the
 // target: the point where a killed save has left the most behind.
 #include "core/pages/MultipageMerge.h"
@@ -36,16 +37,16 @@ extern "C" int rename(const char* from, const char* to)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc < 3)
+    if (argc < 4)
         return 2;
     const QString kind = QString::fromLocal8Bit(argv[1]);
     const QString target = QFile::decodeName(argv[2]);
     killAt = argv[2];
-    quillow::RecordUnfinishedWrites();
+    quillow::RecordUnfinishedWrites(QFile::decodeName(argv[3]));
     if (kind == QLatin1String("pdf")) {
-        if (argc < 4)
+        if (argc < 5)
             return 2;
-        quillow::WriteMultipageFile(target, scankit::MultipagePdf, {QFile::decodeName(argv[3])});
+        quillow::WriteMultipageFile(target, scankit::MultipagePdf, {QFile::decodeName(argv[4])});
     } else {
         recognition::SaveAllPages(target, {QStringLiteral("First page"), QStringLiteral("Second page")});
     }

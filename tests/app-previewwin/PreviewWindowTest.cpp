@@ -162,7 +162,9 @@ TEST_F(PreviewWindowTest, CropAllAsksFirstThenPadsSmallerPages)
     AnswerBox(QMessageBox::Yes);
     preview->ActionCropAll->trigger();
     for (const PagePaths& page : {big, small}) {
-        EXPECT_EQ(Identify(page.working, "%w %h"), "1000 1000");
+        // ImageMagick 6 refuses a TIFF whose pixels take some hundred times
+        // its size, as a plain page does in Zstandard.
+        EXPECT_EQ(ReadPage(page.working).size(), QSize(1000, 1000));
         EXPECT_EQ(Identify(page.final, "%w %h"), "1000 1000");
     }
     EXPECT_EQ(ReadPage(small.working).pixelColor(900, 700), QColor(Qt::white));
@@ -218,7 +220,7 @@ TEST_F(PreviewWindowTest, PagingAwayAfterAChangeAsksToo)
     preview->ActionNext->trigger();
     EXPECT_EQ(question, "The selection was modified.\nDo you want to crop?");
     EXPECT_EQ(preview->PageIndex, 1);
-    EXPECT_EQ(Identify(WorkingCopyOf(list->item(0)), "%w %h"), "300 200");
+    EXPECT_EQ(ReadPage(WorkingCopyOf(list->item(0))).size(), QSize(300, 200));
     EXPECT_FALSE(preview->ActionCrop->isEnabled());
 }
 

@@ -83,10 +83,24 @@ void RemoveAbandonedTemporaryFolders(const QString& systemTemp)
     }
 }
 
-QString TempFolder()
+namespace {
+
+const TemporaryFolder& TheTemporaryFolder()
 {
     static const TemporaryFolder folder(qEnvironmentVariable("TEMP"), QDir::tempPath());
-    return folder.path();
+    return folder;
+}
+
+} // namespace
+
+QString TempFolder()
+{
+    return TheTemporaryFolder().path();
+}
+
+QString PrivateTempFolder()
+{
+    return TheTemporaryFolder().isPrivate() ? TheTemporaryFolder().path() : QString();
 }
 
 } // namespace paths

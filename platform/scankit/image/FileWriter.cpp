@@ -88,7 +88,7 @@ bool WriteWorkingCopy(DibHandle image, const std::string& path) {
   QuietLeptonica();
   PIX* pix = PixOf(image);
   WriteOptions options;
-  options.tiffCompression[0] = options.tiffCompression[1] = options.tiffCompression[2] = TiffDeflate;
+  options.tiffCompression[0] = options.tiffCompression[1] = options.tiffCompression[2] = TiffZstd;
   return pix && WriteReplacing(pix, path, WriterFor(".tif", options));
 }
 

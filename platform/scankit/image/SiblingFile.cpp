@@ -76,6 +76,12 @@ void SetUnfinishedFolderRecord(std::shared_ptr<UnfinishedFolderRecord> record) {
   unfinished.record = std::move(record);
 }
 
+UnfinishedFolderHold::UnfinishedFolderHold(const std::string& target) : folder_(FolderOf(target)) {
+  BeginFileIn(folder_);
+}
+
+UnfinishedFolderHold::~UnfinishedFolderHold() { EndFileIn(folder_); }
+
 mode_t NewFilePermissions() { return 0666 & ~ReadUmask(); }
 
 std::string CreateSiblingFile(const std::string& target) {

@@ -21,11 +21,11 @@ int PixelTypeOf(PIX* pix) {
   }
 }
 
-// Deflate compresses better and faster in strips of a megabyte than in
+// Zstandard compresses better and faster in strips of a megabyte than in
 // libtiff's default of eight kilobytes; JPEG strips must be a multiple of the
 // 16-row chroma block.
 uint32_t RowsPerStrip(TIFF* tiff, int compression, int rowBytes) {
-  if (compression == COMPRESSION_ADOBE_DEFLATE) return uint32_t(std::max(1, (1 << 20) / rowBytes));
+  if (compression == COMPRESSION_ZSTD) return uint32_t(std::max(1, (1 << 20) / rowBytes));
   const uint32_t rows = TIFFDefaultStripSize(tiff, 0);
   return compression == COMPRESSION_JPEG ? (rows + 15) / 16 * 16 : rows;
 }
@@ -80,11 +80,15 @@ bool TiffWriter::AddPage(PIX* pix, const WriteOptions& options) {
     TIFFSetField(tiff_, TIFFTAG_XRESOLUTION, static_cast<float>(pixGetXRes(pix)));
     TIFFSetField(tiff_, TIFFTAG_YRESOLUTION, static_cast<float>(pixGetYRes(pix)));
   }
-  if (compression == COMPRESSION_ADOBE_DEFLATE) TIFFSetField(tiff_, TIFFTAG_ZIPQUALITY, 1);
+  if (compression == COMPRESSION_ZSTD) {
+    TIFFSetField(tiff_, TIFFTAG_ZSTD_LEVEL, 1);
+    // Scanned paper is mostly runs of near-equal values: their differences
+    // are runs of zeros. Bits have no differences to take.
+    if (depth >= 8) TIFFSetField(tiff_, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
+  }
   const int rowBytes = PackedRowBytes(pix);
   const uint32_t rowsPerStrip = RowsPerStrip(tiff_, compression, rowBytes);
   TIFFSetField(tiff_, TIFFTAG_ROWSPERSTRIP, rowsPerStrip);
-  // Whole strips at a time: libtiff's fast deflate coder takes nothing less.
   std::vector<std::uint8_t> strip(size_t(rowBytes) * rowsPerStrip);
   for (int top = 0, index = 0; top < h; top += int(rowsPerStrip), ++index) {
     const int rows = std::min(int(rowsPerStrip), h - top);

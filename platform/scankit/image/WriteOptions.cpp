@@ -16,7 +16,7 @@ bool CompressionSuitsPixelType(int pixelType, int compression) {
   switch (compression) {
     case TiffNone:
     case TiffLzw:
-    case TiffDeflate:
+    case TiffZstd:
       return true;
     case TiffCcittGroup3:
     case TiffCcittGroup4:

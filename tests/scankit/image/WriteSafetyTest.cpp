@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "TempDir.h"
 #include "TestImages.h"
@@ -76,6 +78,37 @@ TEST(KitWriteSafety, LeftoverPartialFilesOfThisUserAreRemovedAndNothingElse) {
   EXPECT_FALSE(std::filesystem::exists(partial));
   for (const char* name : {".hidden-notes.txt", ".quillow-settings", "page.jpg", ".quillow-abc.part", ".quillow-abcdef.part"})
     EXPECT_TRUE(std::filesystem::exists(dir.File(name))) << name;
+}
+
+// What the record is told, in order: "+folder" for Add, "-folder" for Remove.
+class LoggedRecord final : public UnfinishedFolderRecord {
+ public:
+  void Add(const std::string& folder) override { calls.push_back("+" + folder); }
+  void Remove(const std::string& folder) override { calls.push_back("-" + folder); }
+  std::vector<std::string> calls;
+};
+
+TEST(KitWriteSafety, AFolderIsOnRecordWhileAWriteOrAHoldIsInIt) {
+  TempDir dir, other;
+  auto record = std::make_shared<LoggedRecord>();
+  SetUnfinishedFolderRecord(record);
+  DibHandle page = MakePage(16, 16, 8);
+  const std::string folder = dir.Path().string(), otherFolder = other.Path().string();
+  ASSERT_TRUE(WriteImageFile(page, dir.File("alone.png")));
+  EXPECT_EQ(record->calls, (std::vector<std::string>{"+" + folder, "-" + folder}));
+  record->calls.clear();
+  {
+    // Held as a scan holds it: each page's hold is made before the last one's ends.
+    auto hold = std::make_unique<UnfinishedFolderHold>(dir.File("1.png"));
+    for (const char* name : {"1.png", "2.tif", "3.jpg"}) {
+      hold = std::make_unique<UnfinishedFolderHold>(dir.File(name));
+      ASSERT_TRUE(WriteImageFile(page, dir.File(name)));
+    }
+    ASSERT_TRUE(WriteImageFile(page, other.File("elsewhere.png")));
+  }
+  EXPECT_EQ(record->calls, (std::vector<std::string>{"+" + folder, "+" + otherFolder, "-" + otherFolder, "-" + folder}));
+  SetUnfinishedFolderRecord(nullptr);
+  FreeImage(page);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@ namespace paths {
 // folder (mode 0700, unique name) under QDir::tempPath(), made on the first call (call it
 // at start) and removed at exit with everything in it. No trailing separator; "" when it cannot be made.
 QString TempFolder();
+// TempFolder() when it is the private folder, which goes whole at exit and, after a crash,
+// at the next start; "" when it is $TEMP's.
+QString PrivateTempFolder();
 
 // The folder behind TempFolder(), usable on its own: `tempVariable` is the value of $TEMP.
 class TemporaryFolder {
@@ -19,6 +22,8 @@ public:
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
     const QString& path() const { return path_; }
+    // True for the private folder, false for $TEMP's.
+    bool isPrivate() const { return ours_; }
 
 private:
     QString path_;

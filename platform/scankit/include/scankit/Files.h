@@ -43,8 +43,9 @@ bool WriteImageFile(DibHandle image, const std::string& path);
 // Writes an uncompressed BMP whatever the extension.
 bool WriteBmpFile(DibHandle image, const std::string& path);
 // Writes a page's working copy whatever the extension: a TIFF compressed
-// without loss at deflate's fastest level, which holds a scanned text page
-// in a fraction of a BMP's space and is about as quick to write and read.
+// without loss by Zstandard at its fastest level (see TiffZstd), which holds
+// a scanned text page in a fraction of a BMP's space and is quick to write
+// and read.
 bool WriteWorkingCopy(DibHandle image, const std::string& path);
 // Writes a copy of the image by extension; the image itself is not changed
 // by any write, so this is WriteImageFile under the name callers use for it.

@@ -41,6 +41,20 @@ class UnfinishedFolderRecord {
 // Installs the record; none tells nobody.
 void SetUnfinishedFolderRecord(std::shared_ptr<UnfinishedFolderRecord> record);
 
+// Keeps the folder of `target` on record while it lives, as if a temporary
+// file were there: a run of writes into one folder (a scan's pages) is then
+// recorded once, not twice a file.
+class UnfinishedFolderHold {
+ public:
+  explicit UnfinishedFolderHold(const std::string& target);
+  ~UnfinishedFolderHold();
+  UnfinishedFolderHold(const UnfinishedFolderHold&) = delete;
+  UnfinishedFolderHold& operator=(const UnfinishedFolderHold&) = delete;
+
+ private:
+  std::string folder_;
+};
+
 // 0666 less the process's umask.
 mode_t NewFilePermissions();
 

@@ -11,7 +11,9 @@ enum TiffCompression : int {
   TiffCcittGroup4 = 4,
   TiffLzw = 5,
   TiffJpeg = 7,
-  TiffDeflate = 8,  // at its fastest level: quick to write and read, for working copies
+  // Zstandard at its fastest level over rows stored as differences: quick to
+  // write and read, and smaller than deflate for scanned pages; for working copies.
+  TiffZstd = 50000,
 };
 
 struct WriteOptions {
