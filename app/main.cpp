@@ -12,7 +12,6 @@
 #include "paths/TemporaryFolder.h"
 #include "scankit/QtFrontEnd.h"
 
-
 #include <QByteArray>
 #include <QDir>
 
