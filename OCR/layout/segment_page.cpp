@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "imgbase/arrays/autodel.h"
 #include "imgbase/components.h"
 #include "layout/char_stats.h"
-#include "layout/col_separators.h"
 #include "layout/color_encode_layout.h"
 #include "layout/global_params.h"
 #include "layout/picture_zones.h"
@@ -18,7 +16,6 @@
 #include "layout/textline_rast.h"
 #include "layout/tint_bands.h"
 #include "layout/turned_gutters.h"
-#include "layout/whitespace_cover.h"
 
 namespace layout {
 
@@ -162,19 +159,7 @@ void SegmentPageByRAST::label_page_with_obstacles(intarray &out, bytearray &page
     stats->compute_spacing();
 
     rectarray separators;
-    if (const double skew = measured_skew(stats->char_boxes, stats->xheight); std::fabs(skew) >= least_turn) {
-        find_turned_separators(separators, *stats, skew, width, height);
-    } else {
-        rectarray whitespace;
-        {
-            autodel<WhitespaceCover> cover(new WhitespaceCover(0, 0, width, height));
-            cover->compute(whitespace, stats->char_boxes);
-        }
-        autodel<ColSeparators> finder(new ColSeparators);
-        rectarray candidates;
-        finder->find_candidates(candidates, whitespace, *stats);
-        finder->suppress_overlaps(separators, candidates);
-    }
+    find_column_separators(separators, *stats, measured_skew(stats->char_boxes, stats->xheight), width, height);
 
     const rectarray extra = clipped_to(extra_obstacles, width, height);
     rectarray horizontal, vertical, images;

@@ -67,10 +67,12 @@ double measured_skew(const rectarray &char_boxes, int xheight)
     return best;
 }
 
-void find_turned_separators(rectarray &separators, CharStats &stats, double skew, int width, int height)
+void find_column_separators(rectarray &separators, CharStats &stats, double skew, int width, int height)
 {
+    // Below a third of a degree a gutter leans by less than a word space over
+    // a page: found upright as it is.
+    const double m = std::fabs(skew) >= 0.006 ? skew : 0;
     // Upright, a column's boxes keep their rows and move sideways by -skew x their row.
-    const double m = skew;
     rectarray upright;
     for (const rectangle &b : stats.char_boxes)
         upright.push(sheared(b, m));
@@ -89,9 +91,13 @@ void find_turned_separators(rectarray &separators, CharStats &stats, double skew
         finder->find_candidates(candidates, whitespace, sheared_stats);
         finder->suppress_overlaps(found, candidates);
     }
+    separators.clear();
+    if (m == 0) {
+        arrays::narray_assign(separators, found);
+        return;
+    }
     // Each separator back on the page: upright pieces short enough to keep
     // at least half its width inside the leaning strip.
-    separators.clear();
     for (const rectangle &s : found) {
         const int piece = std::max(stats.xheight, int(s.width() / (2 * std::fabs(m))));
         for (int y0 = s.y0; y0 < s.y1; y0 += piece) {

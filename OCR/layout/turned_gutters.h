@@ -14,13 +14,10 @@ namespace layout {
 // degrees has them), from where the character boxes' bottoms line up best.
 double measured_skew(const arrays::rectarray &char_boxes, int xheight);
 
-// Below this slope (about a third of a degree) a gutter leans by less than
-// a word space over a page: found upright as it is.
-inline constexpr double least_turn = 0.006;
-
 // The column separators of a page whose lines have slope `skew`: found
 // among the character boxes sheared upright, each returned as upright
-// pieces that stay inside its leaning strip.
-void find_turned_separators(arrays::rectarray &separators, CharStats &stats, double skew, int width, int height);
+// pieces that stay inside its leaning strip; on a page nearly level, as
+// found.
+void find_column_separators(arrays::rectarray &separators, CharStats &stats, double skew, int width, int height);
 
 } // namespace layout
