@@ -6,7 +6,9 @@ namespace glyphkit {
 
 void UseOneEngineThread()
 {
-    // A setting of the calling thread: no parallel region it enters gets a team.
+    // No parallel region entered after this gets a team of threads (the OpenMP
+    // runtime may keep the setting per thread or for the whole program; the
+    // program wants it everywhere).
     omp_set_max_active_levels(0);
 }
 
