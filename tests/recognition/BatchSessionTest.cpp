@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 
 #include <chrono>
-#include <functional>
 #include <thread>
 
 #include <condition_variable>
@@ -196,39 +195,45 @@ TEST_F(SessionFixture, CancelThenChangeLoopsLoseAndMisplaceNothing)
 
 namespace {
 
-// What the window calls after a Cancel returns at once, however long the
-// cancelled workers take to reach a stop test.
+// What the window calls after a Cancel returns while the cancelled workers
+// are still held short of a stop test: the workers are let go only once every
+// call has returned, so a call that waited for them would never return. A
+// watchdog lets them go after a minute so such a fault fails instead of hanging.
 TEST_F(SessionFixture, AfterCancelNoCallWaitsForTheStoppingWorkers)
 {
-    using Clock = std::chrono::steady_clock;
-    constexpr auto kGuiBudget = std::chrono::milliseconds(100);
-    const auto timed = [&](const char* what, const std::function<void()>& call) {
-        const Clock::time_point start = Clock::now();
-        call();
-        EXPECT_LT(Clock::now() - start, kGuiBudget) << what;
-    };
     workers_->Stubborn(true);
     for (const BatchKind kind : {BatchKind::Prepare, BatchKind::Layout, BatchKind::Recognize}) {
         Open(5);
         workers_->Hold(true);
         ASSERT_TRUE(session_.StartBatch(kind));
         workers_->WaitUntilRunning(kind, 1);
-        // Released long after any call that waited would have been caught.
-        std::jthread release([this] {
-            std::this_thread::sleep_for(std::chrono::seconds(3));
+        std::mutex doneMutex;
+        std::condition_variable doneChanged;
+        bool callsReturned = false;
+        bool watchdogFired = false;
+        std::jthread release([&] {
+            std::unique_lock lock(doneMutex);
+            watchdogFired = !doneChanged.wait_for(lock, std::chrono::minutes(1), [&] { return callsReturned; });
+            lock.unlock();
             workers_->Hold(false);
         });
-        timed("cancel", [&] { session_.Cancel(); });
-        timed("delete", [&] { session_.RemovePage(1); });
+        session_.Cancel();
+        session_.RemovePage(1);
         QString error;
-        timed("turn", [&] { session_.RotatePage(0, 1, &error); });
-        timed("new batch", [&] { ASSERT_TRUE(session_.StartBatch(BatchKind::Recognize)); });
-        timed("cancel again", [&] { session_.Cancel(); });
-        timed("close", [&] { session_.Close(); });
+        session_.RotatePage(0, 1, &error);
+        EXPECT_TRUE(session_.StartBatch(BatchKind::Recognize));
+        session_.Cancel();
+        session_.Close();
         EXPECT_EQ(session_.PageCount(), 0);
-        timed("open", [&] { Open(2); });
-        timed("batch after reopening", [&] { ASSERT_TRUE(session_.StartBatch(BatchKind::Prepare)); });
+        Open(2);
+        EXPECT_TRUE(session_.StartBatch(BatchKind::Prepare));
+        {
+            const std::lock_guard lock(doneMutex);
+            callsReturned = true;
+        }
+        doneChanged.notify_all();
         release.join();
+        ASSERT_FALSE(watchdogFired) << "a call waited for the held workers";
         const std::vector<BatchEvent> events = RunToEnd();
         EXPECT_EQ(events.size(), 3u) << "the reopened pages are prepared, nothing stale among them";
         for (int i = 0; i < 2; i++)
