@@ -45,8 +45,11 @@ bool BatchSession::Open(const QStringList& sourcePaths, const QString& tempFolde
         preparedFolder_.reset();
         return false;
     }
-    for (const QString& source : sourcePaths)
-        pages_.push_back({nextId_++, source, source, false, {}, {}, {}, false, false, false});
+    for (const QString& source : sourcePaths) {
+        SessionPage& page = pages_.emplace_back();
+        page.id = nextId_++;
+        page.sourcePath = page.imagePath = source;
+    }
     return true;
 }
 
@@ -204,6 +207,7 @@ PageJob BatchSession::JobFor(BatchKind kind, int index, std::uint64_t batch) con
         job.layoutInk = page.record.layoutInk;
         job.modelFolder = modelFolder_;
         job.language = language_;
+        job.readingDpi = page.readingDpi;
     }
     return job;
 }
@@ -254,6 +258,8 @@ void BatchSession::Apply(const Finished& finished, std::vector<BatchEvent>& even
             page.record.layoutInk.clear();  // it describes the pixels before
             page.thumbnail = outcome.thumbnail;
             page.imageSize = outcome.imageSize;
+            if (kind_ == BatchKind::Prepare)
+                page.readingDpi = outcome.readingDpi;  // despeckling keeps the scale
             break;
         case BatchKind::Recognize:
             page.record.text = outcome.text;

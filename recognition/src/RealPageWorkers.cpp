@@ -91,7 +91,7 @@ int ReadLayoutBlock(const PageJob& job, const QImage& page, const BlockInk& ink,
         }
     const int dpi = qRound(page.dotsPerMeterX() * 0.0254);
     glyphkit::GreyImage image{part.constBits(), part.width(), part.height(), int(part.bytesPerLine()),
-                              dpi > 0 ? dpi : 300, ink.tableRow};
+                              dpi > 0 ? dpi : 300, ink.tableRow, job.readingDpi};
     glyphkit::ReadText read;
     int result = glyphkit::RecognizeGrey(FileName(job.modelFolder), job.language.toStdString(), image, read);
     if (ink.maybePicture && result == glyphkit::BlockRecognized && read.confidence < kPictureConfidence &&
@@ -144,6 +144,8 @@ std::optional<PageOutcome> Prepare(const PageJob& job, std::stop_token stop, std
     if (stop.stop_requested())
         return std::nullopt;
     PageOutcome outcome = Refreshed(job.preparedPath);
+    if (prepared.width() > size.width())
+        outcome.readingDpi = dpi;  // the engine reads no more than the page holds
     if (stop.stop_requested() || !PauseUnlessStopped(pause, stop))
         return std::nullopt;
     return outcome;

@@ -40,12 +40,12 @@ protected:
                                         height, buffer.data());
     }
     std::string Text() const { return buffer.data(); }
-    glyphkit::ReadText ReadGrey(const QImage& image, bool oneBlock)
+    glyphkit::ReadText ReadGrey(const QImage& image, bool oneBlock, int readDpi = 0)
     {
         glyphkit::ReadText text;
         EXPECT_EQ(glyphkit::RecognizeGrey(Native(dir.path()), "eng",
                                           {image.constBits(), image.width(), image.height(),
-                                           int(image.bytesPerLine()), 300, oneBlock},
+                                           int(image.bytesPerLine()), 300, oneBlock, readDpi},
                                           text),
                   glyphkit::BlockRecognized);
         return text;
@@ -140,6 +140,16 @@ TEST_F(RecognizeBlockTest, GreyImagesInMemoryAreReadWithHowSureTheEngineIs)
         EXPECT_EQ(text.text, "HELLO WORLD 123\n");
         EXPECT_GE(text.confidence, 80);
         EXPECT_LT(ReadGrey(noise, oneBlock).confidence, 60) << ReadGrey(noise, oneBlock).text;
+    }
+    // A page scaled up from 150 dpi, read at that resolution, and one that asks for more than it has.
+    const QImage scaledUp = TextPage("HELLO WORLD 123")
+                                .scaled(hello.width() / 2, hello.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .scaled(hello.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .convertToFormat(QImage::Format_Grayscale8);
+    for (const int readDpi : {150, 600}) {
+        const glyphkit::ReadText text = ReadGrey(scaledUp, false, readDpi);
+        EXPECT_EQ(text.text, "HELLO WORLD 123\n") << readDpi;
+        EXPECT_GE(text.confidence, 80) << readDpi;
     }
     const glyphkit::ReadText nothing = ReadGrey(QImage(), false);
     EXPECT_EQ(nothing.text, "");

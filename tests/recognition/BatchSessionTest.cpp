@@ -306,6 +306,23 @@ TEST_F(SessionFixture, TextStatesFollowTheUsersEditsRecognitionAndSaving)
     EXPECT_FALSE(session_.HasUnsavedText());
 }
 
+// Layout analysis's blocks are read at the resolution the prepared copy was
+// scaled up from; despeckling the copy keeps its scale.
+TEST_F(SessionFixture, PagesAreReadAtTheResolutionTheirCopyWasScaledUpFrom)
+{
+    Open(2);
+    for (const BatchKind kind : {BatchKind::Prepare, BatchKind::Recognize, BatchKind::Despeckle, BatchKind::Recognize}) {
+        ASSERT_TRUE(session_.StartBatch(kind));
+        RunToEnd();
+    }
+    std::vector<int> read;
+    for (const PageJob& job : workers_->Jobs())
+        if (!job.language.isEmpty())
+            read.push_back(job.readingDpi);
+    std::ranges::sort(read);
+    EXPECT_EQ(read, (std::vector<int>{200, 200, 201, 201}));
+}
+
 // Blocks set by the user count as edited until layout analysis replaces them.
 TEST_F(SessionFixture, EditedBlocksFollowTheUserAndLayoutAnalysis)
 {

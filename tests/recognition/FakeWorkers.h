@@ -52,6 +52,8 @@ public:
         outcome.text = {QStringLiteral("text of ") + job.imagePath + (stop.stop_requested() ? " (stale)" : "")};
         outcome.blocks = {{job.index, 0, 10, 10}};
         outcome.imageSize = QSize(job.index + 1, 1);
+        if (kind == BatchKind::Prepare)
+            outcome.readingDpi = 200 + job.index;  // as if every page were scaled up from its own resolution
         return outcome;
     }
 

@@ -113,6 +113,7 @@ TEST(PreparePage, EightBitGreyCopyAtThreeHundredDpi)
     EXPECT_EQ(page.dim(0), 4);
 }
 
+// A page scaled up is read at its own resolution: the copy holds no more than that.
 TEST(PreparePage, PngTiffAndJpegPagesAreBroughtToThreeHundredDpiByTheirOwnResolution)
 {
     QTemporaryDir dir;
@@ -120,10 +121,12 @@ TEST(PreparePage, PngTiffAndJpegPagesAreBroughtToThreeHundredDpiByTheirOwnResolu
         const char* name;
         int dpi;  // 0: none stored
         int preparedWidth;
+        int readingDpi;  // 0: the prepared copy's own
     };
     const Case cases[] = {
-        {"scan.png", 200, 300}, {"scan.tif", 400, 150}, {"scan.jpg", 200, 300},
-        {"plain.png", 0, 200},  {"ok.png", 300, 200},   {"screen.png", 72, 200}, {"qt.png", 96, 200},
+        {"scan.png", 200, 300, 200}, {"scan.tif", 400, 150, 0}, {"scan.jpg", 200, 300, 200},
+        {"plain.png", 0, 200, 0},    {"ok.png", 300, 200, 0},   {"screen.png", 72, 200, 0},
+        {"qt.png", 96, 200, 0},      {"low.png", 249, 240, 249},
     };
     for (const Case& c : cases) {
         // Written by the kit, which stores the resolution each format carries.
@@ -138,6 +141,7 @@ TEST(PreparePage, PngTiffAndJpegPagesAreBroughtToThreeHundredDpiByTheirOwnResolu
         const std::optional<PageOutcome> outcome = Prepare(job, {}, std::chrono::milliseconds(0));
         ASSERT_TRUE(outcome) << c.name;
         EXPECT_EQ(QImage(job.preparedPath).size(), QSize(c.preparedWidth, c.preparedWidth / 2)) << c.name;
+        EXPECT_EQ(outcome->readingDpi, c.readingDpi) << c.name;
     }
 }
 

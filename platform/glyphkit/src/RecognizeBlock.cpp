@@ -178,8 +178,15 @@ int RecognizeGrey(const std::string& modelFolder, const std::string& language, c
         for (int x = 0; x < image.width; x++)
             SET_DATA_BYTE(line, x, row[x]);
     }
-    return Recognize(*engine, pix.get(), image.dpi > 0 ? image.dpi : 300, read,
-                     image.oneBlock ? tesseract::PSM_SINGLE_BLOCK : tesseract::PSM_AUTO);
+    const int dpi = image.dpi > 0 ? image.dpi : 300;
+    const auto mode = image.oneBlock ? tesseract::PSM_SINGLE_BLOCK : tesseract::PSM_AUTO;
+    if (image.readDpi <= 0 || image.readDpi >= dpi)
+        return Recognize(*engine, pix.get(), dpi, read, mode);
+    const float scale = float(image.readDpi) / float(dpi);
+    const PixPtr scaled(pixScaleSmooth(pix.get(), scale, scale));
+    if (!scaled)
+        return BlockRecognitionFailed;
+    return Recognize(*engine, scaled.get(), image.readDpi, read, mode);
 }
 
 }  // namespace glyphkit

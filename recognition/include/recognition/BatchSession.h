@@ -28,6 +28,7 @@ struct SessionPage {
     bool prepared = false;
     QImage thumbnail;    // 100 x 100, null until prepared
     QSize imageSize;     // of imagePath once prepared
+    int readingDpi = 0;  // the resolution the copy was scaled up from, which layout blocks are read at; 0: none
     OCRProperty record;
     bool typed = false;    // the text was changed by hand since it was last recognised
     bool unsaved = false;  // the text changed since it was last saved

@@ -23,12 +23,14 @@ struct PageJob {
     std::vector<BlockInk> layoutInk;  // Recognize: what layout analysis knows of them
     QString modelFolder;   // Recognize
     QString language;      // Recognize
+    int readingDpi = 0;    // Recognize: layout blocks are read at this resolution when the copy was scaled up from it
 };
 
 // What a finished page brings back; each kind fills its own fields.
 struct PageOutcome {
     QImage thumbnail;  // Prepare, Despeckle
     QSize imageSize;   // Prepare, Despeckle
+    int readingDpi = 0;  // Prepare: the page's own resolution when the copy was scaled up from it
     std::vector<BlockRect> blocks;  // Layout, Recognize (the page's blocks afterwards)
     std::vector<BlockInk> layoutInk;  // Layout
     QStringList text;  // Recognize: one entry per block

@@ -34,6 +34,9 @@ struct GreyImage {
     // than the text round it is lost in one block, but a part holding
     // nothing else can pass for a picture when laid out.
     bool oneBlock = false;
+    // Read scaled down to this resolution when it is below dpi (0: as it is):
+    // a page scaled up from a lower resolution holds no more than that.
+    int readDpi = 0;
 };
 
 // What the engine read in a GreyImage, and how sure it is of it (0-100; 0
