@@ -183,7 +183,7 @@ int RecognizeGrey(const std::string& modelFolder, const std::string& language, c
     if (image.readDpi <= 0 || image.readDpi >= dpi)
         return Recognize(*engine, pix.get(), dpi, read, mode);
     const float scale = float(image.readDpi) / float(dpi);
-    const PixPtr scaled(pixScaleSmooth(pix.get(), scale, scale));
+    const PixPtr scaled(pixScale(pix.get(), scale, scale));
     if (!scaled)
         return BlockRecognitionFailed;
     return Recognize(*engine, scaled.get(), image.readDpi, read, mode);
