@@ -256,6 +256,17 @@ std::vector<TableRow> TableRows(const Owners& o, int zone)
     return rows;
 }
 
+// Whether a zone's ink covers nine tenths of its box, as a band or a photograph does.
+bool Filled(const Owners& o, int zone)
+{
+    const rectangle& b = o.regions[size_t(zone)].box;
+    int64_t ink = 0;
+    for (int x = b.x0; x < b.x1; x++)
+        for (int y = b.y0; y < b.y1; y++)
+            ink += o.owner(x, y) == zone;
+    return ink * 10 >= b.area() * 9;
+}
+
 struct Placed {
     BlockRect block;
     BlockInk ink;
@@ -274,8 +285,9 @@ std::vector<Placed> ZoneBlocks(const Owners& o, int zone)
     }
     if (placed.empty()) {
         const BlockRect block = Grown(o.regions[size_t(zone)].box, 2);
-        placed.push_back(
-            {block, {block, BlankMask(o, block, {zone, INT_MIN, INT_MAX, {}}), true, false, o.joined.contains(zone)}});
+        placed.push_back({block,
+                          {block, BlankMask(o, block, {zone, INT_MIN, INT_MAX, {}}), true, false,
+                           o.joined.contains(zone), Filled(o, zone)}});
     }
     return placed;
 }

@@ -457,33 +457,45 @@ TEST_F(LayoutBlockReading, SmallLinesAloneAreRead)
     ExpectReadInOrder(read->text, {header, body[0], body[2], footer, page_number});
 }
 
-// White headings on grey bands over paragraphs: on a band darker than the
-// middle grey and on one lighter, which the layout's threshold takes for
-// paper along with the letters on it.
-TEST_F(LayoutBlockReading, WhiteHeadingsOnGreyBandsAreRead)
+// Headings on grey bands over paragraphs: white ones on a band darker than
+// the middle grey and on one lighter, which the layout's threshold takes for
+// paper along with the letters on it; black ones on bands darker than the
+// threshold, which takes a band and its letters for one piece of ink.
+TEST_F(LayoutBlockReading, HeadingsOnGreyBandsAreRead)
 {
     const QStringList lines = {"Remark on the ferries", "Children watched the cranes lift wooden crates onto the quay",
                                "Warning about the tides",
                                "In the afternoon a gentle wind turned the sails of the boats"};
-    QImage page = BlankPage(2480, 900);
-    {
-        QPainter painter(&page);
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPixelSize(50);
-        painter.setFont(font);
-        for (int i = 0; i < 2; i++) {
-            const int top = 100 + i * 360;
-            painter.fillRect(200, top, 2000, 80, QColor::fromRgb(i == 0 ? 0x868686 : 0x797979));
-            painter.setPen(Qt::white);
-            painter.drawText(240, top + 58, lines[2 * i]);
-            painter.setPen(Qt::black);
-            painter.drawText(240, top + 170, lines[2 * i + 1]);
+    const struct {
+        const char* what;
+        QColor letters;
+        QRgb bands[2];
+    } cases[] = {
+        {"white letters", Qt::white, {0x868686, 0x797979}},
+        {"black letters", Qt::black, {0x707070, 0x5a5a5a}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage page = BlankPage(2480, 900);
+        {
+            QPainter painter(&page);
+            QFont font(QStringLiteral("Liberation Sans"));
+            font.setPixelSize(50);
+            painter.setFont(font);
+            for (int i = 0; i < 2; i++) {
+                const int top = 100 + i * 360;
+                painter.fillRect(200, top, 2000, 80, QColor::fromRgb(c.bands[i]));
+                painter.setPen(c.letters);
+                painter.drawText(240, top + 58, lines[2 * i]);
+                painter.setPen(Qt::black);
+                painter.drawText(240, top + 170, lines[2 * i + 1]);
+            }
         }
+        recognition::PageJob job;
+        const std::optional<recognition::PageOutcome> read = ReadLaidOut(page, job);
+        ASSERT_TRUE(read);
+        ExpectReadInOrder(read->text, lines);
     }
-    recognition::PageJob job;
-    const std::optional<recognition::PageOutcome> read = ReadLaidOut(page, job);
-    ASSERT_TRUE(read);
-    ExpectReadInOrder(read->text, lines);
 }
 
 // Two framed boxes side by side at the head of a form: each is read whole,
