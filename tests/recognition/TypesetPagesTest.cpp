@@ -555,3 +555,45 @@ TEST_F(LayoutBlockReading, FormRowsAreReadRowByRow)
         lines << questions[i] << points[i] << answers[i];
     ExpectReadInOrder(read->text, lines);
 }
+
+// A form's table of points under a head of its own, framed apart, with a
+// cell over three others and a rule under it across those three only: both
+// rows of the head are read.
+TEST_F(LayoutBlockReading, TableHeadsOverSeveralCellsAreRead)
+{
+    // Columns: a wide first one, two of one cell, three under one head, a last one.
+    const int left = 200, top = 200, rowHeight = 80, gap = 12;
+    const std::vector<int> columns = {left, 700, 900, 1100, 1300, 1500, 1700, 1900};
+    const QStringList heads = {"Exercise", "1", "2", "3", "4"};
+    const std::vector<int> headColumns = {0, 1, 2, 3, 6};
+    const QStringList subheads = {"a", "b", "c"};
+    const QStringList points = {"Points", "9", "9", "6", "6", "6", "10"};
+    QImage page = BlankPage(2480, 700);
+    {
+        QPainter painter(&page);
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(46);
+        painter.setFont(font);
+        painter.setPen(QPen(Qt::black, 3));
+        const int right = columns.back(), headBottom = top + 2 * rowHeight, bodyTop = headBottom + gap;
+        for (const int y : {top, headBottom, bodyTop, bodyTop + rowHeight, bodyTop + 2 * rowHeight})
+            painter.drawLine(left, y, right, y);
+        painter.drawLine(columns[3], top + rowHeight, columns[6], top + rowHeight);
+        for (size_t c = 0; c < columns.size(); c++) {
+            const bool underHead = c == 4 || c == 5;
+            painter.drawLine(columns[c], underHead ? top + rowHeight : top, columns[c], headBottom);
+            painter.drawLine(columns[c], bodyTop, columns[c], bodyTop + 2 * rowHeight);
+        }
+        for (int i = 0; i < heads.size(); i++)
+            painter.drawText(columns[size_t(headColumns[size_t(i)])] + 20, top + 58, heads[i]);
+        for (int i = 0; i < subheads.size(); i++)
+            painter.drawText(columns[size_t(3 + i)] + 20, top + rowHeight + 58, subheads[i]);
+        for (int i = 0; i < points.size(); i++)
+            painter.drawText(columns[size_t(i)] + 20, bodyTop + 58, points[i]);
+        painter.drawText(columns[0] + 20, bodyTop + rowHeight + 58, QStringLiteral("Total"));
+    }
+    recognition::PageJob job;
+    const std::optional<recognition::PageOutcome> read = ReadLaidOut(page, job);
+    ASSERT_TRUE(read);
+    ExpectReadInOrder(read->text, {heads.join(' '), subheads.join(' '), points.join(' '), "Total"});
+}
