@@ -597,3 +597,36 @@ TEST_F(LayoutBlockReading, TableHeadsOverSeveralCellsAreRead)
     ASSERT_TRUE(read);
     ExpectReadInOrder(read->text, {heads.join(' '), subheads.join(' '), points.join(' '), "Total"});
 }
+
+// A slide's text beside a side bar printed in a light grey, which the
+// layout's threshold takes for paper: the text and the bar's entries are
+// apart as columns are, the text read through before the bar.
+TEST_F(LayoutBlockReading, TextBesideAShadedSideBarIsReadApartFromIt)
+{
+    const QStringList text = {"Children watched the cranes lift wooden crates",
+                              "onto the quay while gulls circled above the water.",
+                              "In the afternoon a gentle wind turned the sails",
+                              "and the ferry left for the island with every seat.",
+                              "The harbour master counted the boats at dusk."};
+    const QStringList bar = {"Harbour", "Ferries", "Tides", "Weather", "Markets"};
+    QImage page = BlankPage(2480, 1300);
+    {
+        QPainter painter(&page);
+        painter.fillRect(1290, 0, 1190, page.height(), QColor::fromRgb(0xd8d8d8));
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(50);
+        painter.setFont(font);
+        // The entry of the present section stands out on a darker band.
+        painter.fillRect(1290, 250 + 2 * 180 - 60, 1190, 80, QColor::fromRgb(0x606060));
+        for (int i = 0; i < text.size(); i++) {
+            painter.drawText(150, 250 + i * 180, text[i]);
+            painter.setPen(i == 2 ? Qt::white : Qt::black);
+            painter.drawText(1330, 250 + i * 180, bar[i]);
+            painter.setPen(Qt::black);
+        }
+    }
+    recognition::PageJob job;
+    const std::optional<recognition::PageOutcome> read = ReadLaidOut(page, job);
+    ASSERT_TRUE(read);
+    ExpectReadInOrder(read->text, {text.join(' '), bar.join(' ')});
+}
