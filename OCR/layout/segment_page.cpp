@@ -15,6 +15,7 @@
 #include "layout/rulings.h"
 #include "layout/textline_rast.h"
 #include "layout/tint_bands.h"
+#include "layout/tone_edges.h"
 #include "layout/turned_gutters.h"
 
 namespace layout {
@@ -160,6 +161,11 @@ void SegmentPageByRAST::label_page_with_obstacles(intarray &out, bytearray &page
 
     rectarray separators;
     find_column_separators(separators, *stats, measured_skew(stats->char_boxes, stats->xheight), width, height);
+    {
+        rectarray edges;
+        find_tone_edges(edges, page, ink, stats->xheight);
+        append(separators, edges);
+    }
 
     const rectarray extra = clipped_to(extra_obstacles, width, height);
     rectarray horizontal, vertical, images;

@@ -227,13 +227,32 @@ std::vector<TableRow> TableRows(const Owners& o, int zone)
                 n += inked(x, y);
         return n * 10 >= int64_t(x1 - x0) * (y1 - y0) * 9;
     };
-    const std::vector<Span> rules = Runs(b.y0, b.y1, [&](int y) { return mostlyInked(b.x0, b.x1, y, y + 1); });
     constexpr int kThickestRule = 15, kLowestRow = 8;
-    if (rules.size() < 2 || std::ranges::any_of(rules, [](const Span& r) { return r.to - r.from > kThickestRule; }))
+    const auto thick = [](const std::vector<Span>& spans) {
+        return std::ranges::any_of(spans, [](const Span& r) { return r.to - r.from > kThickestRule; });
+    };
+    const std::vector<Span> frame = Runs(b.y0, b.y1, [&](int y) { return mostlyInked(b.x0, b.x1, y, y + 1); });
+    if (frame.size() < 2 || thick(frame))
         return {};
+    // Within the frame, a rule under a head that spans several cells crosses
+    // only those: it parts rows too, or the rows on each side of it are one,
+    // with rules that cross only half of it.
+    std::vector<Span> rules = Runs(frame.front().to, frame.back().from, [&](int y) {
+        int longest = 0;
+        for (int x = b.x0, run = 0; x < b.x1; x++)
+            longest = std::max(longest, run = inked(x, y) ? run + 1 : 0);
+        return longest * 4 >= b.width();
+    });
+    if (thick(rules))
+        return {};
+    rules.insert(rules.begin(), frame.front());
+    rules.push_back(frame.back());
     std::vector<TableRow> rows;
     for (size_t i = 0; i + 1 < rules.size(); i++) {
-        const rectangle row(b.x0, rules[i].to, b.x1, rules[i + 1].from);
+        // A table's row clear of the grey fringe of its rules, which the engine
+        // reads as dashes; a single row as it is, which may be a framed picture.
+        const int inset = rules.size() > 2 ? 1 : 0;
+        const rectangle row(b.x0, rules[i].to + inset, b.x1, rules[i + 1].from - inset);
         if (row.height() < kLowestRow)
             return {};
         // Vertical rules run from rule to rule; a row may have more of them than
@@ -256,6 +275,17 @@ std::vector<TableRow> TableRows(const Owners& o, int zone)
     return rows;
 }
 
+// Whether a zone's ink covers nine tenths of its box, as a band or a photograph does.
+bool Filled(const Owners& o, int zone)
+{
+    const rectangle& b = o.regions[size_t(zone)].box;
+    int64_t ink = 0;
+    for (int x = b.x0; x < b.x1; x++)
+        for (int y = b.y0; y < b.y1; y++)
+            ink += o.owner(x, y) == zone;
+    return ink * 10 >= b.area() * 9;
+}
+
 struct Placed {
     BlockRect block;
     BlockInk ink;
@@ -274,8 +304,9 @@ std::vector<Placed> ZoneBlocks(const Owners& o, int zone)
     }
     if (placed.empty()) {
         const BlockRect block = Grown(o.regions[size_t(zone)].box, 2);
-        placed.push_back(
-            {block, {block, BlankMask(o, block, {zone, INT_MIN, INT_MAX, {}}), true, false, o.joined.contains(zone)}});
+        placed.push_back({block,
+                          {block, BlankMask(o, block, {zone, INT_MIN, INT_MAX, {}}), true, false,
+                           o.joined.contains(zone), Filled(o, zone)}});
     }
     return placed;
 }

@@ -18,7 +18,9 @@
 #include <QImage>
 #include <QRect>
 
+#include <array>
 #include <condition_variable>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 
@@ -72,12 +74,43 @@ PageOutcome Refreshed(const QString& path)
 // Below this mean confidence the engine's reading of what may be a picture is taken for noise.
 constexpr int kPictureConfidence = 60;
 
+// Whether `area` of a grey page is a band with darker letters on it: most
+// of it one grey, and some of it well darker. Letters lighter than their
+// band, or a photograph's shades, are not.
+bool DarkLettersOnBand(const QImage& page, const QRect& area)
+{
+    std::array<int64_t, 256> count{};
+    for (int y = area.top(); y <= area.bottom(); y++) {
+        const uchar* row = page.constScanLine(y);
+        for (int x = area.left(); x <= area.right(); x++)
+            count[row[x]]++;
+    }
+    const int64_t all = int64_t(area.width()) * area.height();
+    int band = 0;
+    for (int64_t below = 0; band < 255 && (below += count[size_t(band)]) * 2 < all;)
+        band++;
+    constexpr int kBandSpread = 24, kLetterContrast = 64;
+    int64_t onBand = 0, darker = 0;
+    for (int v = 0; v < 256; v++) {
+        onBand += std::abs(v - band) <= kBandSpread ? count[size_t(v)] : 0;
+        darker += v < band - kLetterContrast ? count[size_t(v)] : 0;
+    }
+    return onBand * 5 >= all * 3 && darker * 200 >= all;
+}
+
 // Reads a block as layout analysis made it: the part of the page inside it,
 // as RecognizeBlock would take it, with other regions' ink blanked.
 int ReadLayoutBlock(const PageJob& job, const QImage& page, const BlockInk& ink, QString* text)
 {
     const BlockRect& b = ink.block;
-    const QRect area = QRect(QPoint(b.left + 1, b.top + 1), QPoint(b.right - 1, b.bottom - 1)).intersected(page.rect());
+    QRect area = QRect(QPoint(b.left + 1, b.top + 1), QPoint(b.right - 1, b.bottom - 1)).intersected(page.rect());
+    // Such a band is one piece of ink with its letters to the layout. Read
+    // from inside its edges, the engine's own threshold, which no paper pulls
+    // up, tells the letters from the band.
+    constexpr int kInsideEdge = 4;
+    if (const QRect inside = area.adjusted(kInsideEdge, kInsideEdge, -kInsideEdge, -kInsideEdge);
+        ink.filled && !inside.isEmpty() && DarkLettersOnBand(page, inside))
+        area = inside;
     QImage part = page.copy(area);
     if (!ink.blank.isNull())
         for (int y = 0; y < part.height(); y++) {

@@ -296,8 +296,9 @@ TEST(LayoutBlocks, ZonesAreReadWhereTheyLie)
     for (int row = 0; row < 2; row++)  // a little cell text per row
         paints.push_back({rectangle(10, 49 + 12 * row, 30, 52 + 12 * row), Zone(kNoColumn, 1)});
     const recognition::LayoutBlocks found = BlocksOf(LabelImage(100, 90, paints));
+    // The table's rows are read clear of the pixel along each rule.
     const std::vector<BlockRect> expected = {{3, 0, 97, 10},  {3, 10, 42, 32}, {3, 32, 42, 40}, {3, 38, 97, 44},
-                                             {4, 45, 96, 57}, {4, 57, 96, 69}, {3, 78, 97, 86}};
+                                             {4, 46, 96, 56}, {4, 58, 96, 68}, {3, 78, 97, 86}};
     ASSERT_EQ(found.blocks, expected);
     const std::vector<bool> maybePicture = {false, true, false, false, false, false, false};
     for (size_t i = 0; i < expected.size(); i++)
@@ -323,7 +324,7 @@ TEST(LayoutBlocks, EachTableRowBlanksItsOwnVerticalRules)
     for (int y : {18, 38, 58})  // cell text
         paints.push_back({rectangle(20, y, 40, y + 4), Zone(1, 1)});
     const recognition::LayoutBlocks found = BlocksOf(LabelImage(100, 80, paints));
-    ASSERT_EQ(found.blocks, (std::vector<BlockRect>{{4, 11, 96, 31}, {4, 31, 96, 51}, {4, 51, 96, 71}}));
+    ASSERT_EQ(found.blocks, (std::vector<BlockRect>{{4, 12, 96, 30}, {4, 32, 96, 50}, {4, 52, 96, 70}}));
     for (const recognition::BlockInk& row : found.ink) {
         EXPECT_TRUE(row.tableRow);
         EXPECT_FALSE(row.maybePicture);

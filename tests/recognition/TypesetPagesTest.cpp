@@ -457,33 +457,45 @@ TEST_F(LayoutBlockReading, SmallLinesAloneAreRead)
     ExpectReadInOrder(read->text, {header, body[0], body[2], footer, page_number});
 }
 
-// White headings on grey bands over paragraphs: on a band darker than the
-// middle grey and on one lighter, which the layout's threshold takes for
-// paper along with the letters on it.
-TEST_F(LayoutBlockReading, WhiteHeadingsOnGreyBandsAreRead)
+// Headings on grey bands over paragraphs: white ones on a band darker than
+// the middle grey and on one lighter, which the layout's threshold takes for
+// paper along with the letters on it; black ones on bands darker than the
+// threshold, which takes a band and its letters for one piece of ink.
+TEST_F(LayoutBlockReading, HeadingsOnGreyBandsAreRead)
 {
     const QStringList lines = {"Remark on the ferries", "Children watched the cranes lift wooden crates onto the quay",
                                "Warning about the tides",
                                "In the afternoon a gentle wind turned the sails of the boats"};
-    QImage page = BlankPage(2480, 900);
-    {
-        QPainter painter(&page);
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPixelSize(50);
-        painter.setFont(font);
-        for (int i = 0; i < 2; i++) {
-            const int top = 100 + i * 360;
-            painter.fillRect(200, top, 2000, 80, QColor::fromRgb(i == 0 ? 0x868686 : 0x797979));
-            painter.setPen(Qt::white);
-            painter.drawText(240, top + 58, lines[2 * i]);
-            painter.setPen(Qt::black);
-            painter.drawText(240, top + 170, lines[2 * i + 1]);
+    const struct {
+        const char* what;
+        QColor letters;
+        QRgb bands[2];
+    } cases[] = {
+        {"white letters", Qt::white, {0x868686, 0x797979}},
+        {"black letters", Qt::black, {0x707070, 0x5a5a5a}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage page = BlankPage(2480, 900);
+        {
+            QPainter painter(&page);
+            QFont font(QStringLiteral("Liberation Sans"));
+            font.setPixelSize(50);
+            painter.setFont(font);
+            for (int i = 0; i < 2; i++) {
+                const int top = 100 + i * 360;
+                painter.fillRect(200, top, 2000, 80, QColor::fromRgb(c.bands[i]));
+                painter.setPen(c.letters);
+                painter.drawText(240, top + 58, lines[2 * i]);
+                painter.setPen(Qt::black);
+                painter.drawText(240, top + 170, lines[2 * i + 1]);
+            }
         }
+        recognition::PageJob job;
+        const std::optional<recognition::PageOutcome> read = ReadLaidOut(page, job);
+        ASSERT_TRUE(read);
+        ExpectReadInOrder(read->text, lines);
     }
-    recognition::PageJob job;
-    const std::optional<recognition::PageOutcome> read = ReadLaidOut(page, job);
-    ASSERT_TRUE(read);
-    ExpectReadInOrder(read->text, lines);
 }
 
 // Two framed boxes side by side at the head of a form: each is read whole,
@@ -542,4 +554,79 @@ TEST_F(LayoutBlockReading, FormRowsAreReadRowByRow)
     for (int i = 0; i < questions.size(); i++)
         lines << questions[i] << points[i] << answers[i];
     ExpectReadInOrder(read->text, lines);
+}
+
+// A form's table of points under a head of its own, framed apart, with a
+// cell over three others and a rule under it across those three only: both
+// rows of the head are read.
+TEST_F(LayoutBlockReading, TableHeadsOverSeveralCellsAreRead)
+{
+    // Columns: a wide first one, two of one cell, three under one head, a last one.
+    const int left = 200, top = 200, rowHeight = 80, gap = 12;
+    const std::vector<int> columns = {left, 700, 900, 1100, 1300, 1500, 1700, 1900};
+    const QStringList heads = {"Exercise", "1", "2", "3", "4"};
+    const std::vector<int> headColumns = {0, 1, 2, 3, 6};
+    const QStringList subheads = {"a", "b", "c"};
+    const QStringList points = {"Points", "9", "9", "6", "6", "6", "10"};
+    QImage page = BlankPage(2480, 700);
+    {
+        QPainter painter(&page);
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(46);
+        painter.setFont(font);
+        painter.setPen(QPen(Qt::black, 3));
+        const int right = columns.back(), headBottom = top + 2 * rowHeight, bodyTop = headBottom + gap;
+        for (const int y : {top, headBottom, bodyTop, bodyTop + rowHeight, bodyTop + 2 * rowHeight})
+            painter.drawLine(left, y, right, y);
+        painter.drawLine(columns[3], top + rowHeight, columns[6], top + rowHeight);
+        for (size_t c = 0; c < columns.size(); c++) {
+            const bool underHead = c == 4 || c == 5;
+            painter.drawLine(columns[c], underHead ? top + rowHeight : top, columns[c], headBottom);
+            painter.drawLine(columns[c], bodyTop, columns[c], bodyTop + 2 * rowHeight);
+        }
+        for (int i = 0; i < heads.size(); i++)
+            painter.drawText(columns[size_t(headColumns[size_t(i)])] + 20, top + 58, heads[i]);
+        for (int i = 0; i < subheads.size(); i++)
+            painter.drawText(columns[size_t(3 + i)] + 20, top + rowHeight + 58, subheads[i]);
+        for (int i = 0; i < points.size(); i++)
+            painter.drawText(columns[size_t(i)] + 20, bodyTop + 58, points[i]);
+        painter.drawText(columns[0] + 20, bodyTop + rowHeight + 58, QStringLiteral("Total"));
+    }
+    recognition::PageJob job;
+    const std::optional<recognition::PageOutcome> read = ReadLaidOut(page, job);
+    ASSERT_TRUE(read);
+    ExpectReadInOrder(read->text, {heads.join(' '), subheads.join(' '), points.join(' '), "Total"});
+}
+
+// A slide's text beside a side bar printed in a light grey, which the
+// layout's threshold takes for paper: the text and the bar's entries are
+// apart as columns are, the text read through before the bar.
+TEST_F(LayoutBlockReading, TextBesideAShadedSideBarIsReadApartFromIt)
+{
+    const QStringList text = {"Children watched the cranes lift wooden crates",
+                              "onto the quay while gulls circled above the water.",
+                              "In the afternoon a gentle wind turned the sails",
+                              "and the ferry left for the island with every seat.",
+                              "The harbour master counted the boats at dusk."};
+    const QStringList bar = {"Harbour", "Ferries", "Tides", "Weather", "Markets"};
+    QImage page = BlankPage(2480, 1300);
+    {
+        QPainter painter(&page);
+        painter.fillRect(1290, 0, 1190, page.height(), QColor::fromRgb(0xd8d8d8));
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(50);
+        painter.setFont(font);
+        // The entry of the present section stands out on a darker band.
+        painter.fillRect(1290, 250 + 2 * 180 - 60, 1190, 80, QColor::fromRgb(0x606060));
+        for (int i = 0; i < text.size(); i++) {
+            painter.drawText(150, 250 + i * 180, text[i]);
+            painter.setPen(i == 2 ? Qt::white : Qt::black);
+            painter.drawText(1330, 250 + i * 180, bar[i]);
+            painter.setPen(Qt::black);
+        }
+    }
+    recognition::PageJob job;
+    const std::optional<recognition::PageOutcome> read = ReadLaidOut(page, job);
+    ASSERT_TRUE(read);
+    ExpectReadInOrder(read->text, {text.join(' '), bar.join(' ')});
 }

@@ -25,6 +25,7 @@ struct BlockInk {
     bool maybePicture = false;
     bool tableRow = false;  // one line of cells, or a form's rows, read as one block
     bool letters = false;   // a picture-like zone joined from pieces side by side, as large lettering is
+    bool filled = false;    // ink all over its box, as a band or a photograph
 };
 
 struct OCRProperty {
