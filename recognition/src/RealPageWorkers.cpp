@@ -137,6 +137,8 @@ int ReadLayoutBlock(const PageJob& job, const QImage& page, const BlockInk& ink,
     }
     if (!ink.maybePicture || read.confidence >= kPictureConfidence)
         *text = QString::fromStdString(read.text);
+    else  // in doubt as a whole, what may be a picture still holds the lines the engine is sure of
+        *text = QString::fromStdString(read.sureLines);
     return result;
 }
 

@@ -347,6 +347,12 @@ TEST_F(LayoutBlockReading, OtherRegionsInkIsBlankedAndPicturesKeepOnlySureText)
         std::mt19937 random(5);
         for (int i = 0; i < 3000; i++)
             painter.fillRect(int(random() % 1300) + 50, int(random() % 150) + 350, 3 + int(random() % 9), 3, Qt::black);
+        // A scrawl under the second word, which the engine reads as words it doubts.
+        painter.setPen(QPen(Qt::black, 4));
+        for (int i = 0; i < 150; i++) {
+            const QPoint from(int(random() % 640) + 680, int(random() % 70) + 230);
+            painter.drawLine(from, from + QPoint(int(random() % 41) - 20, int(random() % 41) - 20));
+        }
     }
     recognition::PageJob job;
     job.imagePath = dir.filePath(QStringLiteral("page.png"));
@@ -362,14 +368,18 @@ TEST_F(LayoutBlockReading, OtherRegionsInkIsBlankedAndPicturesKeepOnlySureText)
         for (int x = 0; x < blank.width(); x++)
             if (line.left + x >= word.left && page.pixelColor(line.left + x, line.top + y).value() < 128)
                 blank.scanLine(y)[x >> 3] |= uchar(0x80 >> (x & 7));
-    job.blocks = {line, word, specks};
-    job.layoutInk = {{line, blank, false}, {word, QImage(), true}, {specks, QImage(), true}};
+    // Block 3, a zone that may be a picture, holds the second word and the scrawl.
+    const recognition::BlockRect wordAndScrawl{660, 60, 1380, 320};
+    job.blocks = {line, word, specks, wordAndScrawl};
+    job.layoutInk = {
+        {line, blank, false}, {word, QImage(), true}, {specks, QImage(), true}, {wordAndScrawl, QImage(), true}};
     std::optional<recognition::PageOutcome> read = recognition::Recognize(job, {});
     ASSERT_TRUE(read);
-    ASSERT_EQ(read->text.size(), 3);
+    ASSERT_EQ(read->text.size(), 4);
     EXPECT_EQ(Words(read->text[0]), QStringList{"HARBOUR"});
     EXPECT_EQ(Words(read->text[1]), QStringList{"MARKET"}) << "the engine is sure of it";
     EXPECT_EQ(read->text[2], "") << "what the engine made of the specks is not kept";
+    EXPECT_EQ(Words(read->text[3]), QStringList{"MARKET"}) << "the sure line is kept, the scrawl is not";
 
     // Blocks the user drew or changed: all they cover.
     job.layoutInk.clear();

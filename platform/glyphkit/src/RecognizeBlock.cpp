@@ -12,6 +12,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -113,6 +114,23 @@ bool PictureOnly(tesseract::TessBaseAPI& engine)
     return picture;
 }
 
+// The lines of what the engine last read that it is sure of, each ending in a newline.
+std::string SureLines(tesseract::TessBaseAPI& engine)
+{
+    std::string sure;
+    const std::unique_ptr<tesseract::ResultIterator> line(engine.GetIterator());
+    if (!line || line->Empty(tesseract::RIL_TEXTLINE))
+        return sure;
+    do {
+        if (line->Confidence(tesseract::RIL_TEXTLINE) < kSureLineConfidence)
+            continue;
+        const std::unique_ptr<char[]> text(line->GetUTF8Text(tesseract::RIL_TEXTLINE));
+        if (text && std::string_view(text.get()).find_first_not_of(" \t\n") != std::string_view::npos)
+            sure += text.get();
+    } while (line->Next(tesseract::RIL_TEXTLINE));
+    return sure;
+}
+
 int Recognize(tesseract::TessBaseAPI& engine, PIX* image, int dpi, ReadText& read,
               tesseract::PageSegMode mode = tesseract::PSM_SINGLE_BLOCK)
 {
@@ -125,6 +143,8 @@ int Recognize(tesseract::TessBaseAPI& engine, PIX* image, int dpi, ReadText& rea
     const std::unique_ptr<char[]> text(engine.GetUTF8Text());
     read.confidence = text && text[0] ? engine.MeanTextConf() : 0;
     read.pictureOnly = text && !text[0] && mode == tesseract::PSM_AUTO && PictureOnly(engine);
+    if (read.confidence < kSureLineConfidence)
+        read.sureLines = SureLines(engine);
     engine.Clear();
     if (!text)
         return BlockRecognitionFailed;

@@ -46,7 +46,13 @@ struct ReadText {
     int confidence = 0;
     // Laid out, the engine found a picture and no text in it.
     bool pictureOnly = false;
+    // When the confidence is below kSureLineConfidence: the lines read with
+    // at least that confidence, each ending in a newline.
+    std::string sureLines;
 };
+
+// A line's confidence from which it is text, whatever the rest of its block.
+constexpr int kSureLineConfidence = 85;
 
 // Recognises a GreyImage like RecognizeBlock does a rectangle of a file;
 // returns a RecognizeBlockResult.
