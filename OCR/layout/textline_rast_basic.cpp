@@ -99,7 +99,9 @@ void CTextlineRASTBasic::evaluate(TLStateBasic &s, std::span<const int> candidat
             continue;
         evaluated++;
         const BoxPlace &b = place[i];
-        const interval y = p0 + p1 * b.xc;
+        // Right of x = 0 the slope's bounds keep their order: the product
+        // needs no sorting.
+        const interval y = b.xc >= 0.0 ? interval(p0.lo + p1.lo * b.xc, p0.hi + p1.hi * b.xc) : p0 + p1 * b.xc;
         // A box below the line, or one radius or more from both bands,
         // contributes exactly nothing.
         if (b.y1 < y.lo)
