@@ -1,6 +1,7 @@
 #include "layout/textline_rast_basic.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace layout {
 
@@ -98,7 +99,9 @@ void CTextlineRASTBasic::evaluate(TLStateBasic &s, std::span<const int> candidat
             continue;
         evaluated++;
         const BoxPlace &b = place[i];
-        const interval y = p0 + p1 * b.xc;
+        // Right of x = 0 the slope's bounds keep their order: the product
+        // needs no sorting.
+        const interval y = b.xc >= 0.0 ? interval(p0.lo + p1.lo * b.xc, p0.hi + p1.hi * b.xc) : p0 + p1 * b.xc;
         // A box below the line, or one radius or more from both bands,
         // contributes exactly nothing.
         if (b.y1 < y.lo)
@@ -195,13 +198,41 @@ int CTextlineRASTBasic::find_obstacle(const TLStateBasic &s) const
     const rectangle &l = boxes[s.matches.back()];
     const float a = float((f.x0 + f.x1) / 2);
     const float b = float((l.x0 + l.x1) / 2);
-    for (int k = 0; k < obstacles.length(); k++) {
-        const rectangle &o = obstacles[k];
-        interval y = s.params.v[0] + s.params.v[1] * double(o.x0);
-        if (o.y0 <= y.lo && y.hi <= o.y1 && o.x0 > a && o.x1 < b)
-            return k;
+    // The first obstacle in list order that the line runs through. It holds
+    // the line's upper edge at its left edge, which lies between the
+    // extremes of the fit over the boxes' span.
+    const interval p0 = s.params.v[0], p1 = s.params.v[1];
+    const double ends[] = {p1.lo * a, p1.hi * a, p1.lo * b, p1.hi * b};
+    const int top_band = band_of(p0.lo + *std::min_element(ends, ends + 4) - 1.0);
+    const int bottom_band = band_of(p0.lo + *std::max_element(ends, ends + 4) + 1.0);
+    int first = -1;
+    const auto look_through = [&](const std::vector<int> &by_x0) {
+        auto from = std::upper_bound(by_x0.begin(), by_x0.end(), a,
+                                     [&](float edge, int k) { return edge < float(obstacles[k].x0); });
+        for (auto it = from; it != by_x0.end(); ++it) {
+            const rectangle &o = obstacles[*it];
+            if (!(float(o.x0) < b))
+                break;
+            if (first >= 0 && *it >= first)
+                continue;
+            interval y = p0 + p1 * double(o.x0);
+            if (o.y0 <= y.lo && y.hi <= o.y1 && o.x1 < b)
+                first = *it;
+        }
+    };
+    if (bottom_band - top_band >= 4) {
+        look_through(obstacles_by_x0);
+    } else {
+        for (int band = top_band; band <= bottom_band; band++)
+            look_through(obstacle_bands[size_t(band)]);
     }
-    return -1;
+    return first;
+}
+
+int CTextlineRASTBasic::band_of(double y) const
+{
+    const double band = std::floor(y / obstacle_band_height);
+    return int(std::clamp(band, 0.0, double(obstacle_bands.size() - 1)));
 }
 
 void CTextlineRASTBasic::prepare_search()
@@ -217,6 +248,18 @@ void CTextlineRASTBasic::prepare_search()
     used.resize(n);
     for (int i = 0; i < n; i++)
         used[i] = false;
+    obstacles_by_x0.resize(obstacles.length());
+    for (int k = 0; k < obstacles.length(); k++)
+        obstacles_by_x0[k] = k;
+    std::stable_sort(obstacles_by_x0.begin(), obstacles_by_x0.end(),
+                     [&](int p, int q) { return obstacles[p].x0 < obstacles[q].x0; });
+    int bottom = 0;
+    for (const rectangle &o : obstacles)
+        bottom = std::max(bottom, o.y1);
+    obstacle_bands.assign(size_t(bottom / obstacle_band_height + 1), {});
+    for (int k : obstacles_by_x0)
+        for (int band = band_of(obstacles[k].y0); band <= band_of(obstacles[k].y1); band++)
+            obstacle_bands[size_t(band)].push_back(k);
     while (queue.length() > 0)
         release(queue.extract_max());
     counters_ = Counters();

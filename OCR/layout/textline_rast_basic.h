@@ -163,6 +163,7 @@ protected:
     void reevaluate(TLStateBasic &s);
     void split_state(StateId s, StateId children[2]);
     int find_obstacle(const TLStateBasic &s) const;
+    int band_of(double y) const;
     // Frees a state that leaves the search.
     void release(StateId id);
 
@@ -174,6 +175,12 @@ private:
     };
     std::vector<BoxPlace> places; // per box, made by prepare_search
     std::vector<int> all_boxes;
+    // Obstacle indices by left edge, made by prepare_search: a state looks
+    // only at the obstacles that start between its first and last box.
+    std::vector<int> obstacles_by_x0;
+    // The same in bands of rows: an obstacle is in each band it reaches.
+    static constexpr int obstacle_band_height = 64;
+    std::vector<std::vector<int>> obstacle_bands;
     StatePool<TLStateBasic> pool;
     heap<StateId, 1, float> queue;
     std::vector<StateId> results;
