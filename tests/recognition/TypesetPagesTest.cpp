@@ -315,6 +315,13 @@ QImage BlankPage(int width, int height)
     return page;
 }
 
+void UseFont(QPainter& painter, const char* family, int pixelSize)
+{
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(pixelSize);
+    painter.setFont(font);
+}
+
 // Each line read whole, after the one before it.
 void ExpectReadInOrder(const QStringList& read, const QStringList& lines)
 {
@@ -339,9 +346,7 @@ TEST_F(LayoutBlockReading, OtherRegionsInkIsBlankedAndPicturesKeepOnlySureText)
     page.setDotsPerMeterY(11811);
     {
         QPainter painter(&page);
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(60);
-        painter.setFont(font);
+        UseFont(painter, "DejaVu Sans", 60);
         painter.drawText(60, 150, QStringLiteral("HARBOUR"));
         painter.drawText(700, 150, QStringLiteral("MARKET"));
         std::mt19937 random(5);
@@ -407,9 +412,7 @@ TEST_F(LayoutBlockReading, LinesBesideATurnedTableAreReadWhole)
         painter.translate(page.width() / 2, page.height() / 2);
         painter.rotate(1.8);
         painter.translate(-page.width() / 2, -page.height() / 2);
-        QFont font(QStringLiteral("Liberation Serif"));
-        font.setPixelSize(46);
-        painter.setFont(font);
+        UseFont(painter, "Liberation Serif", 46);
         painter.drawText(240, 200, above);
         const int left = 355, top = 236, width = 1770, rowHeight = 80;
         painter.setPen(QPen(Qt::black, 3));
@@ -449,13 +452,10 @@ TEST_F(LayoutBlockReading, SmallLinesAloneAreRead)
     QImage page = BlankPage(2480, 1100);
     {
         QPainter painter(&page);
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPixelSize(50);
-        painter.setFont(font);
+        UseFont(painter, "Liberation Sans", 50);
         for (int i = 0; i < body.size(); i++)
             painter.drawText(240, 300 + i * 70, body[i]);
-        font.setPixelSize(19);
-        painter.setFont(font);
+        UseFont(painter, "Liberation Sans", 19);
         painter.setPen(QColor(110, 110, 110));
         painter.drawText(240, 150, header);
         painter.drawText(240, 800, footer);
@@ -489,9 +489,7 @@ TEST_F(LayoutBlockReading, HeadingsOnGreyBandsAreRead)
         QImage page = BlankPage(2480, 900);
         {
             QPainter painter(&page);
-            QFont font(QStringLiteral("Liberation Sans"));
-            font.setPixelSize(50);
-            painter.setFont(font);
+            UseFont(painter, "Liberation Sans", 50);
             for (int i = 0; i < 2; i++) {
                 const int top = 100 + i * 360;
                 painter.fillRect(200, top, 2000, 80, QColor::fromRgb(c.bands[i]));
@@ -517,9 +515,7 @@ TEST_F(LayoutBlockReading, FramedBoxesSideBySideAreReadOneAfterTheOther)
     QImage page = BlankPage(2480, 800);
     {
         QPainter painter(&page);
-        QFont font(QStringLiteral("Liberation Serif"));
-        font.setPixelSize(46);
-        painter.setFont(font);
+        UseFont(painter, "Liberation Serif", 46);
         painter.setPen(QPen(Qt::black, 3));
         painter.drawRect(200, 100, 900, 300);
         painter.drawRect(1130, 100, 1150, 300);
@@ -547,9 +543,7 @@ TEST_F(LayoutBlockReading, FormRowsAreReadRowByRow)
     QImage page = BlankPage(2480, 1100);
     {
         QPainter painter(&page);
-        QFont font(QStringLiteral("Liberation Serif"));
-        font.setPixelSize(46);
-        painter.setFont(font);
+        UseFont(painter, "Liberation Serif", 46);
         for (int i = 0; i < questions.size(); i++) {
             const int baseline = 200 + i * 280;
             painter.drawText(200, baseline, questions[i]);
@@ -581,9 +575,7 @@ TEST_F(LayoutBlockReading, TableHeadsOverSeveralCellsAreRead)
     QImage page = BlankPage(2480, 700);
     {
         QPainter painter(&page);
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPixelSize(46);
-        painter.setFont(font);
+        UseFont(painter, "Liberation Sans", 46);
         painter.setPen(QPen(Qt::black, 3));
         const int right = columns.back(), headBottom = top + 2 * rowHeight, bodyTop = headBottom + gap;
         for (const int y : {top, headBottom, bodyTop, bodyTop + rowHeight, bodyTop + 2 * rowHeight})
@@ -623,9 +615,7 @@ TEST_F(LayoutBlockReading, TextBesideAShadedSideBarIsReadApartFromIt)
     {
         QPainter painter(&page);
         painter.fillRect(1290, 0, 1190, page.height(), QColor::fromRgb(0xd8d8d8));
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPixelSize(50);
-        painter.setFont(font);
+        UseFont(painter, "Liberation Sans", 50);
         // The entry of the present section stands out on a darker band.
         painter.fillRect(1290, 250 + 2 * 180 - 60, 1190, 80, QColor::fromRgb(0x606060));
         for (int i = 0; i < text.size(); i++) {
