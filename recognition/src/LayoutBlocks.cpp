@@ -66,6 +66,10 @@ Owners OwnersOf(const RegionExtractor& extractor, const intarray& labels)
             const int64_t i = int64_t(x) * h + y;
             const int v = labels.data[i], c = ColumnByte(v), base = ZoneBase(v);
             int k = 0;
+            if (v == layout::label::background) {  // most of a page: owned by nobody
+                o.owner.data[i] = 0;
+                continue;
+            }
             if (ZoneColumn(c) && base == kPictureBase) {
                 int& zone = zoneOwner[size_t((c << 8) | (v & 0xFF))];
                 if (zone == 0) {
@@ -167,26 +171,52 @@ bool IsOwn(const Owners& o, const Own& own, int x, int y)
 constexpr int kFringe = 2;
 
 // The ink inside `block` that is not its own, and its fringe, as a mask over
-// the block; null when there is none.
+// the block; null when there is none. The fringe never covers the block's own
+// ink: the mask is the other ink grown by kFringe, less the own ink.
 QImage BlankMask(const Owners& o, const BlockRect& block, const Own& own)
 {
     const int w = o.owner.dim(0), h = o.owner.dim(1);
     const int x0 = std::max(block.left, 0), x1 = std::min(block.right, w);
     const int y0 = std::max(block.top, 0), y1 = std::min(block.bottom, h);
-    QImage mask(block.right - block.left, block.bottom - block.top, QImage::Format_Mono);
-    mask.fill(0);
+    if (x1 <= x0 || y1 <= y0)
+        return QImage();
+    const int bw = x1 - x0, bh = y1 - y0;
+    // Column by column, as the owner image lies: 1 = own ink, 2 = other ink.
+    std::vector<uint8_t> kind(size_t(bw) * size_t(bh));
     bool any = false;
     for (int x = x0; x < x1; x++)
         for (int y = y0; y < y1; y++) {
-            if (o.owner(x, y) == 0 || IsOwn(o, own, x, y))
-                continue;
-            for (int fx = std::max(x - kFringe, x0); fx <= std::min(x + kFringe, x1 - 1); fx++)
-                for (int fy = std::max(y - kFringe, y0); fy <= std::min(y + kFringe, y1 - 1); fy++)
-                    if ((fx == x && fy == y) || !IsOwn(o, own, fx, fy))
-                        mask.scanLine(fy - block.top)[(fx - block.left) >> 3] |= uchar(0x80 >> ((fx - block.left) & 7));
-            any = true;
+            const uint8_t k = o.owner(x, y) == 0 ? 0 : IsOwn(o, own, x, y) ? 1 : 2;
+            kind[size_t(x - x0) * size_t(bh) + size_t(y - y0)] = k;
+            any = any || k == 2;
         }
-    return any ? mask : QImage();
+    if (!any)
+        return QImage();
+    // The other ink grown down the columns, then across them.
+    std::vector<uint8_t> down(kind.size());
+    for (int x = 0; x < bw; x++) {
+        const uint8_t* column = kind.data() + size_t(x) * size_t(bh);
+        uint8_t* grown = down.data() + size_t(x) * size_t(bh);
+        for (int y = 0; y < bh; y++)
+            for (int fy = std::max(y - kFringe, 0); fy <= std::min(y + kFringe, bh - 1) && !grown[y]; fy++)
+                grown[y] = column[fy] == 2;
+    }
+    QImage mask(block.right - block.left, block.bottom - block.top, QImage::Format_Mono);
+    mask.fill(0);
+    uchar* const bits = mask.bits();
+    const qsizetype bytesPerLine = mask.bytesPerLine();
+    for (int x = 0; x < bw; x++)
+        for (int y = 0; y < bh; y++) {
+            if (kind[size_t(x) * size_t(bh) + size_t(y)] == 1)
+                continue;
+            bool near = false;
+            for (int fx = std::max(x - kFringe, 0); fx <= std::min(x + kFringe, bw - 1) && !near; fx++)
+                near = down[size_t(fx) * size_t(bh) + size_t(y)];
+            const int mx = x + x0 - block.left;
+            if (near)
+                bits[(y + y0 - block.top) * bytesPerLine + (mx >> 3)] |= uchar(0x80 >> (mx & 7));
+        }
+    return mask;
 }
 
 struct Span {
@@ -583,6 +613,21 @@ void CutFormRows(const Owners& o, const std::vector<int>& text, ZonePlaces& plac
     }
 }
 
+// Whether the lines of a band are all of about one height. The engine reads
+// such a band faster as one block, but one block is read at one size: a
+// heading or a line of small print in it would be lost.
+bool EvenLines(const Owners& o, const Own& band)
+{
+    std::vector<int> heights;
+    for (size_t line = 1; line < o.lineBox.size(); line++)
+        if (o.lineRegion[line] == band.region && o.lineTop[line] >= band.from && o.lineTop[line] < band.to)
+            heights.push_back(o.lineBox[line].height());
+    if (heights.empty())
+        return false;
+    const auto [lowest, highest] = std::ranges::minmax(heights);
+    return highest <= lowest * 2;
+}
+
 // A zone, or a band of a text region, in reading order.
 struct Item {
     int zone = 0;  // else a band
@@ -652,7 +697,7 @@ LayoutBlocks BlocksOfLayout(const RegionExtractor& extractor, const intarray& la
                 add(p);
         } else {
             const BlockRect block = Grown(item.box, 2);
-            add({block, {block, BlankMask(o, block, item.band), false, item.rows}});
+            add({block, {block, BlankMask(o, block, item.band), false, item.rows, false, false, EvenLines(o, item.band)}});
         }
     }
     return result;

@@ -123,8 +123,9 @@ int ReadLayoutBlock(const PageJob& job, const QImage& page, const BlockInk& ink,
             }
         }
     const int dpi = qRound(page.dotsPerMeterX() * 0.0254);
+    const bool oneBlock = ink.tableRow || ink.evenLines;
     glyphkit::GreyImage image{part.constBits(), part.width(), part.height(), int(part.bytesPerLine()),
-                              dpi > 0 ? dpi : 300, ink.tableRow, job.readingDpi};
+                              dpi > 0 ? dpi : 300, oneBlock, job.readingDpi};
     glyphkit::ReadText read;
     int result = glyphkit::RecognizeGrey(FileName(job.modelFolder), job.language.toStdString(), image, read);
     if (ink.maybePicture && result == glyphkit::BlockRecognized && read.confidence < kPictureConfidence &&

@@ -4,12 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -157,6 +159,29 @@ TEST_F(RecognizeBlockTest, GreyImagesInMemoryAreReadWithHowSureTheEngineIs)
     glyphkit::ReadText missing;
     EXPECT_EQ(glyphkit::RecognizeGrey(Native(dir.path()), "xyz", {hello.constBits(), 10, 10, 10, 300, false}, missing),
               glyphkit::BlockModelMissing);
+}
+
+// Laid out, a block leaves out the lines the engine doubts (specks under the
+// text, read as letters); a block the user drew keeps all that is read in it.
+TEST_F(RecognizeBlockTest, LinesTheEngineDoubtsAreLeftOutOfLaidOutBlocks)
+{
+    QImage page = BlankPage(1400, 450);
+    {
+        QPainter painter(&page);
+        painter.drawImage(0, 0, TextPage("HELLO WORLD 123"));
+        std::mt19937 random(3);
+        for (int i = 0; i < 60; i++)
+            painter.fillRect(40 + int(random() % 1300), 330 + int(random() % 60), 4 + int(random() % 12),
+                             4 + int(random() % 30), Qt::black);
+    }
+    page = page.convertToFormat(QImage::Format_Grayscale8);
+    for (bool oneBlock : {false, true})
+        EXPECT_EQ(QString::fromStdString(ReadGrey(page, oneBlock).text).trimmed().toStdString(), "HELLO WORLD 123")
+            << oneBlock;
+    ASSERT_TRUE(page.save(dir.filePath("specks.png")));
+    ASSERT_EQ(Recognize("specks.png", 0, 0, page.width(), page.height()), glyphkit::BlockRecognized);
+    EXPECT_NE(Text(), "HELLO WORLD 123\n");
+    EXPECT_EQ(Text().rfind("HELLO WORLD 123\n", 0), 0u) << Text();
 }
 
 TEST_F(RecognizeBlockTest, APhotographLaidOutIsAPictureOnly)

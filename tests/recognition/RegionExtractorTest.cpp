@@ -279,6 +279,22 @@ TEST(LayoutBlocks, OverlappingRegionsBlankEachOthersInkAndRulingsAreNoBlocks)
         EXPECT_FALSE(ink.maybePicture);
 }
 
+// A band whose lines are of about one height is read as one block; one with a
+// heading more than twice as tall as a line of it is laid out again.
+TEST(LayoutBlocks, OnlyBandsOfEvenLinesAreReadAsOneBlock)
+{
+    const intarray image = LabelImage(100, 40, {{rectangle(5, 2, 45, 6), Text(2, 1)},
+                                                {rectangle(5, 10, 45, 12), Text(2, 2)},
+                                                {rectangle(5, 16, 40, 20), Text(2, 3)},
+                                                {rectangle(55, 2, 95, 11), Text(1, 4)},
+                                                {rectangle(55, 16, 95, 20), Text(1, 5)},
+                                                {rectangle(55, 24, 95, 28), Text(1, 6)}});
+    const recognition::LayoutBlocks found = BlocksOf(image);
+    ASSERT_EQ(found.blocks, (std::vector<BlockRect>{{3, 0, 47, 22}, {53, 0, 97, 30}}));
+    EXPECT_TRUE(found.ink[0].evenLines) << "lines 4, 2 and 4 pixels high";
+    EXPECT_FALSE(found.ink[1].evenLines) << "a heading 9 pixels high over lines of 4";
+}
+
 TEST(LayoutBlocks, ZonesAreReadWhereTheyLie)
 {
     // Title line (column 3), a picture zone in column 2 below it, column 2's text below

@@ -114,25 +114,50 @@ bool PictureOnly(tesseract::TessBaseAPI& engine)
     return picture;
 }
 
+// Calls visit(text, confidence) for each line of what the engine last read.
+template <class Visit>
+void ForEachLine(tesseract::TessBaseAPI& engine, Visit visit)
+{
+    const std::unique_ptr<tesseract::ResultIterator> line(engine.GetIterator());
+    if (!line || line->Empty(tesseract::RIL_TEXTLINE))
+        return;
+    do {
+        const std::unique_ptr<char[]> text(line->GetUTF8Text(tesseract::RIL_TEXTLINE));
+        if (text)
+            visit(std::string_view(text.get()), line->Confidence(tesseract::RIL_TEXTLINE));
+    } while (line->Next(tesseract::RIL_TEXTLINE));
+}
+
 // The lines of what the engine last read that it is sure of, each ending in a newline.
 std::string SureLines(tesseract::TessBaseAPI& engine)
 {
     std::string sure;
-    const std::unique_ptr<tesseract::ResultIterator> line(engine.GetIterator());
-    if (!line || line->Empty(tesseract::RIL_TEXTLINE))
-        return sure;
-    do {
-        if (line->Confidence(tesseract::RIL_TEXTLINE) < kSureLineConfidence)
-            continue;
-        const std::unique_ptr<char[]> text(line->GetUTF8Text(tesseract::RIL_TEXTLINE));
-        if (text && std::string_view(text.get()).find_first_not_of(" \t\n") != std::string_view::npos)
-            sure += text.get();
-    } while (line->Next(tesseract::RIL_TEXTLINE));
+    ForEachLine(engine, [&](std::string_view line, float confidence) {
+        if (confidence >= kSureLineConfidence && line.find_first_not_of(" \t\n") != std::string_view::npos)
+            sure += line;
+    });
     return sure;
 }
 
-int Recognize(tesseract::TessBaseAPI& engine, PIX* image, int dpi, ReadText& read,
-              tesseract::PageSegMode mode = tesseract::PSM_SINGLE_BLOCK)
+// `text`, all the engine last read, less the lines it doubts; the rest as it stands.
+std::string WithoutDoubtfulLines(tesseract::TessBaseAPI& engine, std::string text)
+{
+    size_t at = 0;
+    ForEachLine(engine, [&](std::string_view line, float confidence) {
+        const size_t found = text.find(line, at);
+        if (found == std::string::npos)
+            return;
+        if (confidence < kDoubtfulLineConfidence)
+            text.erase(found, line.size());
+        else
+            at = found + line.size();
+    });
+    return text;
+}
+
+// keepDoubtful: all the engine read is the text, also the lines it doubts.
+int Recognize(tesseract::TessBaseAPI& engine, PIX* image, int dpi, ReadText& read, tesseract::PageSegMode mode,
+              bool keepDoubtful)
 {
     const PixPtr framed(pixAddBorderGeneral(image, kMargin, kMargin, kMargin, kMargin, EdgeGrey(image)));
     if (!framed)
@@ -145,11 +170,10 @@ int Recognize(tesseract::TessBaseAPI& engine, PIX* image, int dpi, ReadText& rea
     read.pictureOnly = text && !text[0] && mode == tesseract::PSM_AUTO && PictureOnly(engine);
     if (read.confidence < kSureLineConfidence)
         read.sureLines = SureLines(engine);
+    if (text)
+        read.text = keepDoubtful ? std::string(text.get()) : WithoutDoubtfulLines(engine, text.get());
     engine.Clear();
-    if (!text)
-        return BlockRecognitionFailed;
-    read.text = text.get();
-    return BlockRecognized;
+    return text ? BlockRecognized : BlockRecognitionFailed;
 }
 
 }  // namespace
@@ -176,7 +200,8 @@ int RecognizeBlock(const std::string& modelFolder, const std::string& language, 
         return BlockRecognitionFailed;
     const int dpi = pixGetXRes(page.get());
     ReadText read;
-    const int result = Recognize(*engine, block.get(), dpi > 0 ? dpi : 300, read);  // prepared pages are about 300 dpi
+    // Prepared pages are about 300 dpi. A block the user drew is read whole.
+    const int result = Recognize(*engine, block.get(), dpi > 0 ? dpi : 300, read, tesseract::PSM_SINGLE_BLOCK, true);
     CopyBounded(read.text.c_str(), buffer);
     return result;
 }
@@ -201,12 +226,12 @@ int RecognizeGrey(const std::string& modelFolder, const std::string& language, c
     const int dpi = image.dpi > 0 ? image.dpi : 300;
     const auto mode = image.oneBlock ? tesseract::PSM_SINGLE_BLOCK : tesseract::PSM_AUTO;
     if (image.readDpi <= 0 || image.readDpi >= dpi)
-        return Recognize(*engine, pix.get(), dpi, read, mode);
+        return Recognize(*engine, pix.get(), dpi, read, mode, false);
     const float scale = float(image.readDpi) / float(dpi);
     const PixPtr scaled(pixScale(pix.get(), scale, scale));
     if (!scaled)
         return BlockRecognitionFailed;
-    return Recognize(*engine, scaled.get(), image.readDpi, read, mode);
+    return Recognize(*engine, scaled.get(), image.readDpi, read, mode, false);
 }
 
 }  // namespace glyphkit

@@ -26,6 +26,7 @@ struct BlockInk {
     bool tableRow = false;  // one line of cells, or a form's rows, read as one block
     bool letters = false;   // a picture-like zone joined from pieces side by side, as large lettering is
     bool filled = false;    // ink all over its box, as a band or a photograph
+    bool evenLines = false;  // text lines all of one height, which need no laying out again
 };
 
 struct OCRProperty {

@@ -42,6 +42,7 @@ struct GreyImage {
 // What the engine read in a GreyImage, and how sure it is of it (0-100; 0
 // when it read nothing).
 struct ReadText {
+    // Less the lines read with a confidence below kDoubtfulLineConfidence.
     std::string text;
     int confidence = 0;
     // Laid out, the engine found a picture and no text in it.
@@ -53,9 +54,14 @@ struct ReadText {
 
 // A line's confidence from which it is text, whatever the rest of its block.
 constexpr int kSureLineConfidence = 85;
+// A line's confidence below which it is taken for specks, rules or a drawing
+// read as letters (on real pages, seven in eight of such lines' words are
+// none of the page's).
+constexpr int kDoubtfulLineConfidence = 30;
 
-// Recognises a GreyImage like RecognizeBlock does a rectangle of a file;
-// returns a RecognizeBlockResult.
+// Recognises a GreyImage, a part of a page that layout analysis made, like
+// RecognizeBlock does a rectangle of a file, but leaves out the lines the
+// engine doubts; returns a RecognizeBlockResult.
 int RecognizeGrey(const std::string& modelFolder, const std::string& language, const GreyImage& image, ReadText& read);
 
 }  // namespace glyphkit
