@@ -28,6 +28,7 @@ constexpr int kMaxLineNumber = layout::label::max_line_number;
 int ColumnByte(int v) { return (v >> 16) & 0xFF; }
 int ZoneBase(int v) { return (v >> 8) & 0xFF; }
 bool ZoneColumn(int c) { return c >= 1 && c <= kNoColumn; }  // zones carry any column code, or none
+bool IsZoneLabel(int v) { return ZoneColumn(ColumnByte(v)) && ZoneBase(v) == kPictureBase; }
 
 struct Region {
     rectangle box;
@@ -47,6 +48,7 @@ struct Owners {
     std::vector<Region> regions;  // index = owner number; 0 = nobody
     std::vector<int> zones;       // owner numbers of the zones, in the order met
     std::set<int> joined;         // zones that took in others beside them
+    std::map<int, int> letterTop;  // by zone label: the top of the text line its letter joined
 };
 
 Owners OwnersOf(const RegionExtractor& extractor, const intarray& labels)
@@ -70,7 +72,7 @@ Owners OwnersOf(const RegionExtractor& extractor, const intarray& labels)
                 o.owner.data[i] = 0;
                 continue;
             }
-            if (ZoneColumn(c) && base == kPictureBase) {
+            if (IsZoneLabel(v)) {
                 int& zone = zoneOwner[size_t((c << 8) | (v & 0xFF))];
                 if (zone == 0) {
                     zone = int(o.regions.size());
@@ -144,7 +146,13 @@ BlockRect Grown(const rectangle& r, int by) { return {r.x0 - by, r.y0 - by, r.x1
 int BandRow(const Owners& o, int x, int y)
 {
     const int v = (*o.labels)(x, y);
-    return v == kLeftover ? y : o.lineTop[size_t(v & kMaxLineNumber)];
+    if (v == kLeftover)
+        return y;
+    if (IsZoneLabel(v)) {
+        const auto letter = o.letterTop.find(v);
+        return letter != o.letterTop.end() ? letter->second : y;
+    }
+    return o.lineTop[size_t(v & kMaxLineNumber)];
 }
 
 // What a block reads as its own: a region's ink, of the lines whose tops lie
@@ -316,6 +324,52 @@ bool Filled(const Owners& o, int zone)
     return ink * 10 >= b.area() * 9;
 }
 
+// How far from `box` on its rows a piece of leftover ink lies: negative
+// inside it, INT_MAX off its rows. A piece lies on the rows by its middle:
+// on a turned page a number may stand a pixel above the top of the line it
+// starts.
+int GapBeside(const rectangle& box, const rectangle& c)
+{
+    const int middle = (c.y0 + c.y1) / 2;
+    if (middle < box.y0 || middle >= box.y1)
+        return INT_MAX;
+    return std::max(box.x0 - c.x1, c.x0 - box.x1);
+}
+
+// A capital larger than the page's text at the start of a heading, on a
+// scan, comes as a zone of its own beside its line: it is a letter of that
+// line. A zone joins a line when it is shaped like a letter, lies on the
+// line's rows by its middle, is no more than twice as tall as the line and
+// no further from it than the line is tall.
+void LettersBesideLines(Owners& o)
+{
+    std::vector<size_t> lines;
+    for (size_t line = 1; line < o.lineBox.size(); line++)
+        if (o.lineRegion[line] != 0)
+            lines.push_back(line);
+    std::erase_if(o.zones, [&](int zone) {
+        const rectangle box = o.regions[size_t(zone)].box;
+        if (o.joined.contains(zone) || box.width() > 2 * box.height() || Filled(o, zone))
+            return false;
+        for (const size_t line : lines) {
+            const rectangle& l = o.lineBox[line];
+            if (GapBeside(l, box) > l.height() || box.height() > 2 * l.height())
+                continue;
+            const int region = o.lineRegion[line];
+            for (int x = box.x0; x < box.x1; x++)
+                for (int y = box.y0; y < box.y1; y++)
+                    if (o.owner(x, y) == zone) {
+                        o.owner(x, y) = region;
+                        o.letterTop[(*o.labels)(x, y)] = o.lineTop[line];
+                    }
+            o.regions[size_t(region)].box = o.regions[size_t(region)].box.united(box);
+            o.regions[size_t(zone)].box = rectangle();
+            return true;
+        }
+        return false;
+    });
+}
+
 struct Placed {
     BlockRect block;
     BlockInk ink;
@@ -347,18 +401,6 @@ std::vector<rectangle> LeftoverInk(const intarray& labels)
     arrays::rectarray boxes;
     imgbase::label_component_boxes(boxes, labels, kLeftover);
     return std::vector<rectangle>(boxes.begin() + std::min<int64_t>(1, boxes.length()), boxes.end());
-}
-
-// How far from `box` on its rows a piece of leftover ink lies: negative
-// inside it, INT_MAX off its rows. A piece lies on the rows by its middle:
-// on a turned page a number may stand a pixel above the top of the line it
-// starts.
-int GapBeside(const rectangle& box, const rectangle& c)
-{
-    const int middle = (c.y0 + c.y1) / 2;
-    if (middle < box.y0 || middle >= box.y1)
-        return INT_MAX;
-    return std::max(box.x0 - c.x1, c.x0 - box.x1);
 }
 
 // Takes into `box` the leftover ink just beside it on its rows (list numbers
@@ -676,6 +718,7 @@ LayoutBlocks BlocksOfLayout(const RegionExtractor& extractor, const intarray& la
 {
     Owners o = OwnersOf(extractor, labelImage);
     JoinLetters(o);
+    LettersBesideLines(o);
     std::vector<int> text;  // reading order: the highest region first
     for (int k = int(extractor.boxes.length()) - 1; k >= 1; k--)
         if (o.regions[size_t(k)].text)

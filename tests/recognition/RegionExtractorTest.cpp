@@ -295,6 +295,26 @@ TEST(LayoutBlocks, OnlyBandsOfEvenLinesAreReadAsOneBlock)
     EXPECT_FALSE(found.ink[1].evenLines) << "a heading 9 pixels high over lines of 4";
 }
 
+// A capital the layout took for a zone, at the start of its line, is read as
+// a letter of that line; a zone far taller than the line beside it stays a
+// zone of its own.
+TEST(LayoutBlocks, ALetterZoneBesideItsLineIsReadWithIt)
+{
+    const intarray image = LabelImage(100, 70, {{rectangle(20, 10, 90, 16), Text(2, 1)},
+                                                {rectangle(10, 8, 12, 17), Zone(2, 1)},  // a C
+                                                {rectangle(10, 8, 18, 10), Zone(2, 1)},
+                                                {rectangle(10, 15, 18, 17), Zone(2, 1)},
+                                                {rectangle(30, 40, 90, 46), Text(1, 2)},
+                                                {rectangle(5, 30, 8, 60), Zone(1, 2)},  // an open frame
+                                                {rectangle(5, 30, 25, 33), Zone(1, 2)},
+                                                {rectangle(5, 57, 25, 60), Zone(1, 2)}});
+    const recognition::LayoutBlocks found = BlocksOf(image);
+    ASSERT_EQ(found.blocks, (std::vector<BlockRect>{{8, 6, 92, 19}, {28, 38, 92, 48}, {4, 32, 26, 58}}));
+    EXPECT_FALSE(found.ink[0].maybePicture);
+    EXPECT_TRUE(found.ink[0].blank.isNull()) << "the capital is the line's own ink";
+    EXPECT_TRUE(found.ink[2].maybePicture);
+}
+
 TEST(LayoutBlocks, ZonesAreReadWhereTheyLie)
 {
     // Title line (column 3), a picture zone in column 2 below it, column 2's text below
