@@ -501,16 +501,24 @@ void ZonesOfSmallLines(Owners& o, const std::vector<int>& text, std::vector<rect
     }
 }
 
-// The box of a band's ink; empty when it has none.
-rectangle BandBox(const Owners& o, const Own& band)
+// The band of a region cut at `tops` (the first INT_MIN) that a row lies in.
+size_t BandOf(const std::vector<int>& tops, int row)
 {
-    const rectangle& r = o.regions[size_t(band.region)].box;
-    rectangle box;
+    return size_t(std::ranges::upper_bound(tops, row) - tops.begin()) - 1;
+}
+
+// The boxes of the ink of a region's bands, in one pass over the region;
+// empty for a band without ink.
+std::vector<rectangle> BandBoxes(const Owners& o, int region, const std::vector<int>& tops)
+{
+    std::vector<rectangle> boxes(tops.size());
+    const rectangle& r = o.regions[size_t(region)].box;
     for (int x = r.x0; x < r.x1; x++)
         for (int y = r.y0; y < r.y1; y++)
-            if (IsOwn(o, band, x, y))
-                box.include(x, y);
-    return box;
+            if (o.owner(x, y) == region)
+                if (const int row = BandRow(o, x, y); row != INT_MAX)
+                    boxes[BandOf(tops, row)].include(x, y);
+    return boxes;
 }
 
 // Where the zones are read: before the first band of a text region, or
@@ -693,18 +701,23 @@ std::vector<Item> ReadingItems(Owners& o, const std::vector<int>& text, const Zo
         std::vector<int> tops = {INT_MIN};
         if (const auto cut = places.cuts.find(k); cut != places.cuts.end())
             tops.insert(tops.end(), cut->second.begin(), cut->second.end());
+        std::vector<rectangle> boxes = tops.size() == 1 ? std::vector{o.regions[size_t(k)].box} : BandBoxes(o, k, tops);
         for (size_t band = 0; band < tops.size(); band++) {
             addZones({k, tops[band]});
             const Own own{k, tops[band], band + 1 < tops.size() ? tops[band + 1] : INT_MAX, {}};
-            rectangle box = tops.size() == 1 ? o.regions[size_t(k)].box : BandBox(o, own);
+            rectangle box = boxes[band];
             if (box.empty())
                 continue;
             const rectangle region = tops.size() == 1 ? rectangle() : o.regions[size_t(k)].box;
             for (const rectangle& taken : TakeLeftoversBeside(box, leftovers, region))
                 for (int x = taken.x0; x < taken.x1; x++)
                     for (int y = taken.y0; y < taken.y1; y++)
-                        if (labelImage(x, y) == kLeftover)
+                        if (labelImage(x, y) == kLeftover) {
                             o.owner(x, y) = k;
+                            // now the region's ink, on its own row, for the bands still to come
+                            if (const size_t later = BandOf(tops, y); later > band)
+                                boxes[later].include(x, y);
+                        }
             items.push_back({0, own, box, places.rowBands.contains({k, tops[band]})});
         }
     }

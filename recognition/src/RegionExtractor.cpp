@@ -18,8 +18,12 @@ void decode_layout_regions(RegionExtractor& extractor, const arrays::intarray& l
 {
     // A table by key instead of a number per pixel: a page of ints costs as much to fault in as to fill.
     extractor.numbers.assign(kKeys, 0);
+    int last = -1;  // runs of one value are most of a page
     for (int v : labelImage)
-        extractor.numbers[size_t(RegionKey(v))] = 1;
+        if (v != last) {
+            extractor.numbers[size_t(RegionKey(v))] = 1;
+            last = v;
+        }
     extractor.numbers[0] = 0;
     int count = 0;
     for (int& n : extractor.numbers)
@@ -35,7 +39,7 @@ void decode_layout_regions(RegionExtractor& extractor, const arrays::intarray& l
         for (int y = 0; y < h;) {
             const int region = extractor.Region(column[y]);
             int end = y + 1;
-            while (end < h && extractor.Region(column[end]) == region)
+            while (end < h && (column[end] == column[end - 1] || extractor.Region(column[end]) == region))
                 end++;
             extractor.boxes.data[region].include(x, y);
             extractor.boxes.data[region].include(x, end - 1);
