@@ -162,7 +162,8 @@ TEST_F(RecognizeBlockTest, GreyImagesInMemoryAreReadWithHowSureTheEngineIs)
 }
 
 // Laid out, a block leaves out the lines the engine doubts (specks under the
-// text, read as letters); a block the user drew keeps all that is read in it.
+// text, read as letters) beside a line it is sure of; a block the user drew
+// keeps all that is read in it.
 TEST_F(RecognizeBlockTest, LinesTheEngineDoubtsAreLeftOutOfLaidOutBlocks)
 {
     QImage page = BlankPage(1400, 450);
@@ -178,10 +179,18 @@ TEST_F(RecognizeBlockTest, LinesTheEngineDoubtsAreLeftOutOfLaidOutBlocks)
     for (bool oneBlock : {false, true})
         EXPECT_EQ(QString::fromStdString(ReadGrey(page, oneBlock).text).trimmed().toStdString(), "HELLO WORLD 123")
             << oneBlock;
-    ASSERT_TRUE(page.save(dir.filePath("specks.png")));
-    ASSERT_EQ(Recognize("specks.png", 0, 0, page.width(), page.height()), glyphkit::BlockRecognized);
+    ASSERT_TRUE(page.save(dir.filePath("text-and-specks.png")));
+    ASSERT_EQ(Recognize("text-and-specks.png", 0, 0, page.width(), page.height()), glyphkit::BlockRecognized);
     EXPECT_NE(Text(), "HELLO WORLD 123\n");
     EXPECT_EQ(Text().rfind("HELLO WORLD 123\n", 0), 0u) << Text();
+
+    // Alone, with no line the engine is sure of, the specks are kept as read:
+    // nothing tells them from a faded page's text.
+    const QImage specks = page.copy(0, 300, page.width(), 150);
+    ASSERT_TRUE(specks.save(dir.filePath("specks.png")));
+    ASSERT_EQ(Recognize("specks.png", 0, 0, specks.width(), specks.height()), glyphkit::BlockRecognized);
+    EXPECT_NE(Text(), "");
+    EXPECT_EQ(ReadGrey(specks, true).text, Text());
 }
 
 TEST_F(RecognizeBlockTest, APhotographLaidOutIsAPictureOnly)

@@ -139,9 +139,14 @@ std::string SureLines(tesseract::TessBaseAPI& engine)
     return sure;
 }
 
-// `text`, all the engine last read, less the lines it doubts; the rest as it stands.
+// `text`, all the engine last read, less the lines it doubts when it is sure
+// of another; the rest as it stands.
 std::string WithoutDoubtfulLines(tesseract::TessBaseAPI& engine, std::string text)
 {
+    bool sure = false;
+    ForEachLine(engine, [&](std::string_view, float confidence) { sure = sure || confidence >= kSureLineConfidence; });
+    if (!sure)
+        return text;
     size_t at = 0;
     ForEachLine(engine, [&](std::string_view line, float confidence) {
         const size_t found = text.find(line, at);

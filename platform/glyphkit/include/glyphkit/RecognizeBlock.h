@@ -42,7 +42,8 @@ struct GreyImage {
 // What the engine read in a GreyImage, and how sure it is of it (0-100; 0
 // when it read nothing).
 struct ReadText {
-    // Less the lines read with a confidence below kDoubtfulLineConfidence.
+    // Less the lines read with a confidence below kDoubtfulLineConfidence
+    // when another is read with at least kSureLineConfidence.
     std::string text;
     int confidence = 0;
     // Laid out, the engine found a picture and no text in it.
@@ -56,12 +57,14 @@ struct ReadText {
 constexpr int kSureLineConfidence = 85;
 // A line's confidence below which it is taken for specks, rules or a drawing
 // read as letters (on real pages, seven in eight of such lines' words are
-// none of the page's).
+// none of the page's), in a block with a line of at least kSureLineConfidence.
+// A block with no such line, as a faded page, keeps every line for the user
+// to judge.
 constexpr int kDoubtfulLineConfidence = 30;
 
 // Recognises a GreyImage, a part of a page that layout analysis made, like
 // RecognizeBlock does a rectangle of a file, but leaves out the lines the
-// engine doubts; returns a RecognizeBlockResult.
+// engine doubts beside one it is sure of; returns a RecognizeBlockResult.
 int RecognizeGrey(const std::string& modelFolder, const std::string& language, const GreyImage& image, ReadText& read);
 
 }  // namespace glyphkit
