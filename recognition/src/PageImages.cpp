@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -76,12 +78,23 @@ void LoadPageArray(arrays::bytearray& page, const QString& path)
         throw PageError(CantReadImageMessage());
     const int w = scankit::ImageWidth(image.get()), h = scankit::ImageHeight(image.get());
     page.resize(w, h);
-    for (int y = 0; y < h; y++) {
-        const std::vector<std::uint8_t> row = scankit::GetImageRow(image.get(), y);
-        if (int(row.size()) < w)
-            throw PageError(CantReadImageMessage());
-        for (int x = 0; x < w; x++)
-            page.data[std::int64_t(x) * h + y] = row[size_t(x)];
+    // The array runs down the columns: rows are turned over a band at a time,
+    // so that each column's part of a band is written in one piece.
+    constexpr int kBand = 64;
+    std::vector<std::uint8_t> band(size_t(w) * kBand);
+    for (int top = 0; top < h; top += kBand) {
+        const int rows = std::min(kBand, h - top);
+        for (int r = 0; r < rows; r++) {
+            const std::vector<std::uint8_t> row = scankit::GetImageRow(image.get(), top + r);
+            if (int(row.size()) < w)
+                throw PageError(CantReadImageMessage());
+            std::copy_n(row.begin(), w, band.begin() + std::ptrdiff_t(r) * w);
+        }
+        for (int x = 0; x < w; x++) {
+            std::uint8_t* column = page.data + std::int64_t(x) * h + top;
+            for (int r = 0; r < rows; r++)
+                column[r] = band[size_t(r) * size_t(w) + size_t(x)];
+        }
     }
 }
 

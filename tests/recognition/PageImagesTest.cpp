@@ -162,16 +162,18 @@ TEST(PageArray, RowsGoToColumnMajorElementsAndOtherDepthsAreRefused)
 {
     QTemporaryDir dir;
     PageJob job;
-    job.imagePath = WriteFile(dir, QStringLiteral("page.bmp"), Bmp24(7, 5, 11811));
-    job.preparedPath = dir.filePath(QStringLiteral("grey.bmp"));
-    ASSERT_TRUE(Prepare(job, {}, std::chrono::milliseconds(0)));
     arrays::bytearray page;
-    LoadPageArray(page, job.preparedPath);
-    ASSERT_EQ(page.dim(0), 7);
-    ASSERT_EQ(page.dim(1), 5);
-    for (int x = 0; x < 7; x++)
-        for (int y = 0; y < 5; y++)
-            ASSERT_EQ(page.data[x * 5 + y], (x + 3 * y) % 256) << x << "," << y;
+    for (const QSize size : {QSize(7, 5), QSize(7, 150)}) {  // within one band of rows, and over three
+        job.imagePath = WriteFile(dir, QStringLiteral("page.bmp"), Bmp24(size.width(), size.height(), 11811));
+        job.preparedPath = dir.filePath(QStringLiteral("grey.bmp"));
+        ASSERT_TRUE(Prepare(job, {}, std::chrono::milliseconds(0)));
+        LoadPageArray(page, job.preparedPath);
+        ASSERT_EQ(page.dim(0), size.width());
+        ASSERT_EQ(page.dim(1), size.height());
+        for (int x = 0; x < size.width(); x++)
+            for (int y = 0; y < size.height(); y++)
+                ASSERT_EQ(page.data[x * size.height() + y], (x + 3 * y) % 256) << x << "," << y;
+    }
 
     try {
         LoadPageArray(page, job.imagePath);  // 24 bits
