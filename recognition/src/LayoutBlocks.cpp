@@ -45,6 +45,7 @@ struct Owners {
     std::vector<int> lineTop;     // by line number: the top of the line's ink
     std::vector<rectangle> lineBox;  // by line number: the box of the line's ink
     std::vector<int> lineRegion;  // by line number: the text region it lies in
+    std::vector<size_t> lines;    // the numbers of the lines the page has
     std::vector<Region> regions;  // index = owner number; 0 = nobody
     std::vector<int> zones;       // owner numbers of the zones, in the order met
     std::set<int> joined;         // zones that took in others beside them
@@ -93,6 +94,9 @@ Owners OwnersOf(const RegionExtractor& extractor, const intarray& labels)
             if (k != 0)
                 o.regions[size_t(k)].box.include(x, y);
         }
+    for (size_t line = 0; line < o.lineRegion.size(); line++)
+        if (o.lineRegion[line] != 0)
+            o.lines.push_back(line);
     return o;
 }
 
@@ -343,15 +347,11 @@ int GapBeside(const rectangle& box, const rectangle& c)
 // no further from it than the line is tall.
 void LettersBesideLines(Owners& o)
 {
-    std::vector<size_t> lines;
-    for (size_t line = 1; line < o.lineBox.size(); line++)
-        if (o.lineRegion[line] != 0)
-            lines.push_back(line);
     std::erase_if(o.zones, [&](int zone) {
         const rectangle box = o.regions[size_t(zone)].box;
         if (o.joined.contains(zone) || box.width() > 2 * box.height() || Filled(o, zone))
             return false;
-        for (const size_t line : lines) {
+        for (const size_t line : o.lines) {
             const rectangle& l = o.lineBox[line];
             if (GapBeside(l, box) > l.height() || box.height() > 2 * l.height())
                 continue;
@@ -617,9 +617,8 @@ bool StandsAlone(const Row& row, const Row* above, const Row* below)
 void CutFormRows(const Owners& o, const std::vector<int>& text, ZonePlaces& places)
 {
     std::map<int, std::vector<rectangle>> lines;  // region -> its lines
-    for (size_t n = 0; n < o.lineBox.size(); n++)
-        if (o.lineRegion[n] != 0 && !o.lineBox[n].empty())
-            lines[o.lineRegion[n]].push_back(o.lineBox[n]);
+    for (const size_t n : o.lines)
+        lines[o.lineRegion[n]].push_back(o.lineBox[n]);
     for (int k : text) {
         std::vector<rectangle>& boxes = lines[k];
         std::ranges::sort(boxes, {}, &rectangle::y0);
@@ -669,7 +668,7 @@ void CutFormRows(const Owners& o, const std::vector<int>& text, ZonePlaces& plac
 bool EvenLines(const Owners& o, const Own& band)
 {
     std::vector<int> heights;
-    for (size_t line = 1; line < o.lineBox.size(); line++)
+    for (const size_t line : o.lines)
         if (o.lineRegion[line] == band.region && o.lineTop[line] >= band.from && o.lineTop[line] < band.to)
             heights.push_back(o.lineBox[line].height());
     if (heights.empty())

@@ -12,7 +12,6 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -114,49 +113,52 @@ bool PictureOnly(tesseract::TessBaseAPI& engine)
     return picture;
 }
 
-// Calls visit(text, confidence) for each line of what the engine last read.
-template <class Visit>
-void ForEachLine(tesseract::TessBaseAPI& engine, Visit visit)
+struct LineRead {
+    std::string text;  // ending in a newline
+    float confidence;
+};
+
+// The lines of what the engine last read.
+std::vector<LineRead> LinesRead(tesseract::TessBaseAPI& engine)
 {
+    std::vector<LineRead> lines;
     const std::unique_ptr<tesseract::ResultIterator> line(engine.GetIterator());
     if (!line || line->Empty(tesseract::RIL_TEXTLINE))
-        return;
+        return lines;
     do {
         const std::unique_ptr<char[]> text(line->GetUTF8Text(tesseract::RIL_TEXTLINE));
         if (text)
-            visit(std::string_view(text.get()), line->Confidence(tesseract::RIL_TEXTLINE));
+            lines.push_back({text.get(), line->Confidence(tesseract::RIL_TEXTLINE)});
     } while (line->Next(tesseract::RIL_TEXTLINE));
+    return lines;
 }
 
-// The lines of what the engine last read that it is sure of, each ending in a newline.
-std::string SureLines(tesseract::TessBaseAPI& engine)
+// The lines the engine is sure of.
+std::string SureLines(const std::vector<LineRead>& lines)
 {
     std::string sure;
-    ForEachLine(engine, [&](std::string_view line, float confidence) {
-        if (confidence >= kSureLineConfidence && line.find_first_not_of(" \t\n") != std::string_view::npos)
-            sure += line;
-    });
+    for (const LineRead& line : lines)
+        if (line.confidence >= kSureLineConfidence && line.text.find_first_not_of(" \t\n") != std::string::npos)
+            sure += line.text;
     return sure;
 }
 
-// `text`, all the engine last read, less the lines it doubts when it is sure
-// of another; the rest as it stands.
-std::string WithoutDoubtfulLines(tesseract::TessBaseAPI& engine, std::string text)
+// `text`, all the engine read, less the lines it doubts when it is sure of
+// another; the rest as it stands.
+std::string WithoutDoubtfulLines(const std::vector<LineRead>& lines, std::string text)
 {
-    bool sure = false;
-    ForEachLine(engine, [&](std::string_view, float confidence) { sure = sure || confidence >= kSureLineConfidence; });
-    if (!sure)
+    if (std::ranges::none_of(lines, [](const LineRead& line) { return line.confidence >= kSureLineConfidence; }))
         return text;
     size_t at = 0;
-    ForEachLine(engine, [&](std::string_view line, float confidence) {
-        const size_t found = text.find(line, at);
+    for (const LineRead& line : lines) {
+        const size_t found = text.find(line.text, at);
         if (found == std::string::npos)
-            return;
-        if (confidence < kDoubtfulLineConfidence)
-            text.erase(found, line.size());
+            continue;
+        if (line.confidence < kDoubtfulLineConfidence)
+            text.erase(found, line.text.size());
         else
-            at = found + line.size();
-    });
+            at = found + line.text.size();
+    }
     return text;
 }
 
@@ -173,10 +175,12 @@ int Recognize(tesseract::TessBaseAPI& engine, PIX* image, int dpi, ReadText& rea
     const std::unique_ptr<char[]> text(engine.GetUTF8Text());
     read.confidence = text && text[0] ? engine.MeanTextConf() : 0;
     read.pictureOnly = text && !text[0] && mode == tesseract::PSM_AUTO && PictureOnly(engine);
-    if (read.confidence < kSureLineConfidence)
-        read.sureLines = SureLines(engine);
+    const bool unsure = read.confidence < kSureLineConfidence;
+    const std::vector<LineRead> lines = unsure || !keepDoubtful ? LinesRead(engine) : std::vector<LineRead>();
+    if (unsure)
+        read.sureLines = SureLines(lines);
     if (text)
-        read.text = keepDoubtful ? std::string(text.get()) : WithoutDoubtfulLines(engine, text.get());
+        read.text = keepDoubtful ? std::string(text.get()) : WithoutDoubtfulLines(lines, text.get());
     engine.Clear();
     return text ? BlockRecognized : BlockRecognitionFailed;
 }
