@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "layout/turned_gutters.h"
+
 namespace layout {
 
 using arrays::rectangle;
@@ -30,28 +32,33 @@ bool overlap_x(const Record &a, const Record &b)
     return a.x1 >= b.x0 && b.x1 >= a.x0;
 }
 
-Record from_line(const TextLine &l)
+// The line on the page sheared by `shear` (x + shear * y): its box moved by
+// its middle row, its baseline y = b + s x becoming y = (b + s x') / (1 + s shear).
+Record from_line(const TextLine &l, double shear)
 {
+    const rectangle box = sheared(l.bbox, shear);
+    const float level = float(1.0 + double(l.slope) * shear);
     Record r;
-    r.baseline_offset = l.baseline_offset;
-    r.slope = l.slope;
+    r.baseline_offset = l.baseline_offset / level;
+    r.slope = l.slope / level;
     r.descender_depth = l.descender_depth;
-    r.x0 = r.bx0 = float(l.bbox.x0);
-    r.x1 = r.bx1 = float(l.bbox.x1);
-    r.y0 = float(l.bbox.y0);
-    r.y1 = float(l.bbox.y1);
+    r.x0 = float(box.x0);
+    r.x1 = float(box.x1);
+    r.y0 = float(box.y0);
+    r.y1 = float(box.y1);
     r.xheight = float(l.xheight);
     return r;
 }
 
-Record from_ruling(const rectangle &R)
+Record from_ruling(const rectangle &ruling, double shear)
 {
+    const rectangle R = sheared(ruling, shear);
     Record r;
     r.baseline_offset = float((R.y0 + R.y1) / 2);
     r.slope = 0.0f;
     r.descender_depth = -1.0f;
-    r.x0 = r.bx0 = float(R.x0);
-    r.x1 = r.bx1 = float(R.x1);
+    r.x0 = float(R.x0);
+    r.x1 = float(R.x1);
     r.y0 = float(R.y0);
     r.y1 = float(R.y1);
     r.xheight = -1.0f;
@@ -165,7 +172,7 @@ void ReadingOrderByTopologicalSort::visit_all(const std::vector<std::uint64_t> &
 
 void ReadingOrderByTopologicalSort::sort_lines(arrays::narray<TextLine> &lines, arrays::rectarray &separators,
                                                arrays::rectarray &horizontal_rulings,
-                                               arrays::rectarray &vertical_rulings, CharStats &stats)
+                                               arrays::rectarray &vertical_rulings, CharStats &stats, double shear)
 {
     visit_counter = 0;
     marks.clear();
@@ -173,39 +180,31 @@ void ReadingOrderByTopologicalSort::sort_lines(arrays::narray<TextLine> &lines, 
 
     std::vector<Record> records;
     for (int i = 0; i < lines.length(); i++)
-        records.push_back(from_line(lines[i]));
+        records.push_back(from_line(lines[i], shear));
     if (records.size() < 2)
         return;
 
     arrays::rectarray obstacles;
     for (int i = 0; i < vertical_rulings.length(); i++)
-        obstacles.push(vertical_rulings[i]);
+        obstacles.push(sheared(vertical_rulings[i], shear));
     for (int i = 0; i < separators.length(); i++)
         obstacles.push(separators[i]);
     if (obstacles.length() > 0)
         extend_to_obstacles(records, obstacles, stats.img_width);
 
     for (int i = 0; i < horizontal_rulings.length(); i++)
-        records.push_back(from_ruling(horizontal_rulings[i]));
+        records.push_back(from_ruling(horizontal_rulings[i], shear));
 
     const int n = int(records.size());
     std::vector<std::uint64_t> before = build_before_matrix(records);
     marks.assign(std::size_t(n), 0);
     visit_all(before, n);
 
-    lines.clear();
-    for (auto it = finish_order.rbegin(); it != finish_order.rend(); ++it) {
-        const Record &r = records[std::size_t(*it)];
-        if (int(r.xheight) <= 0)
-            continue;
-        TextLine l;
-        l.baseline_offset = r.baseline_offset;
-        l.slope = r.slope;
-        l.descender_depth = r.descender_depth;
-        l.xheight = int(r.xheight);
-        l.bbox = rectangle(int(r.bx0), int(r.y0), int(r.bx1), int(r.y1));
-        lines.push(l);
-    }
+    arrays::narray<TextLine> found;
+    found.take(lines);
+    for (auto it = finish_order.rbegin(); it != finish_order.rend(); ++it)
+        if (*it < found.length())  // the rulings, after the lines, are dropped
+            lines.push(found[*it]);
 }
 
 } // namespace layout

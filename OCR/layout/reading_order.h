@@ -13,15 +13,17 @@ namespace layout {
 
 class ReadingOrderByTopologicalSort {
 public:
-    // Reorders lines in place. Horizontal rulings take part as lines of their
-    // own and are dropped again; vertical rulings and separators widen lines.
+    // Reorders lines in place, as they stand on the page sheared by `shear`
+    // (x + shear * y), where the separators are given. Horizontal rulings
+    // take part as lines of their own and are dropped again; vertical
+    // rulings and separators widen lines.
     void sort_lines(arrays::narray<TextLine> &lines, arrays::rectarray &separators,
-                    arrays::rectarray &horizontal_rulings, arrays::rectarray &vertical_rulings, CharStats &stats);
+                    arrays::rectarray &horizontal_rulings, arrays::rectarray &vertical_rulings, CharStats &stats,
+                    double shear = 0);
 
     struct line {
         float baseline_offset, slope, descender_depth;
         float x0, x1, y0, y1;
-        float bx0, bx1;
         float xheight;
     };
 

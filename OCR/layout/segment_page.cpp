@@ -159,12 +159,18 @@ void SegmentPageByRAST::label_page_with_obstacles(intarray &out, bytearray &page
     stats->classify_components(boxes);
     stats->compute_spacing();
 
-    rectarray separators;
-    find_column_separators(separators, *stats, measured_skew(stats->char_boxes, stats->xheight), width, height);
+    const double skew = measured_skew(stats->char_boxes, stats->xheight), shear = upright_shear(skew);
+    // The lines are put in order on the page sheared upright, where a leaning
+    // gutter is one separator: its pieces on the page stand in steps, and a
+    // line beside one step would reach past the next.
+    rectarray separators, upright_separators;
+    find_column_separators(separators, upright_separators, *stats, skew, width, height);
     {
         rectarray edges;
         find_tone_edges(edges, page, ink, stats->xheight);
         append(separators, edges);
+        for (const rectangle &edge : edges)
+            upright_separators.push(sheared(edge, shear));
     }
 
     const rectarray extra = clipped_to(extra_obstacles, width, height);
@@ -206,7 +212,7 @@ void SegmentPageByRAST::label_page_with_obstacles(intarray &out, bytearray &page
 
     {
         autodel<ReadingOrderByTopologicalSort> order(new ReadingOrderByTopologicalSort);
-        order->sort_lines(lines, separators, horizontal, vertical, *stats);
+        order->sort_lines(lines, upright_separators, horizontal, vertical, *stats, shear);
     }
 
     rectarray line_boxes;

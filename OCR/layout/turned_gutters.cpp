@@ -34,14 +34,20 @@ double sharpness(const rectarray &boxes, double m, int lo, int hi, std::vector<i
     return sum;
 }
 
-// The box moved sideways so that a column leaning with lines of slope m stands upright.
-rectangle sheared(const rectangle &b, double m)
+} // namespace
+
+rectangle sheared(const rectangle &box, double shear)
 {
-    const int dx = int(std::lround(m * (b.y0 + b.y1) * 0.5));
-    return rectangle(b.x0 + dx, b.y0, b.x1 + dx, b.y1);
+    const int dx = int(std::lround(shear * (box.y0 + box.y1) * 0.5));
+    return rectangle(box.x0 + dx, box.y0, box.x1 + dx, box.y1);
 }
 
-} // namespace
+double upright_shear(double skew)
+{
+    // Below a third of a degree a gutter leans by less than a word space over
+    // a page: found upright as it is.
+    return std::fabs(skew) >= 0.006 ? skew : 0;
+}
 
 double measured_skew(const rectarray &char_boxes, int xheight)
 {
@@ -67,41 +73,44 @@ double measured_skew(const rectarray &char_boxes, int xheight)
     return best;
 }
 
-void find_column_separators(rectarray &separators, CharStats &stats, double skew, int width, int height)
+void find_column_separators(rectarray &separators, rectarray &upright, CharStats &stats, double skew, int width,
+                            int height)
 {
-    // Below a third of a degree a gutter leans by less than a word space over
-    // a page: found upright as it is.
-    const double m = std::fabs(skew) >= 0.006 ? skew : 0;
+    const double m = upright_shear(skew);
     // Upright, a column's boxes keep their rows and move sideways by -skew x their row.
-    rectarray upright;
+    rectarray upright_boxes;
     for (const rectangle &b : stats.char_boxes)
-        upright.push(sheared(b, m));
+        upright_boxes.push(sheared(b, m));
     const int reach = int(std::ceil(std::fabs(m) * height));
     rectarray whitespace;
     {
         arrays::autodel<WhitespaceCover> cover(new WhitespaceCover(-reach, 0, width + reach, height));
-        cover->compute(whitespace, upright);
+        cover->compute(whitespace, upright_boxes);
     }
-    rectarray found;
+    upright.clear();
     {
         CharStats sheared_stats = stats;
-        arrays::narray_assign(sheared_stats.char_boxes, upright);
+        arrays::narray_assign(sheared_stats.char_boxes, upright_boxes);
         arrays::autodel<ColSeparators> finder(new ColSeparators);
         rectarray candidates;
         finder->find_candidates(candidates, whitespace, sheared_stats);
-        finder->suppress_overlaps(found, candidates);
+        finder->suppress_overlaps(upright, candidates);
     }
     separators.clear();
     if (m == 0) {
-        arrays::narray_assign(separators, found);
+        arrays::narray_assign(separators, upright);
         return;
     }
     // Each separator back on the page: upright pieces short enough to keep
-    // at least half its width inside the leaning strip.
-    for (const rectangle &s : found) {
+    // at least half its width inside the leaning strip. A line is stopped by
+    // a piece that holds its row where it meets the piece; where two pieces
+    // met end to end, a line leaning with the page could pass between them,
+    // so each reaches an x-height into its neighbours' rows.
+    const int overlap = stats.xheight;
+    for (const rectangle &s : upright) {
         const int piece = std::max(stats.xheight, int(s.width() / (2 * std::fabs(m))));
-        for (int y0 = s.y0; y0 < s.y1; y0 += piece) {
-            const int y1 = std::min(s.y1, y0 + piece);
+        for (int top = s.y0; top < s.y1; top += piece) {
+            const int y0 = std::max(s.y0, top - overlap), y1 = std::min(s.y1, top + piece + overlap);
             const int a = int(std::lround(-m * y0)), b = int(std::lround(-m * y1));
             const rectangle r(s.x0 + std::max(a, b), y0, s.x1 + std::min(a, b), y1);
             if (r.width() > 0)

@@ -14,10 +14,19 @@ namespace layout {
 // degrees has them), from where the character boxes' bottoms line up best.
 double measured_skew(const arrays::rectarray &char_boxes, int xheight);
 
-// The column separators of a page whose lines have slope `skew`: found
-// among the character boxes sheared upright, each returned as upright
-// pieces that stay inside its leaning strip; on a page nearly level, as
+// How far the page is sheared sideways (x + shear * y) to stand a column
+// of lines of slope `skew` upright: none on a page nearly level.
+double upright_shear(double skew);
+
+// The box moved sideways by `shear` x its middle row.
+arrays::rectangle sheared(const arrays::rectangle &box, double shear);
+
+// The column separators of a page whose lines have slope `skew`, found
+// among the character boxes sheared upright by upright_shear(skew):
+// `upright` as found there, `separators` each as upright pieces that stay
+// inside its leaning strip on the page; on a page nearly level, both as
 // found.
-void find_column_separators(arrays::rectarray &separators, CharStats &stats, double skew, int width, int height);
+void find_column_separators(arrays::rectarray &separators, arrays::rectarray &upright, CharStats &stats, double skew,
+                            int width, int height);
 
 } // namespace layout

@@ -226,18 +226,50 @@ TEST(Segmenter, LinesBesideTheGutterOfATurnedPageAreLinesToTheirEnds)
     EXPECT_TRUE(read_as_line(labels, page, arrays::rectangle(0, 0, 2000, 2700)));
 }
 
+namespace {
+
+// Two columns of 30 lines, each line set in by up to three letters, with a
+// gutter of at least 73 pixels (its middle at x = 684 + rise * y), on a page
+// turned so that lines rise by `rise`: over the columns' height the gutter
+// leans by 55 pixels at 1.5 degrees, so that no upright strip of paper as
+// wide as a word space runs down between them.
+bytearray turned_columns(double rise)
+{
+    bytearray page = page_of(2000, 2700, 255);
+    for (int line = 0; line < 30; line++)
+        for (int x : {100, 720})
+            draw_line(page, x + line * 7 % 4 * 21, 300 + line * 70, 4, 16, 22, rise);
+    return page;
+}
+
+// Of each text line found, in the order found: whether it lies right of the
+// gutter, and its middle row.
+std::vector<std::pair<bool, int>> lines_in_order(const intarray &labels, const bytearray &page, double rise)
+{
+    struct Ink {
+        int64_t right = 0, left = 0, rows = 0;
+    };
+    std::map<int, Ink> lines;  // by the line's number, which counts in reading order
+    for (int x = 0; x < page.dim(0); x++)
+        for (int y = 0; y < page.dim(1); y++)
+            if (page(x, y) == 0) {
+                Ink &ink = lines[labels(x, y) & 0xffff];
+                (x < 684 + int(std::lround(rise * y)) ? ink.left : ink.right)++;
+                ink.rows += y;
+            }
+    std::vector<std::pair<bool, int>> found;
+    for (const auto &[number, ink] : lines)
+        found.emplace_back(ink.right > ink.left, int(ink.rows / (ink.left + ink.right)));
+    return found;
+}
+
+} // namespace
+
 TEST(Segmenter, NoLineRunsAcrossTheGutterOfATurnedPage)
 {
-    // Two columns of 30 lines, each line set in by up to three letters, with
-    // a gutter of at least 73 pixels, turned by 1.5 and by 2 degrees: over
-    // the columns' height the gutter leans by 55 and 73 pixels, so that no
-    // upright strip of paper as wide as a word space runs down between them.
     for (double degrees : {1.5, 2.0}) {
         const double rise = std::tan(degrees * M_PI / 180);
-        bytearray page = page_of(2000, 2700, 255);
-        for (int line = 0; line < 30; line++)
-            for (int x : {100, 720})
-                draw_line(page, x + line * 7 % 4 * 21, 300 + line * 70, 4, 16, 22, rise);
+        bytearray page = turned_columns(rise);
         const intarray labels = segment(page);
         EXPECT_TRUE(read_as_line(labels, page, arrays::rectangle(0, 0, 2000, 2700))) << degrees;
         // Each line's ink lies in one column: left of the gutter's middle, or right of it.
@@ -254,6 +286,29 @@ TEST(Segmenter, NoLineRunsAcrossTheGutterOfATurnedPage)
             crossing += side.first > 0 && side.second > 0;
         EXPECT_EQ(crossing, 0) << degrees;
         EXPECT_EQ(sides.size(), 60u) << degrees;
+    }
+}
+
+TEST(Segmenter, EachColumnOfATurnedPageIsReadWhole)
+{
+    // The gutter found on the page sheared upright comes back to it as
+    // upright pieces in steps; the lines beside one step must not be read
+    // before those of the other column beside the step above.
+    for (double degrees : {0.0, 1.5, -1.5, 2.0}) {
+        const double rise = std::tan(degrees * M_PI / 180);
+        bytearray page = turned_columns(rise);
+        const std::vector<std::pair<bool, int>> lines = lines_in_order(segment(page), page, rise);
+        ASSERT_EQ(lines.size(), 60u) << degrees;
+        int switches = 0;
+        for (size_t i = 1; i < lines.size(); i++) {
+            if (lines[i].first != lines[i - 1].first) {
+                switches++;
+                continue;
+            }
+            // Down each column in one direction, the same in both.
+            EXPECT_EQ(lines[i].second > lines[i - 1].second, lines[1].second > lines[0].second) << degrees << " " << i;
+        }
+        EXPECT_EQ(switches, 1) << degrees;
     }
 }
 
