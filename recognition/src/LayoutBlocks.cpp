@@ -370,6 +370,50 @@ void LettersBesideLines(Owners& o)
     });
 }
 
+// A narrow column of labels beside lines (the numbers of a list of
+// references, the first word of each line of a program listing) is a part
+// of those lines that a gutter as wide as their word spaces cut off. A text
+// region joins the region beside it when it is no wider than three times its
+// tallest line and each of its lines has a line of that region on its rows,
+// no further from it than twice its height.
+void LabelsBesideLines(Owners& o)
+{
+    std::map<int, std::vector<size_t>> linesOf;
+    for (const size_t line : o.lines)
+        linesOf[o.lineRegion[line]].push_back(line);
+    for (const auto& [labels, lines] : linesOf) {
+        const rectangle box = o.regions[size_t(labels)].box;
+        int tallest = 0;
+        for (const size_t line : lines)
+            tallest = std::max(tallest, o.lineBox[line].height());
+        if (lines.size() < 2 || box.width() > 3 * tallest)
+            continue;
+        std::set<int> beside;
+        for (const size_t line : lines) {
+            const rectangle& l = o.lineBox[line];
+            const auto partner = std::ranges::find_if(o.lines, [&](size_t other) {
+                const rectangle& b = o.lineBox[other];
+                const int shared = std::min(l.y1, b.y1) - std::max(l.y0, b.y0);
+                const int gap = std::max(b.x0 - l.x1, l.x0 - b.x1);
+                return o.lineRegion[other] != labels && o.lineRegion[other] != 0 &&
+                       shared * 2 >= std::min(l.height(), b.height()) && gap >= 0 && gap <= 2 * l.height();
+            });
+            beside.insert(partner == o.lines.end() ? 0 : o.lineRegion[*partner]);
+        }
+        if (beside.size() != 1 || *beside.begin() == 0)
+            continue;
+        const int into = *beside.begin();
+        for (int x = box.x0; x < box.x1; x++)
+            for (int y = box.y0; y < box.y1; y++)
+                if (o.owner(x, y) == labels)
+                    o.owner(x, y) = into;
+        for (const size_t line : lines)
+            o.lineRegion[line] = into;
+        o.regions[size_t(into)].box = o.regions[size_t(into)].box.united(box);
+        o.regions[size_t(labels)] = Region();
+    }
+}
+
 struct Placed {
     BlockRect block;
     BlockInk ink;
@@ -731,6 +775,7 @@ LayoutBlocks BlocksOfLayout(const RegionExtractor& extractor, const intarray& la
     Owners o = OwnersOf(extractor, labelImage);
     JoinLetters(o);
     LettersBesideLines(o);
+    LabelsBesideLines(o);
     std::vector<int> text;  // reading order: the highest region first
     for (int k = int(extractor.boxes.length()) - 1; k >= 1; k--)
         if (o.regions[size_t(k)].text)

@@ -315,6 +315,38 @@ TEST(LayoutBlocks, ALetterZoneBesideItsLineIsReadWithIt)
     EXPECT_TRUE(found.ink[2].maybePicture);
 }
 
+// A narrow column of labels (a list's numbers, cut off by a gutter no wider
+// than the word spaces) is read with the lines beside it; a column too wide
+// for labels, too far from the lines, or with a label on no line stays apart.
+TEST(LayoutBlocks, AColumnOfLabelsIsReadWithTheLinesBesideIt)
+{
+    struct Case {
+        const char* what;
+        int labelsRight, linesLeft;
+        bool lastLabelAlone;
+        std::vector<BlockRect> blocks;
+    } cases[] = {
+        {"labels beside their lines", 11, 14, false, {{3, 8, 92, 36}}},
+        {"labels twice a line's height away", 11, 19, false, {{3, 8, 92, 36}}},
+        {"further away", 11, 20, false, {{3, 8, 13, 36}, {18, 8, 92, 36}}},
+        {"a column wider than three lines' height", 18, 20, false, {{3, 8, 20, 36}, {18, 8, 92, 36}}},
+        {"a label on no line", 11, 14, true, {{3, 8, 13, 46}, {12, 8, 92, 36}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<Paint> paints;
+        for (int n = 0; n < 3; n++) {
+            paints.push_back({rectangle(5, 10 + 10 * n, c.labelsRight, 14 + 10 * n), Text(3, 1 + n)});
+            paints.push_back({rectangle(c.linesLeft, 10 + 10 * n, 90, 14 + 10 * n), Text(2, 4 + n)});
+        }
+        if (c.lastLabelAlone)
+            paints.push_back({rectangle(5, 40, c.labelsRight, 44), Text(3, 7)});
+        const recognition::LayoutBlocks found = BlocksOf(LabelImage(100, 50, paints));
+        EXPECT_EQ(found.blocks, c.blocks) << c.what;
+        if (found.blocks.size() == 1)
+            EXPECT_TRUE(found.ink[0].blank.isNull()) << c.what << ": the labels are the block's own ink";
+    }
+}
+
 TEST(LayoutBlocks, ZonesAreReadWhereTheyLie)
 {
     // Title line (column 3), a picture zone in column 2 below it, column 2's text below
