@@ -14,7 +14,8 @@ Prints per group (clean, scanned) and per part (tuning, held out) word recall
 and precision (counted with repeats), reading order (the share of the truth's
 lines found once, by their opening words, in the longest run in order), and
 processor and wall seconds per page of both; `--pages` prints each page too.
-The held-out part is kept out of tuning: look at its sums only.
+The held-out part is kept out of tuning: look at its sums only. The probe
+part, like the tuning part, is there to look at page by page.
 
 Needs: pdftoppm, pdftotext, convert (imagemagick), tesseract with the six
 languages, and the packages below:
@@ -22,7 +23,7 @@ languages, and the packages below:
     texlive-lang-cyrillic texlive-latex-recommended-doc texlive-publishers-doc
     gnuplot-doc pari-doc
 
-usage: realpages.py [--pages] [--jobs N] [--part tune|held] BUILD_DIR [WORK_DIR]"""
+usage: realpages.py [--pages] [--jobs N] [--part tune|probe|held] BUILD_DIR [WORK_DIR]"""
 import argparse, concurrent.futures, os, random, re, subprocess, sys, tempfile, time, unicodedata
 
 from run import accuracy, openings_in_order, timed
@@ -78,6 +79,39 @@ SAMPLES = [
     ('texlive-lang-german', TEX + 'latex/koma-script-examples/Kapitel-4/result/letter-5.pdf', 1, 'deu', 'letter', 'tune'),
     ('texlive-lang-german', TEX + 'latex/koma-script-examples/Kapitel-4/result/letter-12.pdf', 1, 'deu', 'letter', 'held'),
     ('texlive-lang-german', TEX + 'latex/koma-script-examples/Anhang-C/result/briefDIN.pdf', 1, 'deu', 'letter', 'tune'),
+    # Pages to look for faults on, as the tuning part: added when the tuning
+    # part's faults were mended, to find more without looking at held-out pages.
+    ('texlive-publishers-doc', TEX + 'latex/acmart/samples/sample-sigconf.pdf', 2, 'eng', 'paper', 'probe'),
+    ('texlive-publishers-doc', TEX + 'latex/acmart/samples/sample-acmsmall.pdf', 1, 'eng', 'paper', 'probe'),
+    ('texlive-publishers-doc', TEX + 'latex/acmart/samples/sample-acmsmall.pdf', 4, 'eng', 'paper', 'probe'),
+    ('texlive-publishers-doc', TEX + 'latex/acmart/samples/sample-acmtog.pdf', 2, 'eng', 'paper', 'probe'),
+    ('texlive-publishers-doc', TEX + 'latex/elsarticle/elstest-5p.pdf', 3, 'eng', 'paper', 'probe'),
+    ('texlive-publishers-doc', TEX + 'latex/elsarticle/elstest-5p.pdf', 4, 'eng', 'paper', 'probe'),
+    ('texlive-publishers-doc', TEX + 'latex/asmeconf/asmeconf-template.pdf', 4, 'eng', 'paper', 'probe'),
+    ('texlive-publishers-doc', TEX + 'latex/aomart/aomfrench.pdf', 3, 'fra', 'paper', 'probe'),
+    ('texlive-publishers-doc', TEX + 'latex/nwejm/examples/article-in-french.pdf', 7, 'fra', 'paper', 'probe'),
+    ('texlive-publishers-doc', TEX + 'latex/gzt/french/gzt-fr.pdf', 14, 'fra', 'manual', 'probe'),
+    ('gnuplot-doc', '/usr/share/doc/gnuplot/gnuplot.pdf', 80, 'eng', 'manual', 'probe'),
+    ('gnuplot-doc', '/usr/share/doc/gnuplot/gnuplot.pdf', 200, 'eng', 'manual', 'probe'),
+    ('texlive-latex-recommended-doc', TEX + 'latex/memoir/memman.pdf', 120, 'eng', 'manual', 'probe'),
+    ('texlive-latex-recommended-doc', TEX + 'latex/memoir/memman.pdf', 300, 'eng', 'manual', 'probe'),
+    ('texlive-latex-recommended-doc', TEX + 'latex/booktabs/booktabs.pdf', 5, 'eng', 'manual', 'probe'),
+    ('texlive-lang-german', TEX + 'latex/lshort-german/l2kurz.pdf', 35, 'deu', 'manual', 'probe'),
+    ('texlive-lang-italian', TEX + 'latex/lshort-italian/it-lshort.pdf', 70, 'ita', 'manual', 'probe'),
+    ('texlive-lang-spanish', TEX + 'latex/lshort-spanish/lshort-a4.pdf', 60, 'spa', 'manual', 'probe'),
+    ('texlive-lang-spanish', TEX + 'generic/es-tex-faq/FAQ-CervanTeX.pdf', 40, 'spa', 'manual', 'probe'),
+    ('texlive-lang-cyrillic', TEX + 'latex/lshort-russian/lshortru.pdf', 80, 'rus', 'manual', 'probe'),
+    ('texlive-lang-cyrillic', TEX + 'texlive/texlive-ru/texlive-ru.pdf', 20, 'rus', 'text', 'probe'),
+    ('texlive-lang-italian', TEX + 'latex/antanilipsum/antanilipsum.pdf', 12, 'ita', 'text', 'probe'),
+    ('pari-doc', '/usr/share/pari/doc/refcard.pdf', 2, 'eng', 'card', 'probe'),
+    ('texlive-lang-german', TEX + 'latex/latexcheat-de/latexsheet-de.pdf', 2, 'deu', 'card', 'probe'),
+    ('texlive-lang-italian', TEX + 'latex/verifica/example2.pdf', 1, 'ita', 'form', 'probe'),
+    ('texlive-lang-italian', TEX + 'latex/verifica/example4.pdf', 1, 'ita', 'form', 'probe'),
+    ('texlive-latex-recommended-doc', TEX + 'latex/beamer/beamerexample-conference-talk.pdf', 8, 'eng', 'slide', 'probe'),
+    ('texlive-latex-recommended-doc', TEX + 'latex/beamer/beamerexample-lecture-beamer-version.pdf', 20, 'eng', 'slide',
+     'probe'),
+    ('texlive-lang-german', TEX + 'latex/koma-script-examples/Kapitel-4/result/letter-8.pdf', 1, 'deu', 'letter', 'probe'),
+    ('texlive-lang-german', TEX + 'latex/koma-script-examples/Kapitel-4/result/letter-20.pdf', 1, 'deu', 'letter', 'probe'),
 ]
 
 # Every third sample of each part also comes as a scanned copy.
@@ -191,7 +225,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('--pages', action='store_true', help='print every page of the chosen part')
     parser.add_argument('--jobs', type=int, default=1, help='pages read at once (times are then less true)')
-    parser.add_argument('--part', choices=('tune', 'held'), help='read only this part')
+    parser.add_argument('--part', choices=('tune', 'probe', 'held'), help='read only this part')
     parser.add_argument('build')
     parser.add_argument('work', nargs='?')
     args = parser.parse_args()
@@ -215,20 +249,21 @@ def main():
         for program, (text, wall, cpu) in texts.items():
             row[program] = scores(truth, text) + (wall, cpu)
         results.append(row)
-        if args.pages and part == 'tune':
+        if args.pages and part != 'held':
             o, t = row['ocrpages'], row['tesseract']
             print('%-52s recall %.3f/%.3f precision %.3f/%.3f order %.3f/%.3f cpu %.2f/%.2f' % (
                 name, o[0] / max(1, o[1]), t[0] / max(1, t[1]), o[0] / max(1, o[2]), t[0] / max(1, t[2]),
                 o[3], t[3], o[5], t[5]), flush=True)
 
-    for part in ('tune', 'held'):
+    for part in ('tune', 'probe', 'held'):
         mine = [r for r in results if r['part'] == part]
         if not mine:
             continue
         picks = [(g, lambda r, g=g: r['group'] == g) for g in ('clean', 'scanned')]
-        if part == 'tune':
+        if part != 'held':
             picks += [(k, lambda r, k=k: r['kind'] == k) for k in sorted({r['kind'] for r in mine})]
-        print_table('%s part (%d pages)' % ({'tune': 'tuning', 'held': 'held-out'}[part], len(mine)), mine, picks)
+        title = {'tune': 'tuning', 'probe': 'probe', 'held': 'held-out'}[part]
+        print_table('%s part (%d pages)' % (title, len(mine)), mine, picks)
     print('load average at the end: %s' % open('/proc/loadavg').read().split()[0])
 
 
