@@ -1,6 +1,7 @@
 #include "layout/color_encode_layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <cstdio>
 #include <string>
@@ -38,6 +39,27 @@ void for_each_pixel(arrays::intarray &output, const arrays::bytearray &input, co
         const unsigned char *in = input.data + int64_t(x) * h;
         for (int y = y0; y < y1; y++)
             paint(out[y], ink[in[y]]);
+    }
+}
+
+// Calls paint(value&, ink) for every page pixel of a line's box that lies
+// along its slope: in each column, the rows of the box's height less what the
+// slope adds over its width, and an eighth of that (at least 2) either side.
+template <class Paint>
+void for_each_line_pixel(arrays::intarray &output, const arrays::bytearray &input, const imgbase::InkLevels &ink,
+                         const rectangle &box, float slope, Paint paint)
+{
+    const double rise = std::fabs(double(slope)) * box.width();
+    const double height = box.height() - rise;
+    if (slope == 0 || height <= 0) {
+        for_each_pixel(output, input, ink, box, paint);
+        return;
+    }
+    const double margin = std::max(2.0, height / 8);
+    for (int x = box.x0; x < box.x1; x++) {
+        const double low = box.y0 + double(slope) * (slope > 0 ? x - box.x0 : x - box.x1);
+        const rectangle column(x, int(std::floor(low - margin)), x + 1, int(std::ceil(low + height + margin)));
+        for_each_pixel(output, input, ink, column.intersection(box), paint);
     }
 }
 
@@ -86,13 +108,15 @@ void ColorEncodeLayout::encode_lines(const arrays::bytearray &page, const imgbas
     }
 
     int n = 1;
-    for (const rectangle &line : textlines) {
+    for (int l = 0; l < textlines.length(); l++) {
+        const rectangle &line = textlines[l];
         int i = 0;
         while (i < used && !(inside(textcolumns[i], line.x0, line.y0) && inside(textcolumns[i], line.x1, line.y1)))
             i++;
         const int code = ((i + 1) << 16) | n;
         bool labelled = false;
-        for_each_pixel(output, page, ink, line, [&](int &value, bool is_ink) {
+        const float slope = size_t(l) < textline_slopes.size() ? textline_slopes[size_t(l)] : 0.0f;
+        for_each_line_pixel(output, page, ink, line, slope, [&](int &value, bool is_ink) {
             if (all_pixels || (is_ink && value == unlabelled_ink)) {
                 value = code;
                 labelled = true;

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <vector>
 // Paints the label image: one integer per page pixel carrying its text column and line,
 // with fixed values for background, column separators, rulings, images and other ink.
 #include "imgbase/arrays/narray.h"
@@ -28,6 +30,10 @@ public:
     arrays::intarray output;      // the label image being built
     arrays::bytearray input;      // binarised page, non-zero = ink
     arrays::rectarray textlines;  // in reading order
+    // The lines' slopes, by line, on a turned page: there a long line's box
+    // reaches over its neighbours' ink, and a line takes only the ink along
+    // its slope. None: each line takes the ink of its box.
+    std::vector<float> textline_slopes;
     arrays::rectarray textcolumns;
     arrays::rectarray separators;
     arrays::rectarray rulings;    // vertical, then horizontal

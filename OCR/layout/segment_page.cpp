@@ -17,6 +17,7 @@
 #include "layout/tint_bands.h"
 #include "layout/tone_edges.h"
 #include "layout/turned_gutters.h"
+#include "layout/turned_lines.h"
 
 namespace layout {
 
@@ -206,7 +207,7 @@ void SegmentPageByRAST::label_page_with_obstacles(intarray &out, bytearray &page
         finder->min_quality = 2.0;
         finder->min_boxes = 2;
         finder->max_results = layout::pget(max_results);
-        finder->extract_lines(lines, obstacles, stats);
+        extract_level_lines(*finder, lines, obstacles, stats, shear);
     }
     drop_lines_inside_pictures(lines, images, stats->xheight);
 
@@ -234,6 +235,9 @@ void SegmentPageByRAST::label_page_with_obstacles(intarray &out, bytearray &page
         encoder->all_pixels = label_all;
         encoder->unlabelled_ink = label::other_ink;
         encoder->textlines = line_boxes;
+        if (shear != 0)
+            for (const TextLine &l : lines)
+                encoder->textline_slopes.push_back(l.slope);
         encoder->textcolumns = columns;
         encoder->separators = separators;
         append(encoder->rulings, vertical);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -44,6 +45,7 @@ struct Owners {
     const intarray* labels = nullptr;
     std::vector<int> lineTop;     // by line number: the top of the line's ink
     std::vector<rectangle> lineBox;  // by line number: the box of the line's ink
+    std::vector<int> lineHeight;  // by line number: its ink's height across its slope, which a turned page keeps
     std::vector<int> lineRegion;  // by line number: the text region it lies in
     std::vector<size_t> lines;    // the numbers of the lines the page has
     std::vector<Region> regions;  // index = owner number; 0 = nobody
@@ -52,6 +54,36 @@ struct Owners {
     std::map<int, int> letterTop;  // by zone label: the top of the text line its letter joined
 };
 
+// Sums over a line's ink, for the slope of its fitted line.
+struct Sums {
+    double n = 0, x = 0, y = 0, xy = 0, xx = 0;
+};
+
+// Each line's height: that of its box, or, on a line leaning by more than a
+// third of a degree (a turned page), the spread of its ink across its slope:
+// the box of a long leaning line is taller than a short one's.
+void LineHeights(Owners& o, const std::vector<Sums>& sums)
+{
+    o.lineHeight.assign(size_t(kMaxLineNumber) + 1, 0);
+    for (const size_t line : o.lines) {
+        const Sums& s = sums[line];
+        const double spread = s.n * s.xx - s.x * s.x;
+        const double slope = spread > 0 ? (s.n * s.xy - s.x * s.y) / spread : 0;
+        const rectangle& box = o.lineBox[line];
+        o.lineHeight[line] = box.height();
+        if (std::abs(slope) < 0.006)
+            continue;
+        double lowest = INFINITY, highest = -INFINITY;
+        for (int x = box.x0; x < box.x1; x++)
+            for (int y = box.y0; y < box.y1; y++)
+                if (((*o.labels)(x, y) & kMaxLineNumber) == int(line) && o.lineRegion[line] == o.owner(x, y)) {
+                    lowest = std::min(lowest, y - slope * x);
+                    highest = std::max(highest, y - slope * x);
+                }
+        o.lineHeight[line] = int(std::lround(highest - lowest)) + 1;
+    }
+}
+
 Owners OwnersOf(const RegionExtractor& extractor, const intarray& labels)
 {
     Owners o;
@@ -59,6 +91,7 @@ Owners OwnersOf(const RegionExtractor& extractor, const intarray& labels)
     o.lineTop.assign(size_t(kMaxLineNumber) + 1, INT_MAX);
     o.lineBox.assign(size_t(kMaxLineNumber) + 1, rectangle());
     o.lineRegion.assign(size_t(kMaxLineNumber) + 1, 0);
+    std::vector<Sums> lineSums(size_t(kMaxLineNumber) + 1);  // of each line's ink, for its slope
     const int ruling = int(std::max<int64_t>(extractor.boxes.length(), 1));
     o.regions.resize(size_t(ruling) + 1);
     std::vector<int> zoneOwner(1 << 16, 0);
@@ -89,6 +122,12 @@ Owners OwnersOf(const RegionExtractor& extractor, const intarray& labels)
                 o.lineTop[line] = std::min(o.lineTop[line], y);
                 o.lineBox[line].include(x, y);
                 o.lineRegion[line] = k;
+                Sums& sums = lineSums[line];
+                sums.n++;
+                sums.x += x;
+                sums.y += y;
+                sums.xy += double(x) * y;
+                sums.xx += double(x) * x;
             }
             o.owner.data[i] = k;
             if (k != 0)
@@ -97,6 +136,7 @@ Owners OwnersOf(const RegionExtractor& extractor, const intarray& labels)
     for (size_t line = 0; line < o.lineRegion.size(); line++)
         if (o.lineRegion[line] != 0)
             o.lines.push_back(line);
+    LineHeights(o, lineSums);
     return o;
 }
 
@@ -714,7 +754,7 @@ bool EvenLines(const Owners& o, const Own& band)
     std::vector<int> heights;
     for (const size_t line : o.lines)
         if (o.lineRegion[line] == band.region && o.lineTop[line] >= band.from && o.lineTop[line] < band.to)
-            heights.push_back(o.lineBox[line].height());
+            heights.push_back(o.lineHeight[line]);
     if (heights.empty())
         return false;
     const auto [lowest, highest] = std::ranges::minmax(heights);

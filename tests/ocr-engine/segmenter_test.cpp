@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "imgbase/arrays/autodel.h"
 #include "layout/segment_page.h"
@@ -164,8 +165,10 @@ namespace {
 // Dark boxes standing for letters: a line of `words` words of five letters
 // `w` x `h`, from (x, top), on a page turned so that lines rise by `rise`
 // pixels a pixel to the right (and columns lean as much the other way).
-void draw_line(bytearray &page, int x, int top, int words, int w, int h, double rise = 0)
+// Returns the letters' boxes.
+std::vector<arrays::rectangle> draw_line(bytearray &page, int x, int top, int words, int w, int h, double rise = 0)
 {
+    std::vector<arrays::rectangle> letters;
     for (int word = 0; word < words; word++)
         for (int letter = 0; letter < 5; letter++) {
             const int straight = x + word * (6 * w + 2 * w) + letter * (w + w / 3);
@@ -174,7 +177,9 @@ void draw_line(bytearray &page, int x, int top, int words, int w, int h, double 
             for (int px = x0; px < x0 + w; px++)
                 for (int py = y0; py < y0 + h; py++)
                     page(px, py) = 0;
+            letters.emplace_back(x0, y0, x0 + w, y0 + h);
         }
+    return letters;
 }
 
 // Whether every dark pixel of the box carries a text line's code.
@@ -309,6 +314,35 @@ TEST(Segmenter, EachColumnOfATurnedPageIsReadWhole)
             EXPECT_EQ(lines[i].second > lines[i - 1].second, lines[1].second > lines[0].second) << degrees << " " << i;
         }
         EXPECT_EQ(switches, 1) << degrees;
+    }
+}
+
+TEST(Segmenter, EachLineOfAFarTurnedPageIsOneLineWithItsOwnInk)
+{
+    // Twelve long lines, 60 pixels apart, set in by up to a word so that no
+    // word spaces line up, on a page turned so far (1.9 and 1.3 degrees)
+    // that a line drifts by about a line's pitch or more over its
+    // length: a level line through the ends of two rows holds as many
+    // letters as either row. Each row must come out as one line, and its
+    // letters must be its own, not a neighbour's whose box reaches over them.
+    for (double rise : {0.0335, -0.0335, 0.023}) {
+        bytearray page = page_of(2300, 1400, 255);
+        std::vector<std::vector<arrays::rectangle>> rows;
+        for (int line = 0; line < 12; line++)
+            rows.push_back(draw_line(page, 100 + line * 37 % 128, 300 + line * 60, 14, 16, 22, rise));
+        const intarray labels = segment(page);
+        std::set<int> seen;
+        for (size_t row = 0; row < rows.size(); row++) {
+            std::set<int> codes;
+            for (const arrays::rectangle &letter : rows[row])
+                for (int x = letter.x0; x < letter.x1; x++)
+                    for (int y = letter.y0; y < letter.y1; y++)
+                        codes.insert(labels(x, y));
+            ASSERT_EQ(codes.size(), 1u) << rise << " row " << row;
+            const int code = *codes.begin(), column = code >> 16;
+            EXPECT_TRUE(column >= 1 && column <= 31 && (code & 0xff00) < 0xfa00) << rise << " row " << row;
+            EXPECT_TRUE(seen.insert(code).second) << rise << " row " << row << " shares its line";
+        }
     }
 }
 

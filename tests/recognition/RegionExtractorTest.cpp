@@ -295,6 +295,31 @@ TEST(LayoutBlocks, OnlyBandsOfEvenLinesAreReadAsOneBlock)
     EXPECT_FALSE(found.ink[1].evenLines) << "a heading 9 pixels high over lines of 4";
 }
 
+// On a turned page a long line's box is taller than a short one's by the
+// slope over its width: lines go by their height across the slope. A band of
+// long and short lines of one height is even; one with a heading is not.
+TEST(LayoutBlocks, LinesOfATurnedPageAreMeasuredAcrossTheirSlope)
+{
+    std::vector<Paint> paints;
+    // Line n from x0 to x1, `high` pixels across a slope of 1 in 10, from row top.
+    const auto leaning = [&](int column, int n, int x0, int x1, int top, int high) {
+        for (int x = x0; x < x1; x++) {
+            const int y = top + (x - x0) / 10;
+            paints.push_back({rectangle(x, y, x + 1, y + high), Text(column, n)});
+        }
+    };
+    leaning(2, 1, 5, 205, 5, 4);     // boxes 24 high
+    leaning(2, 2, 5, 25, 40, 4);     // 6 high
+    leaning(2, 3, 5, 205, 60, 4);
+    leaning(1, 4, 250, 450, 5, 12);  // a heading three times as high
+    leaning(1, 5, 250, 450, 40, 4);
+    leaning(1, 6, 250, 290, 70, 4);
+    const recognition::LayoutBlocks found = BlocksOf(LabelImage(500, 120, paints));
+    ASSERT_EQ(found.ink.size(), 2u);
+    EXPECT_TRUE(found.ink[0].evenLines) << "lines 4 pixels high across the slope, long and short";
+    EXPECT_FALSE(found.ink[1].evenLines) << "a heading 12 pixels high over lines of 4";
+}
+
 // A capital the layout took for a zone, at the start of its line, is read as
 // a letter of that line; a zone far taller than the line beside it stays a
 // zone of its own.
@@ -342,8 +367,9 @@ TEST(LayoutBlocks, AColumnOfLabelsIsReadWithTheLinesBesideIt)
             paints.push_back({rectangle(5, 40, c.labelsRight, 44), Text(3, 7)});
         const recognition::LayoutBlocks found = BlocksOf(LabelImage(100, 50, paints));
         EXPECT_EQ(found.blocks, c.blocks) << c.what;
-        if (found.blocks.size() == 1)
+        if (found.blocks.size() == 1) {
             EXPECT_TRUE(found.ink[0].blank.isNull()) << c.what << ": the labels are the block's own ink";
+        }
     }
 }
 

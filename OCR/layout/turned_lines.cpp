@@ -1,0 +1,62 @@
+#include "layout/turned_lines.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace layout {
+
+using arrays::rectangle;
+using arrays::rectarray;
+
+namespace {
+
+// A box moved by -shear x its middle column, and `lift` up so that no row
+// goes below 0.
+rectangle levelled(const rectangle &box, double shear, int lift)
+{
+    const int dy = lift - int(std::lround(shear * (box.x0 + box.x1) * 0.5));
+    return rectangle(box.x0, box.y0 + dy, box.x1, box.y1 + dy);
+}
+
+// The rows a box covers when every column of it moves by -shear x the column,
+// and `lift` up: an obstacle covers all of its own.
+rectangle levelled_cover(const rectangle &box, double shear, int lift)
+{
+    const double a = shear * box.x0, b = shear * box.x1;
+    return rectangle(box.x0, int(std::floor(box.y0 - std::max(a, b))) + lift, box.x1,
+                     int(std::ceil(box.y1 - std::min(a, b))) + lift);
+}
+
+} // namespace
+
+void extract_level_lines(CTextlineRAST &finder, arrays::narray<TextLine> &lines, rectarray &obstacles,
+                         arrays::autodel<CharStats> &stats, double shear)
+{
+    if (shear == 0) {
+        finder.extract_lines(lines, obstacles, stats);
+        return;
+    }
+    // The line search looks for baselines from row 0 to the page's height.
+    const int reach = int(std::ceil(std::fabs(shear) * stats->img_width));
+    const int lift = shear > 0 ? reach : 0;
+    arrays::autodel<CharStats> level(new CharStats(*stats));
+    level->img_height += reach;
+    for (rectangle &box : level->char_boxes)
+        box = levelled(box, shear, lift);
+    for (rectangle &dot : level->dots)
+        dot = levelled(dot, shear, lift);
+    rectarray level_obstacles;
+    for (const rectangle &o : obstacles)
+        level_obstacles.push(levelled_cover(o, shear, lift));
+    finder.extract_lines(lines, level_obstacles, level);
+    for (TextLine &line : lines) {
+        const rectangle &b = line.bbox;
+        const double a = shear * b.x0, c = shear * b.x1;
+        line.bbox = rectangle(b.x0, int(std::floor(b.y0 - lift + std::min(a, c))), b.x1,
+                              int(std::ceil(b.y1 - lift + std::max(a, c))));
+        line.baseline_offset -= float(lift);
+        line.slope += float(shear);
+    }
+}
+
+} // namespace layout
