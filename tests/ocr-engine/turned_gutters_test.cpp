@@ -7,19 +7,29 @@
 using arrays::rectangle;
 using arrays::rectarray;
 
-// Two columns of 40 lines of letters 16 x 22, one in four with a descender,
-// turned so that the lines have the given slope.
+namespace {
+
+// Two columns, the second from x = `second`, of 40 lines of letters 16 x 22
+// (the first column ends at 1094), one in four with a descender, turned so
+// that the lines have the given slope; after `boxes` already there.
+void add_turned_columns(rectarray &boxes, double slope, int second)
+{
+    for (int line = 0; line < 40; line++)
+        for (int column : {100, second})
+            for (int letter = 0; letter < 40; letter++) {
+                const int x = column + letter * 22 + letter / 6 * 20, y = 200 + line * 60;
+                const int left = int(std::lround(x - slope * y)), top = int(std::lround(y + slope * x));
+                boxes.push(rectangle(left, top, left + 16, top + (letter % 4 == 3 ? 30 : 22)));
+            }
+}
+
+} // namespace
+
 TEST(TurnedGutters, TheSkewIsTheSlopeOfTheLines)
 {
     for (double slope : {0.0, 0.01, -0.0262, 0.035, -0.05}) {
         rectarray boxes;
-        for (int line = 0; line < 40; line++)
-            for (int column : {100, 1300})
-                for (int letter = 0; letter < 40; letter++) {
-                    const int x = column + letter * 22 + letter / 6 * 20, y = 200 + line * 60;
-                    const int left = int(std::lround(x - slope * y)), top = int(std::lround(y + slope * x));
-                    boxes.push(rectangle(left, top, left + 16, top + (letter % 4 == 3 ? 30 : 22)));
-                }
+        add_turned_columns(boxes, slope, 1300);
         EXPECT_NEAR(layout::measured_skew(boxes, 22), slope, 0.0015) << slope;
     }
     EXPECT_EQ(layout::measured_skew(rectarray(), 22), 0.0);
@@ -35,13 +45,7 @@ TEST(TurnedGutters, ALineLeaningWithThePageMeetsAPieceOfTheGutterAtEveryRow)
     for (double slope : {0.026, -0.03}) {
         rectarray boxes;
         boxes.push(rectangle(0, 0, width, height));  // the paper
-        for (int line = 0; line < 40; line++)
-            for (int column : {100, 1180})
-                for (int letter = 0; letter < 40; letter++) {
-                    const int x = column + letter * 22 + letter / 6 * 20, y = 200 + line * 60;
-                    const int left = int(std::lround(x - slope * y)), top = int(std::lround(y + slope * x));
-                    boxes.push(rectangle(left, top, left + 16, top + (letter % 4 == 3 ? 30 : 22)));
-                }
+        add_turned_columns(boxes, slope, 1180);  // a gutter of 86 pixels
         layout::CharStats stats;
         stats.classify_components(boxes);
         stats.compute_spacing();
