@@ -1,8 +1,8 @@
 #include "layout/color_encode_layout.h"
 
 #include <algorithm>
-#include <cmath>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>

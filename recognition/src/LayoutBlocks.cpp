@@ -411,8 +411,7 @@ void LettersBesideLines(Owners& o)
 }
 
 // A narrow column of labels beside lines (the numbers of a list of
-// references, the first word of each line of a program listing) is a part
-// of those lines that a gutter as wide as their word spaces cut off. A text
+// references) is a part of those lines that a gutter cut off. A text
 // region joins the region beside it when it is no wider than three times its
 // tallest line and each of its lines has a line of that region on its rows,
 // no further from it than twice its height.
