@@ -140,6 +140,27 @@ Owners OwnersOf(const RegionExtractor& extractor, const intarray& labels)
     return o;
 }
 
+// Gives all of `from`'s ink to `into`, which takes its box in too; `from`
+// owns nothing after. `moved`(x, y) is called for each pixel given.
+template <class Moved>
+void GiveInk(Owners& o, int from, int into, Moved moved)
+{
+    const rectangle box = o.regions[size_t(from)].box;
+    for (int x = box.x0; x < box.x1; x++)
+        for (int y = box.y0; y < box.y1; y++)
+            if (o.owner(x, y) == from) {
+                moved(x, y);
+                o.owner(x, y) = into;
+            }
+    o.regions[size_t(into)].box = o.regions[size_t(into)].box.united(box);
+    o.regions[size_t(from)] = Region();
+}
+
+void GiveInk(Owners& o, int from, int into)
+{
+    GiveInk(o, from, into, [](int, int) {});
+}
+
 // Whether two zones are letters of one word: side by side on a line, no
 // further apart than half their height.
 bool Neighbours(const rectangle& a, const rectangle& b)
@@ -164,18 +185,12 @@ void JoinLetters(Owners& o)
         joined = false;
         for (size_t i = 0; i < o.zones.size() && !joined; i++)
             for (size_t j = i + 1; j < o.zones.size() && !joined; j++) {
-                rectangle& into = o.regions[size_t(o.zones[i])].box;
-                const int from = o.zones[j];
-                const rectangle taken = o.regions[size_t(from)].box;
-                if (!letters.contains(o.zones[i]) || !letters.contains(from) || !Neighbours(into, taken))
+                const int into = o.zones[i], from = o.zones[j];
+                if (!letters.contains(into) || !letters.contains(from) ||
+                    !Neighbours(o.regions[size_t(into)].box, o.regions[size_t(from)].box))
                     continue;
-                for (int x = taken.x0; x < taken.x1; x++)
-                    for (int y = taken.y0; y < taken.y1; y++)
-                        if (o.owner(x, y) == from)
-                            o.owner(x, y) = o.zones[i];
-                into = into.united(taken);
-                o.joined.insert(o.zones[i]);
-                o.regions[size_t(from)].box = rectangle();
+                GiveInk(o, from, into);
+                o.joined.insert(into);
                 o.zones.erase(o.zones.begin() + std::ptrdiff_t(j));
                 joined = true;
             }
@@ -395,15 +410,8 @@ void LettersBesideLines(Owners& o)
             const rectangle& l = o.lineBox[line];
             if (GapBeside(l, box) > l.height() || box.height() > 2 * l.height())
                 continue;
-            const int region = o.lineRegion[line];
-            for (int x = box.x0; x < box.x1; x++)
-                for (int y = box.y0; y < box.y1; y++)
-                    if (o.owner(x, y) == zone) {
-                        o.owner(x, y) = region;
-                        o.letterTop[(*o.labels)(x, y)] = o.lineTop[line];
-                    }
-            o.regions[size_t(region)].box = o.regions[size_t(region)].box.united(box);
-            o.regions[size_t(zone)].box = rectangle();
+            GiveInk(o, zone, o.lineRegion[line],
+                    [&](int x, int y) { o.letterTop[(*o.labels)(x, y)] = o.lineTop[line]; });
             return true;
         }
         return false;
@@ -442,14 +450,9 @@ void LabelsBesideLines(Owners& o)
         if (beside.size() != 1 || *beside.begin() == 0)
             continue;
         const int into = *beside.begin();
-        for (int x = box.x0; x < box.x1; x++)
-            for (int y = box.y0; y < box.y1; y++)
-                if (o.owner(x, y) == labels)
-                    o.owner(x, y) = into;
+        GiveInk(o, labels, into);
         for (const size_t line : lines)
             o.lineRegion[line] = into;
-        o.regions[size_t(into)].box = o.regions[size_t(into)].box.united(box);
-        o.regions[size_t(labels)] = Region();
     }
 }
 
