@@ -418,11 +418,31 @@ void LettersBesideLines(Owners& o)
     });
 }
 
+// The region of the line nearest `line` on its rows, beside it, and how far
+// that line is; region 0 when no line of another region is there.
+std::pair<int, int> NearestBeside(const Owners& o, size_t line)
+{
+    const rectangle& l = o.lineBox[line];
+    int region = 0, nearest = INT_MAX;
+    for (const size_t other : o.lines) {
+        const rectangle& b = o.lineBox[other];
+        const int shared = std::min(l.y1, b.y1) - std::max(l.y0, b.y0);
+        const int gap = std::max(b.x0 - l.x1, l.x0 - b.x1);
+        if (o.lineRegion[other] != o.lineRegion[line] && o.lineRegion[other] != 0 &&
+            shared * 2 >= std::min(l.height(), b.height()) && gap >= 0 && gap < nearest) {
+            region = o.lineRegion[other];
+            nearest = gap;
+        }
+    }
+    return {region, nearest};
+}
+
 // A narrow column of labels beside lines (the numbers of a list of
-// references) is a part of those lines that a gutter cut off. A text
-// region joins the region beside it when it is no wider than three times its
-// tallest line and each of its lines has a line of that region on its rows,
-// no further from it than twice its height.
+// references, the first words of a program listing) is a part of those lines
+// that a gutter cut off. A text region joins the region beside it when it is
+// no wider than three times its tallest line, the nearest line beside each of
+// its lines is of that region, and most of those lines are no further from it
+// than twice its height (a listing aligns some lines further along).
 void LabelsBesideLines(Owners& o)
 {
     std::map<int, std::vector<size_t>> linesOf;
@@ -436,18 +456,14 @@ void LabelsBesideLines(Owners& o)
         if (lines.size() < 2 || box.width() > 3 * tallest)
             continue;
         std::set<int> beside;
+        size_t near = 0;
         for (const size_t line : lines) {
-            const rectangle& l = o.lineBox[line];
-            const auto partner = std::ranges::find_if(o.lines, [&](size_t other) {
-                const rectangle& b = o.lineBox[other];
-                const int shared = std::min(l.y1, b.y1) - std::max(l.y0, b.y0);
-                const int gap = std::max(b.x0 - l.x1, l.x0 - b.x1);
-                return o.lineRegion[other] != labels && o.lineRegion[other] != 0 &&
-                       shared * 2 >= std::min(l.height(), b.height()) && gap >= 0 && gap <= 2 * l.height();
-            });
-            beside.insert(partner == o.lines.end() ? 0 : o.lineRegion[*partner]);
+            const auto [region, gap] = NearestBeside(o, line);
+            beside.insert(region);
+            if (gap <= 2 * o.lineBox[line].height())
+                near++;
         }
-        if (beside.size() != 1 || *beside.begin() == 0)
+        if (beside.size() != 1 || *beside.begin() == 0 || near * 2 <= lines.size())
             continue;
         const int into = *beside.begin();
         GiveInk(o, labels, into);

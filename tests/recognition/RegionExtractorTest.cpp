@@ -341,27 +341,32 @@ TEST(LayoutBlocks, ALetterZoneBesideItsLineIsReadWithIt)
 }
 
 // A narrow column of labels (a list's numbers, cut off by a gutter no wider
-// than the word spaces) is read with the lines beside it; a column too wide
-// for labels, too far from the lines, or with a label on no line stays apart.
+// than the word spaces; a listing's first words, some of whose lines go on
+// further along) is read with the lines beside it; a column too wide for
+// labels, too far from most of its lines, or with a label on no line stays
+// apart.
 TEST(LayoutBlocks, AColumnOfLabelsIsReadWithTheLinesBesideIt)
 {
     struct Case {
         const char* what;
-        int labelsRight, linesLeft;
+        int labelsRight, linesLeft, middleLineLeft;
         bool lastLabelAlone;
         std::vector<BlockRect> blocks;
     } cases[] = {
-        {"labels beside their lines", 11, 14, false, {{3, 8, 92, 36}}},
-        {"labels twice a line's height away", 11, 19, false, {{3, 8, 92, 36}}},
-        {"further away", 11, 20, false, {{3, 8, 13, 36}, {18, 8, 92, 36}}},
-        {"a column wider than three lines' height", 18, 20, false, {{3, 8, 20, 36}, {18, 8, 92, 36}}},
-        {"a label on no line", 11, 14, true, {{3, 8, 13, 46}, {12, 8, 92, 36}}},
+        {"labels beside their lines", 11, 14, 14, false, {{3, 8, 92, 36}}},
+        {"labels twice a line's height away", 11, 19, 19, false, {{3, 8, 92, 36}}},
+        {"further away", 11, 20, 20, false, {{3, 8, 13, 36}, {18, 8, 92, 36}}},
+        {"one line of three further along", 11, 14, 40, false, {{3, 8, 92, 36}}},
+        {"two lines of three further away", 11, 20, 14, false, {{3, 8, 13, 36}, {12, 8, 92, 36}}},
+        {"a column wider than three lines' height", 18, 20, 20, false, {{3, 8, 20, 36}, {18, 8, 92, 36}}},
+        {"a label on no line", 11, 14, 14, true, {{3, 8, 13, 46}, {12, 8, 92, 36}}},
     };
     for (const Case& c : cases) {
         std::vector<Paint> paints;
         for (int n = 0; n < 3; n++) {
             paints.push_back({rectangle(5, 10 + 10 * n, c.labelsRight, 14 + 10 * n), Text(3, 1 + n)});
-            paints.push_back({rectangle(c.linesLeft, 10 + 10 * n, 90, 14 + 10 * n), Text(2, 4 + n)});
+            const int left = n == 1 ? c.middleLineLeft : c.linesLeft;
+            paints.push_back({rectangle(left, 10 + 10 * n, 90, 14 + 10 * n), Text(2, 4 + n)});
         }
         if (c.lastLabelAlone)
             paints.push_back({rectangle(5, 40, c.labelsRight, 44), Text(3, 7)});
