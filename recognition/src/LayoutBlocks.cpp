@@ -395,6 +395,18 @@ int GapBeside(const rectangle& box, const rectangle& c)
     return std::max(box.x0 - c.x1, c.x0 - box.x1);
 }
 
+// Lower pieces are specks, not letters (300 dpi).
+constexpr int kLowestLetter = 8;
+
+// Whether a piece of ink lower than a letter lies just over a box, within its
+// sides, no further from it than its own height: an accent over a capital of
+// its first line.
+bool AccentAbove(const rectangle& box, const rectangle& c)
+{
+    return c.height() < kLowestLetter && c.x0 >= box.x0 && c.x1 <= box.x1 && c.y1 <= box.y0 &&
+           box.y0 - c.y1 <= c.height();
+}
+
 // A capital larger than the page's text at the start of a heading, on a
 // scan, comes as a zone of its own beside its line: it is a letter of that
 // line. A zone joins a line when it is shaped like a letter, lies on the
@@ -518,7 +530,7 @@ std::vector<rectangle> TakeLeftoversBeside(rectangle& box, std::vector<rectangle
         const int gap = GapBeside(box, c);
         const bool beside = gap >= 0 && gap <= 3 * c.height();
         const bool within = gap != INT_MAX && !region.empty() && c.x0 >= region.x0 && c.x1 <= region.x1;
-        if (!beside && !within)
+        if (!beside && !within && !AccentAbove(box, c))
             return false;
         taken.push_back(c);
         return true;
@@ -528,8 +540,6 @@ std::vector<rectangle> TakeLeftoversBeside(rectangle& box, std::vector<rectangle
     return taken;
 }
 
-// Lower pieces are specks, not letters (300 dpi).
-constexpr int kLowestLetter = 8;
 constexpr size_t kMostSmallLineZones = 64;
 
 // Whether two pieces of leftover ink are letters of one small line, or

@@ -478,6 +478,21 @@ TEST(LayoutBlocks, BandsOfATurnedPageHoldWholeLines)
     ExpectBlanked(found.ink[2], zone, {second[0], second[1], second[2], number});
 }
 
+// An accent over a capital of a band's first line, which no line took, is
+// read with that line; a speck further up, and a piece as high as a letter
+// (the lost letter of a line above), are not.
+TEST(LayoutBlocks, AnAccentOverABandsFirstLineIsReadWithIt)
+{
+    const int kOther = 0xFFFF00;
+    const recognition::LayoutBlocks found =
+        BlocksOf(LabelImage(200, 100, {{rectangle(10, 40, 100, 60), Text(1, 1)},
+                                       {rectangle(20, 34, 26, 38), kOther},  // 2 above, 4 high
+                                       {rectangle(40, 30, 43, 33), kOther},  // 7 above, 3 high
+                                       {rectangle(60, 22, 70, 38), kOther}}));
+    // The line's block reaches up to the accent only; the letter-high piece is a zone of its own.
+    EXPECT_EQ(found.blocks, (std::vector<BlockRect>{{42, 4, 88, 56}, {8, 32, 102, 62}}));
+}
+
 TEST(LayoutBlocks, InkAwayFromTheTextIsReadAsZonesWithinABudget)
 {
     // A line, a piece of other ink just after it (read with it), one far below
