@@ -535,8 +535,11 @@ std::vector<rectangle> TakeLeftoversBeside(rectangle& box, std::vector<rectangle
         taken.push_back(c);
         return true;
     });
+    // On a scan a piece may be the dark stroke of a letter whose thin strokes
+    // the layout's threshold did not take for ink (the stem of a list's 4):
+    // the box reaches about a letter's width past it.
     for (const rectangle& c : taken)
-        box = box.united(c);
+        box = box.united(rectangle(c.x0 - c.height() / 2, c.y0, c.x1 + c.height() / 2, c.y1));
     return taken;
 }
 

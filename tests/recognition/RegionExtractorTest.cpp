@@ -259,7 +259,8 @@ TEST(LayoutBlocks, OverlappingRegionsBlankEachOthersInkAndRulingsAreNoBlocks)
 {
     // Column 2 (read first) runs down the left and round below an indented column 1,
     // whose ink lies inside column 2's box; a ruling crosses column 2. Ink left in no
-    // line just left of column 1's first line (a list number) is read with it.
+    // line just left of column 1's first line (a list number) is read with it; the block
+    // reaches half the number's height past it, where a letter's thin strokes may be.
     const intarray image = LabelImage(60, 60, {{rectangle(12, 12, 16, 16), 0xFFFF00},
                                                {rectangle(2, 2, 50, 6), Text(2, 1)},
                                                {rectangle(2, 40, 10, 44), Text(2, 2)},
@@ -267,7 +268,7 @@ TEST(LayoutBlocks, OverlappingRegionsBlankEachOthersInkAndRulingsAreNoBlocks)
                                                {rectangle(20, 20, 50, 24), Text(1, 2)},
                                                {rectangle(2, 30, 50, 31), Ruling(2, 1)}});
     const recognition::LayoutBlocks found = BlocksOf(image);
-    ASSERT_EQ(found.blocks, (std::vector<BlockRect>{{0, 0, 52, 46}, {10, 10, 52, 26}}));
+    ASSERT_EQ(found.blocks, (std::vector<BlockRect>{{0, 0, 52, 46}, {8, 10, 52, 26}}));
     ASSERT_EQ(found.ink.size(), 2u);
     ExpectBlanked(found.ink[0],
                   {rectangle(12, 12, 16, 16), rectangle(20, 12, 50, 16), rectangle(20, 20, 50, 24),
@@ -473,7 +474,7 @@ TEST(LayoutBlocks, BandsOfATurnedPageHoldWholeLines)
     for (const rectangle& r : second)
         paints.push_back({r, Text(1, 2)});
     const recognition::LayoutBlocks found = BlocksOf(LabelImage(100, 60, paints));
-    ASSERT_EQ(found.blocks, (std::vector<BlockRect>{{8, 8, 97, 20}, {18, 14, 92, 42}, {2, 41, 97, 54}}));
+    ASSERT_EQ(found.blocks, (std::vector<BlockRect>{{8, 8, 97, 20}, {18, 14, 92, 42}, {0, 41, 97, 54}}));
     ExpectBlanked(found.ink[0], zone, first);
     ExpectBlanked(found.ink[2], zone, {second[0], second[1], second[2], number});
 }
@@ -495,8 +496,10 @@ TEST(LayoutBlocks, AnAccentOverABandsFirstLineIsReadWithIt)
 
 TEST(LayoutBlocks, InkAwayFromTheTextIsReadAsZonesWithinABudget)
 {
-    // A line, a piece of other ink just after it (read with it), one far below
-    // it (a page number) and a speck too low for a letter.
+    // A line, a piece of other ink just after it (the dark stroke of a letter,
+    // read with it: its block reaches half the piece's height past it, where the
+    // letter's thin strokes may be), one far below it (a page number) and a
+    // speck too low for a letter.
     const int kOther = 0xFFFF00;
     const recognition::LayoutBlocks found =
         BlocksOf(LabelImage(200, 200, {{rectangle(10, 10, 100, 30), Text(1, 1)},
@@ -504,7 +507,7 @@ TEST(LayoutBlocks, InkAwayFromTheTextIsReadAsZonesWithinABudget)
                                        {rectangle(150, 150, 160, 170), kOther},
                                        {rectangle(20, 150, 23, 153), kOther}}));
     // The page number's zone reaches its own height round it.
-    ASSERT_EQ(found.blocks, (std::vector<BlockRect>{{8, 8, 120, 32}, {128, 128, 182, 192}}));
+    ASSERT_EQ(found.blocks, (std::vector<BlockRect>{{8, 8, 128, 32}, {128, 128, 182, 192}}));
     EXPECT_FALSE(found.ink[0].maybePicture);
     EXPECT_TRUE(found.ink[1].maybePicture) << "kept only when the engine is sure of it";
 
