@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <ranges>
@@ -237,6 +238,21 @@ bool IsOwn(const Owners& o, const Own& own, int x, int y)
 // Blanked with other ink: the grey fringe around it, which the engine would read as specks.
 constexpr int kFringe = 2;
 
+// into[i] |= from[i] for n bytes, eight at a time.
+void OrBytes(uint8_t* into, const uint8_t* from, size_t n)
+{
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t a, b;
+        std::memcpy(&a, into + i, 8);
+        std::memcpy(&b, from + i, 8);
+        a |= b;
+        std::memcpy(into + i, &a, 8);
+    }
+    for (; i < n; i++)
+        into[i] |= from[i];
+}
+
 // The ink inside `block` that is not its own, and its fringe, as a mask over
 // the block; null when there is none. The fringe never covers the block's own
 // ink: the mask is the other ink grown by kFringe, less the own ink.
@@ -259,28 +275,26 @@ QImage BlankMask(const Owners& o, const BlockRect& block, const Own& own)
         }
     if (!any)
         return QImage();
-    // The other ink grown down the columns, then across them.
-    std::vector<uint8_t> down(kind.size());
-    for (int x = 0; x < bw; x++) {
-        const uint8_t* column = kind.data() + size_t(x) * size_t(bh);
-        uint8_t* grown = down.data() + size_t(x) * size_t(bh);
-        for (int y = 0; y < bh; y++)
-            for (int fy = std::max(y - kFringe, 0); fy <= std::min(y + kFringe, bh - 1) && !grown[y]; fy++)
-                grown[y] = column[fy] == 2;
-    }
+    // The other ink grown down the columns, then across them: each column
+    // or'ed with its neighbours shifted, eight pixels at a time.
+    const auto column = [bh](std::vector<uint8_t>& of, int x) { return of.data() + size_t(x) * size_t(bh); };
+    std::vector<uint8_t> other(kind.size()), down(kind.size()), grown(kind.size());
+    std::ranges::transform(kind, other.begin(), [](uint8_t k) { return uint8_t(k == 2); });
+    for (int x = 0; x < bw; x++)
+        for (int d = -std::min(kFringe, bh - 1); d <= std::min(kFringe, bh - 1); d++)
+            OrBytes(column(down, x) + std::max(0, -d), column(other, x) + std::max(0, d), size_t(bh - std::abs(d)));
+    for (int x = 0; x < bw; x++)
+        for (int fx = std::max(x - kFringe, 0); fx <= std::min(x + kFringe, bw - 1); fx++)
+            OrBytes(column(grown, x), column(down, fx), size_t(bh));
     QImage mask(block.right - block.left, block.bottom - block.top, QImage::Format_Mono);
     mask.fill(0);
     uchar* const bits = mask.bits();
     const qsizetype bytesPerLine = mask.bytesPerLine();
     for (int x = 0; x < bw; x++)
         for (int y = 0; y < bh; y++) {
-            if (kind[size_t(x) * size_t(bh) + size_t(y)] == 1)
-                continue;
-            bool near = false;
-            for (int fx = std::max(x - kFringe, 0); fx <= std::min(x + kFringe, bw - 1) && !near; fx++)
-                near = down[size_t(fx) * size_t(bh) + size_t(y)];
+            const size_t i = size_t(x) * size_t(bh) + size_t(y);
             const int mx = x + x0 - block.left;
-            if (near)
+            if (grown[i] && kind[i] != 1)
                 bits[(y + y0 - block.top) * bytesPerLine + (mx >> 3)] |= uchar(0x80 >> (mx & 7));
         }
     return mask;
