@@ -124,18 +124,17 @@ int ReadLayoutBlock(const PageJob& job, const QImage& page, const BlockInk& ink,
         }
     const int dpi = qRound(page.dotsPerMeterX() * 0.0254);
     const bool oneBlock = ink.tableRow || ink.evenLines;
-    glyphkit::GreyImage image{part.constBits(), part.width(), part.height(), int(part.bytesPerLine()),
-                              dpi > 0 ? dpi : 300, oneBlock, job.readingDpi};
+    const glyphkit::GreyImage image{part.constBits(), part.width(), part.height(), int(part.bytesPerLine()),
+                                    dpi > 0 ? dpi : 300, oneBlock, job.readingDpi};
+    // Laid out, large lettering alone can pass for a picture: read as one block it may not.
+    // A zone of one piece that the engine too takes for a picture, a photograph, would only
+    // cost a second reading.
+    const auto readAgainAsOneBlock = [&](const glyphkit::ReadText& first) {
+        return ink.maybePicture && first.confidence < kPictureConfidence && (ink.letters || !first.pictureOnly);
+    };
     glyphkit::ReadText read;
-    int result = glyphkit::RecognizeGrey(FileName(job.modelFolder), job.language.toStdString(), image, read);
-    if (ink.maybePicture && result == glyphkit::BlockRecognized && read.confidence < kPictureConfidence &&
-        (ink.letters || !read.pictureOnly)) {
-        // Laid out, large lettering alone can pass for a picture: read as one block it may not.
-        // A zone of one piece that the engine too takes for a picture, a photograph, would only
-        // cost a second reading.
-        image.oneBlock = true;
-        result = glyphkit::RecognizeGrey(FileName(job.modelFolder), job.language.toStdString(), image, read);
-    }
+    const int result =
+        glyphkit::RecognizeGrey(FileName(job.modelFolder), job.language.toStdString(), image, read, readAgainAsOneBlock);
     if (!ink.maybePicture || read.confidence >= kPictureConfidence)
         *text = QString::fromStdString(read.text);
     else  // in doubt as a whole, what may be a picture still holds the lines the engine is sure of

@@ -161,6 +161,29 @@ TEST_F(RecognizeBlockTest, GreyImagesInMemoryAreReadWithHowSureTheEngineIs)
               glyphkit::BlockModelMissing);
 }
 
+// A laid-out reading the caller doubts is read again as one block, the
+// second reading the one kept; one read as one block from the start is not.
+TEST_F(RecognizeBlockTest, AReadingLaidOutIsReadAgainAsOneBlockWhenAsked)
+{
+    const QImage hello = TextPage("HELLO WORLD 123").convertToFormat(QImage::Format_Grayscale8);
+    for (const bool oneBlock : {false, true}) {
+        int asked = 0;
+        glyphkit::ReadText read;
+        ASSERT_EQ(glyphkit::RecognizeGrey(Native(dir.path()), "eng",
+                                          {hello.constBits(), hello.width(), hello.height(),
+                                           int(hello.bytesPerLine()), 300, oneBlock, 150},
+                                          read,
+                                          [&](const glyphkit::ReadText& first) {
+                                              EXPECT_EQ(first.text, "HELLO WORLD 123\n");
+                                              read.text = "the first reading, which the second replaces";
+                                              return ++asked == 1;
+                                          }),
+                  glyphkit::BlockRecognized);
+        EXPECT_EQ(asked, oneBlock ? 0 : 1);
+        EXPECT_EQ(read.text, "HELLO WORLD 123\n") << oneBlock;
+    }
+}
+
 // Laid out, a block leaves out the lines the engine doubts (specks under the
 // text, read as letters) beside a line it is sure of; a block the user drew
 // keeps all that is read in it.

@@ -215,7 +215,8 @@ int RecognizeBlock(const std::string& modelFolder, const std::string& language, 
     return result;
 }
 
-int RecognizeGrey(const std::string& modelFolder, const std::string& language, const GreyImage& image, ReadText& read)
+int RecognizeGrey(const std::string& modelFolder, const std::string& language, const GreyImage& image, ReadText& read,
+                  const std::function<bool(const ReadText&)>& readAgainAsOneBlock)
 {
     read = {};
     tesseract::TessBaseAPI* engine = ThreadEngine(modelFolder, language);
@@ -223,24 +224,29 @@ int RecognizeGrey(const std::string& modelFolder, const std::string& language, c
         return BlockModelMissing;
     if (image.width <= 0 || image.height <= 0)
         return BlockRecognized;
-    const PixPtr pix(pixCreate(image.width, image.height, 8));
-    if (!pix)
+    PixPtr reading(pixCreate(image.width, image.height, 8));
+    if (!reading)
         return BlockRecognitionFailed;
     for (int y = 0; y < image.height; y++) {
-        l_uint32* line = pixGetData(pix.get()) + std::ptrdiff_t(y) * pixGetWpl(pix.get());
+        l_uint32* line = pixGetData(reading.get()) + std::ptrdiff_t(y) * pixGetWpl(reading.get());
         const std::uint8_t* row = image.pixels + std::ptrdiff_t(y) * image.bytesPerLine;
         for (int x = 0; x < image.width; x++)
             SET_DATA_BYTE(line, x, row[x]);
     }
-    const int dpi = image.dpi > 0 ? image.dpi : 300;
-    const auto mode = image.oneBlock ? tesseract::PSM_SINGLE_BLOCK : tesseract::PSM_AUTO;
-    if (image.readDpi <= 0 || image.readDpi >= dpi)
-        return Recognize(*engine, pix.get(), dpi, read, mode, false);
-    const float scale = float(image.readDpi) / float(dpi);
-    const PixPtr scaled(pixScale(pix.get(), scale, scale));
-    if (!scaled)
-        return BlockRecognitionFailed;
-    return Recognize(*engine, scaled.get(), image.readDpi, read, mode, false);
+    int dpi = image.dpi > 0 ? image.dpi : 300;
+    if (image.readDpi > 0 && image.readDpi < dpi) {
+        const float scale = float(image.readDpi) / float(dpi);
+        reading.reset(pixScale(reading.get(), scale, scale));
+        if (!reading)
+            return BlockRecognitionFailed;
+        dpi = image.readDpi;
+    }
+    if (image.oneBlock)
+        return Recognize(*engine, reading.get(), dpi, read, tesseract::PSM_SINGLE_BLOCK, false);
+    const int result = Recognize(*engine, reading.get(), dpi, read, tesseract::PSM_AUTO, false);
+    if (result != BlockRecognized || !readAgainAsOneBlock || !readAgainAsOneBlock(read))
+        return result;
+    return Recognize(*engine, reading.get(), dpi, read, tesseract::PSM_SINGLE_BLOCK, false);
 }
 
 }  // namespace glyphkit

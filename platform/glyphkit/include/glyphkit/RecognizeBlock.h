@@ -1,6 +1,7 @@
 #pragma once
 // Recognising the text of one rectangle of a page image.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace glyphkit {
@@ -65,6 +66,9 @@ constexpr int kDoubtfulLineConfidence = 30;
 // Recognises a GreyImage, a part of a page that layout analysis made, like
 // RecognizeBlock does a rectangle of a file, but leaves out the lines the
 // engine doubts beside one it is sure of; returns a RecognizeBlockResult.
-int RecognizeGrey(const std::string& modelFolder, const std::string& language, const GreyImage& image, ReadText& read);
+// A part not read as one block is read again as one when readAgainAsOneBlock,
+// given the first reading, asks for it; `read` is then the second reading.
+int RecognizeGrey(const std::string& modelFolder, const std::string& language, const GreyImage& image, ReadText& read,
+                  const std::function<bool(const ReadText&)>& readAgainAsOneBlock = nullptr);
 
 }  // namespace glyphkit
