@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -276,13 +277,13 @@ QImage BlankMask(const Owners& o, const BlockRect& block, const Own& own)
     if (!any)
         return QImage();
     // The other ink grown down the columns, then across them: each column
-    // or'ed with its neighbours shifted, eight pixels at a time.
+    // or'ed with its neighbours shifted, eight pixels at a time. The kinds
+    // are or'ed: bit 2 tells that other ink is near.
     const auto column = [bh](std::vector<uint8_t>& of, int x) { return of.data() + size_t(x) * size_t(bh); };
-    std::vector<uint8_t> other(kind.size()), down(kind.size()), grown(kind.size());
-    std::ranges::transform(kind, other.begin(), [](uint8_t k) { return uint8_t(k == 2); });
+    std::vector<uint8_t> down(kind.size()), grown(kind.size());
     for (int x = 0; x < bw; x++)
         for (int d = -std::min(kFringe, bh - 1); d <= std::min(kFringe, bh - 1); d++)
-            OrBytes(column(down, x) + std::max(0, -d), column(other, x) + std::max(0, d), size_t(bh - std::abs(d)));
+            OrBytes(column(down, x) + std::max(0, -d), column(kind, x) + std::max(0, d), size_t(bh - std::abs(d)));
     for (int x = 0; x < bw; x++)
         for (int fx = std::max(x - kFringe, 0); fx <= std::min(x + kFringe, bw - 1); fx++)
             OrBytes(column(grown, x), column(down, fx), size_t(bh));
@@ -294,7 +295,7 @@ QImage BlankMask(const Owners& o, const BlockRect& block, const Own& own)
         for (int y = 0; y < bh; y++) {
             const size_t i = size_t(x) * size_t(bh) + size_t(y);
             const int mx = x + x0 - block.left;
-            if (grown[i] && kind[i] != 1)
+            if ((grown[i] & 2) && kind[i] != 1)
                 bits[(y + y0 - block.top) * bytesPerLine + (mx >> 3)] |= uchar(0x80 >> (mx & 7));
         }
     return mask;
