@@ -42,11 +42,14 @@ rectangle sheared(const rectangle &box, double shear)
     return rectangle(box.x0 + dx, box.y0, box.x1 + dx, box.y1);
 }
 
+bool nearly_level(double slope)
+{
+    return std::fabs(slope) < 0.006;
+}
+
 double upright_shear(double skew)
 {
-    // Below a third of a degree a gutter leans by less than a word space over
-    // a page: found upright as it is.
-    return std::fabs(skew) >= 0.006 ? skew : 0;
+    return nearly_level(skew) ? 0 : skew;  // a gutter of a nearly level page is found upright as it is
 }
 
 double measured_skew(const rectarray &char_boxes, int xheight)

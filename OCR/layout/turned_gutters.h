@@ -14,6 +14,10 @@ namespace layout {
 // degrees has them), from where the character boxes' bottoms line up best.
 double measured_skew(const arrays::rectarray &char_boxes, int xheight);
 
+// Whether lines of slope `slope` are nearly level: below a third of a
+// degree a line leans by less than a word space over a page.
+bool nearly_level(double slope);
+
 // How far the page is sheared sideways (x + shear * y) to stand a column
 // of lines of slope `skew` upright: none on a page nearly level.
 double upright_shear(double skew);

@@ -18,13 +18,13 @@ rectangle levelled(const rectangle &box, double shear, int lift)
     return rectangle(box.x0, box.y0 + dy, box.x1, box.y1 + dy);
 }
 
-// The rows a box covers when every column of it moves by -shear x the column,
-// and `lift` up: an obstacle covers all of its own.
-rectangle levelled_cover(const rectangle &box, double shear, int lift)
+// The rows a box covers when every column of it moves by shear x the column,
+// and by `dy`.
+rectangle sheared_cover(const rectangle &box, double shear, int dy)
 {
     const double a = shear * box.x0, b = shear * box.x1;
-    return rectangle(box.x0, int(std::floor(box.y0 - std::max(a, b))) + lift, box.x1,
-                     int(std::ceil(box.y1 - std::min(a, b))) + lift);
+    return rectangle(box.x0, int(std::floor(box.y0 + std::min(a, b))) + dy, box.x1,
+                     int(std::ceil(box.y1 + std::max(a, b))) + dy);
 }
 
 } // namespace
@@ -46,14 +46,11 @@ void extract_level_lines(CTextlineRAST &finder, arrays::narray<TextLine> &lines,
     for (rectangle &dot : level->dots)
         dot = levelled(dot, shear, lift);
     rectarray level_obstacles;
-    for (const rectangle &o : obstacles)
-        level_obstacles.push(levelled_cover(o, shear, lift));
+    for (const rectangle &o : obstacles)  // an obstacle covers all of its own rows
+        level_obstacles.push(sheared_cover(o, -shear, lift));
     finder.extract_lines(lines, level_obstacles, level);
     for (TextLine &line : lines) {
-        const rectangle &b = line.bbox;
-        const double a = shear * b.x0, c = shear * b.x1;
-        line.bbox = rectangle(b.x0, int(std::floor(b.y0 - lift + std::min(a, c))), b.x1,
-                              int(std::ceil(b.y1 - lift + std::max(a, c))));
+        line.bbox = sheared_cover(line.bbox, shear, -lift);
         line.baseline_offset -= float(lift);
         line.slope += float(shear);
     }

@@ -3,6 +3,7 @@
 #include "imgbase/arrays/narray-util.h"
 #include "imgbase/components.h"
 #include "layout/color_encode_layout.h"
+#include "layout/turned_gutters.h"
 
 #include <algorithm>
 #include <climits>
@@ -61,8 +62,8 @@ struct Sums {
     double n = 0, x = 0, y = 0, xy = 0, xx = 0;
 };
 
-// Each line's height: that of its box, or, on a line leaning by more than a
-// third of a degree (a turned page), the spread of its ink across its slope:
+// Each line's height: that of its box, or, on a line not nearly level (a
+// turned page), the spread of its ink across its slope:
 // the box of a long leaning line is taller than a short one's.
 void LineHeights(Owners& o, const std::vector<Sums>& sums)
 {
@@ -73,7 +74,7 @@ void LineHeights(Owners& o, const std::vector<Sums>& sums)
         const double slope = spread > 0 ? (s.n * s.xy - s.x * s.y) / spread : 0;
         const rectangle& box = o.lineBox[line];
         o.lineHeight[line] = box.height();
-        if (std::abs(slope) < 0.006)
+        if (layout::nearly_level(slope))
             continue;
         double lowest = INFINITY, highest = -INFINITY;
         for (int x = box.x0; x < box.x1; x++)

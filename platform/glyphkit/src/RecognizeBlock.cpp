@@ -241,10 +241,9 @@ int RecognizeGrey(const std::string& modelFolder, const std::string& language, c
             return BlockRecognitionFailed;
         dpi = image.readDpi;
     }
-    if (image.oneBlock)
-        return Recognize(*engine, reading.get(), dpi, read, tesseract::PSM_SINGLE_BLOCK, false);
-    const int result = Recognize(*engine, reading.get(), dpi, read, tesseract::PSM_AUTO, false);
-    if (result != BlockRecognized || !readAgainAsOneBlock || !readAgainAsOneBlock(read))
+    const int result = Recognize(*engine, reading.get(), dpi, read,
+                                 image.oneBlock ? tesseract::PSM_SINGLE_BLOCK : tesseract::PSM_AUTO, false);
+    if (image.oneBlock || result != BlockRecognized || !readAgainAsOneBlock || !readAgainAsOneBlock(read))
         return result;
     return Recognize(*engine, reading.get(), dpi, read, tesseract::PSM_SINGLE_BLOCK, false);
 }
