@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "GreyScaleUp.h"
 #include "ImageErrorState.h"
 #include "KitImage.h"
 #include "scankit/Operations.h"
@@ -105,7 +106,11 @@ DibHandle FitInto(DibHandle image, int width, int height) {
 bool ResampleInPlace(DibHandle image, int width, int height) {
   PIX* pix = PixOf(image);
   if (!pix || !SizeIsSane(width, height)) return false;
-  PIX* out = Owned(pixScaleToSize(pix, width, height), pix);
+  const l_float32 scalex = static_cast<l_float32>(width) / static_cast<l_float32>(pixGetWidth(pix));
+  const l_float32 scaley = static_cast<l_float32>(height) / static_cast<l_float32>(pixGetHeight(pix));
+  // A scan prepared for reading is scaled up this way, Leptonica's pixels made faster.
+  PIX* out = IsGreyScaleUp(pix, scalex, scaley) ? GreyScaleUp(pix, scalex, scaley)
+                                                : Owned(pixScaleToSize(pix, width, height), pix);
   if (!out) {
     SetImageError("Cannot scale the image");
     return false;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <leptonica/allheaders.h>
 
 #include "TestImages.h"
 #include "scankit/ImageError.h"
@@ -155,6 +160,53 @@ TEST(KitOperations, ResampleInPlaceScalesTheImageAndItsResolution) {
   EXPECT_FALSE(LastImageError().empty());
   EXPECT_EQ(ImageWidth(page), 300);
   FreeImage(page);
+}
+
+// Scaling up is done by the kit's own code for grey pages; what a page is
+// read as must not move by a pixel, so Leptonica's own scaling is the truth.
+TEST(KitOperations, GreyPagesScaledUpAreLeptonicasPixelForPixel) {
+  struct Scaling {
+    int width, height, toWidth, toHeight;
+  };
+  const Scaling scalings[] = {
+      {331, 467, 496, 700},  // a 200 dpi page to 300
+      {33, 17, 50, 26},      // a little more across than down, odd sizes
+      {99, 77, 141, 110},    // just past where Leptonica stops sharpening
+      {10, 10, 15, 40},      // four times down, one and a half across
+      {1, 9, 2, 20},         // one pixel wide: only the edges
+      {7, 5, 14, 10},        // twice the size and four times, which Leptonica
+      {7, 5, 28, 20},        // does its own way
+  };
+  std::uint32_t noise = 1;
+  for (const Scaling& s : scalings) {
+    SCOPED_TRACE(std::to_string(s.width) + " x " + std::to_string(s.height) + " to " + std::to_string(s.toWidth));
+    DibHandle page = WhitePage(s.width, s.height, 8, 200);
+    PIX* truth = pixCreate(s.width, s.height, 8);
+    for (int y = 0; y < s.height; y++) {
+      std::vector<std::uint8_t> row(static_cast<size_t>(s.width));
+      for (int x = 0; x < s.width; x++) {
+        noise = noise * 1103515245 + 12345;
+        row[static_cast<size_t>(x)] = static_cast<std::uint8_t>(noise >> 16);
+        pixSetPixel(truth, x, y, row[static_cast<size_t>(x)]);
+      }
+      ASSERT_TRUE(SetImageRow(page, y, row.data()));
+    }
+    PIX* scaled = pixScaleToSize(truth, s.toWidth, s.toHeight);
+    ASSERT_TRUE(ResampleInPlace(page, s.toWidth, s.toHeight));
+    ASSERT_EQ(ImageWidth(page), pixGetWidth(scaled));
+    ASSERT_EQ(ImageHeight(page), pixGetHeight(scaled));
+    for (int y = 0; y < s.toHeight; y++) {
+      const std::vector<std::uint8_t> row = GetImageRow(page, y);
+      for (int x = 0; x < s.toWidth; x++) {
+        l_uint32 value = 0;
+        pixGetPixel(scaled, x, y, &value);
+        ASSERT_EQ(row[static_cast<size_t>(x)], value) << "at " << x << ", " << y;
+      }
+    }
+    pixDestroy(&scaled);
+    pixDestroy(&truth);
+    FreeImage(page);
+  }
 }
 
 TEST(KitOperations, GreyConversionsMapBlackAndWhiteAndKeepTheInput) {
