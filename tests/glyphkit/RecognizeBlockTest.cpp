@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -214,6 +215,27 @@ TEST_F(RecognizeBlockTest, LinesTheEngineDoubtsAreLeftOutOfLaidOutBlocks)
     ASSERT_EQ(Recognize("specks.png", 0, 0, specks.width(), specks.height()), glyphkit::BlockRecognized);
     EXPECT_NE(Text(), "");
     EXPECT_EQ(ReadGrey(specks, true).text, Text());
+}
+
+// Of a line the engine doubts, the words it is sure of stay: an index entry
+// whose dot leaders read as junk keeps its name, not the junk.
+TEST_F(RecognizeBlockTest, TheSureWordsOfADoubtfulLineStay)
+{
+    QImage page = BlankPage(1400, 500);
+    {
+        QPainter painter(&page);
+        painter.drawImage(0, 0, TextPage("HELLO WORLD 123"));
+        QFont font(QStringLiteral("DejaVu Sans Mono"));
+        font.setPixelSize(48);
+        painter.setFont(font);
+        painter.drawText(QPoint(40, 340), QStringLiteral("decodearray . . . . . . . . . . . . 1"));
+        painter.drawText(QPoint(40, 420), QStringLiteral("draft . . . . . . . . . . . . . . . 3"));
+    }
+    page = page.convertToFormat(QImage::Format_Grayscale8);
+    const QString text = QString::fromStdString(ReadGrey(page, false).text);
+    EXPECT_TRUE(text.startsWith("HELLO WORLD 123\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\ndraft")) << text.toStdString();
+    EXPECT_FALSE(text.contains(" ee")) << text.toStdString();
 }
 
 TEST_F(RecognizeBlockTest, APhotographLaidOutIsAPictureOnly)

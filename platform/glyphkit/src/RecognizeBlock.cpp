@@ -116,7 +116,21 @@ bool PictureOnly(tesseract::TessBaseAPI& engine)
 struct LineRead {
     std::string text;  // ending in a newline
     float confidence;
+    std::string sureWords;  // of a doubtful line: the words the engine is sure of, as a line; empty when none
 };
+
+// The words of the iterator's line read with at least kSureWordConfidence,
+// as a line; the iterator is left at the line's last word.
+std::string SureWordsOfLine(tesseract::ResultIterator& line)
+{
+    std::string words;
+    do {
+        const std::unique_ptr<char[]> word(line.GetUTF8Text(tesseract::RIL_WORD));
+        if (word && line.Confidence(tesseract::RIL_WORD) >= kSureWordConfidence)
+            words += (words.empty() ? "" : " ") + std::string(word.get());
+    } while (!line.IsAtFinalElement(tesseract::RIL_TEXTLINE, tesseract::RIL_WORD) && line.Next(tesseract::RIL_WORD));
+    return words.empty() ? words : words + "\n";
+}
 
 // The lines of what the engine last read.
 std::vector<LineRead> LinesRead(tesseract::TessBaseAPI& engine)
@@ -127,8 +141,12 @@ std::vector<LineRead> LinesRead(tesseract::TessBaseAPI& engine)
         return lines;
     do {
         const std::unique_ptr<char[]> text(line->GetUTF8Text(tesseract::RIL_TEXTLINE));
-        if (text)
-            lines.push_back({text.get(), line->Confidence(tesseract::RIL_TEXTLINE)});
+        if (!text)
+            continue;
+        LineRead read{text.get(), line->Confidence(tesseract::RIL_TEXTLINE), {}};
+        if (read.confidence < kDoubtfulLineConfidence)
+            read.sureWords = SureWordsOfLine(*line);
+        lines.push_back(std::move(read));
     } while (line->Next(tesseract::RIL_TEXTLINE));
     return lines;
 }
@@ -144,7 +162,8 @@ std::string SureLines(const std::vector<LineRead>& lines)
 }
 
 // `text`, all the engine read, less the lines it doubts when it is sure of
-// another; the rest as it stands.
+// another, each but for the words in it the engine is sure of; the rest as
+// it stands.
 std::string WithoutDoubtfulLines(const std::vector<LineRead>& lines, std::string text)
 {
     if (std::ranges::none_of(lines, [](const LineRead& line) { return line.confidence >= kSureLineConfidence; }))
@@ -154,10 +173,10 @@ std::string WithoutDoubtfulLines(const std::vector<LineRead>& lines, std::string
         const size_t found = text.find(line.text, at);
         if (found == std::string::npos)
             continue;
-        if (line.confidence < kDoubtfulLineConfidence)
-            text.erase(found, line.text.size());
-        else
-            at = found + line.text.size();
+        const bool doubtful = line.confidence < kDoubtfulLineConfidence;
+        if (doubtful)
+            text.replace(found, line.text.size(), line.sureWords);
+        at = found + (doubtful ? line.sureWords.size() : line.text.size());
     }
     return text;
 }

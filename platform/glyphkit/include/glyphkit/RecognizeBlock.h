@@ -44,7 +44,8 @@ struct GreyImage {
 // when it read nothing).
 struct ReadText {
     // Less the lines read with a confidence below kDoubtfulLineConfidence
-    // when another is read with at least kSureLineConfidence.
+    // when another is read with at least kSureLineConfidence; of such a line
+    // the words read with at least kSureWordConfidence stay, as its line.
     std::string text;
     int confidence = 0;
     // Laid out, the engine found a picture and no text in it.
@@ -62,6 +63,9 @@ constexpr int kSureLineConfidence = 85;
 // A block with no such line, as a faded page, keeps every line for the user
 // to judge.
 constexpr int kDoubtfulLineConfidence = 30;
+// A word's confidence from which it stays in a doubtful line: an index
+// line's page numbers after its dot leaders, which read as junk.
+constexpr int kSureWordConfidence = 70;
 
 // Recognises a GreyImage, a part of a page that layout analysis made, like
 // RecognizeBlock does a rectangle of a file, but leaves out the lines the
