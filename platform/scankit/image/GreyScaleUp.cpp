@@ -86,7 +86,7 @@ PIX* GreyScaleUp(PIX* pix, l_float32 scalex, l_float32 scaley) {
   pixCopyResolution(out, pix);
   pixScaleResolution(out, scalex, scaley);
   const Places across = PlacesAlong(ws, wd), down = PlacesAlong(hs, hd);
-  // rows padded to whole words
+  // rows padded to whole blocks, past the last word
   const size_t blocks = (static_cast<size_t>(wd) + kBlock - 1) / kBlock * kBlock;
   std::vector<std::uint8_t> bytes(static_cast<size_t>(ws + 4)), row(blocks);
   std::vector<std::uint16_t> upper(blocks), lower(blocks);

@@ -69,7 +69,8 @@ constexpr int kSureWordConfidence = 70;
 
 // Recognises a GreyImage, a part of a page that layout analysis made, like
 // RecognizeBlock does a rectangle of a file, but leaves out the lines the
-// engine doubts beside one it is sure of; returns a RecognizeBlockResult.
+// engine doubts beside one it is sure of, all but their sure words; returns
+// a RecognizeBlockResult.
 // A part not read as one block is read again as one when readAgainAsOneBlock,
 // given the first reading, asks for it; `read` is then the second reading.
 int RecognizeGrey(const std::string& modelFolder, const std::string& language, const GreyImage& image, ReadText& read,
