@@ -45,6 +45,32 @@ bool thin(int w, int h)
     return w / h > 10 || h / w > 10;
 }
 
+// Whether an upright stroke has a letter close beside it on its rows: at
+// least a third of its height, a quarter of its height away at most. A
+// table's rule keeps its cells' padding from their text.
+bool letter_beside(const rectangle &stroke, const rectarray &components)
+{
+    const int reach = stroke.height() / 4;
+    for (const rectangle &c : components) {
+        const int shared = std::min(c.y1, stroke.y1) - std::max(c.y0, stroke.y0);
+        const int gap = std::max(c.x0 - stroke.x1, stroke.x0 - c.x1);
+        if (c != stroke && 3 * c.height() >= stroke.height() && 2 * shared >= stroke.height() && gap <= reach)
+            return true;
+    }
+    return false;
+}
+
+// A thin stroke no longer than two letters are high is a letter (the l and I
+// of a sans-serif face), not a ruling; so is an upright one up to four letters
+// high with a letter beside it (the l of a heading's larger face, which as a
+// ruling would cut the heading in two).
+bool ruling_stroke(const rectangle &r, int w, int h, int h0, const rectarray &components)
+{
+    if (!thin(w, h) || std::max(w, h) <= 2 * h0)
+        return false;
+    return w > h || h > 4 * h0 || !letter_beside(r, components);
+}
+
 } // namespace
 
 CharStats::CharStats(const CharStats &other)
@@ -102,9 +128,7 @@ void CharStats::classify_components(const rectarray &boxes)
         if (area >= 2 * int64_t(h0)) {
             if (w < w0 / 2 && h < h0 / 2)
                 dots.push(r);
-            // A thin stroke no longer than two letters are high is a letter (the l
-            // and I of a sans-serif face), not a ruling.
-            else if ((thin(w, h) && std::max(w, h) > 2 * h0) || w > 10 * w0 || h > 10 * h0)
+            else if (ruling_stroke(r, w, h, h0, components) || w > 10 * w0 || h > 10 * h0)
                 large_boxes.push(r);
             else
                 char_boxes.push(r);

@@ -81,9 +81,15 @@ TEST(CharStats, ClassificationBoundaries)
         {"small in one direction only", rectangle(0, 1000, 9, 1005), 'c'},
         {"a thin stroke as high as two letters is a letter (l, I)", rectangle(0, 1100, 1, 1120), 'c'},
         {"a thin stroke higher than two letters is large", rectangle(0, 1200, 1, 1221), 'l'},
+        // A heading's l, a letter close beside it on its rows (added below).
+        {"up to four letters high, a letter beside it: a letter", rectangle(0, 1300, 3, 1340), 'c'},
+        {"the letter further than a quarter of its height: large", rectangle(0, 1400, 3, 1440), 'l'},
+        {"higher than four letters, a letter beside it: large", rectangle(0, 1500, 3, 1541), 'l'},
     };
     for (const Case &c : cases)
         list.push_back(c.box);
+    for (const int top : {1300, 1400, 1500}) // the letters beside those strokes
+        list.push_back(rectangle(top == 1400 ? 14 : 8, top + 15, top == 1400 ? 28 : 22, top + 40));
     list.push_back(rectangle(5, 5, 5, 9)); // zero area: not a component
     CharStats stats;
     stats.classify_components(boxes_of(list));
