@@ -164,13 +164,20 @@ void GiveInk(Owners& o, int from, int into)
     GiveInk(o, from, into, [](int, int) {});
 }
 
+// Whether two boxes lie on one row: they share at least half the lower one's height.
+bool OnOneRow(const rectangle& a, const rectangle& b)
+{
+    return (std::min(a.y1, b.y1) - std::max(a.y0, b.y0)) * 2 >= std::min(a.height(), b.height());
+}
+
+// The space between two boxes across the page; negative when they overlap.
+int GapAcross(const rectangle& a, const rectangle& b) { return std::max(b.x0 - a.x1, a.x0 - b.x1); }
+
 // Whether two zones are letters of one word: side by side on a line, no
 // further apart than half their height.
 bool Neighbours(const rectangle& a, const rectangle& b)
 {
-    const int overlap = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
-    const int gap = std::max(a.x0, b.x0) - std::min(a.x1, b.x1);
-    return overlap * 2 >= std::min(a.height(), b.height()) && gap * 2 <= std::max(a.height(), b.height());
+    return OnOneRow(a, b) && GapAcross(a, b) * 2 <= std::max(a.height(), b.height());
 }
 
 // Lettering too large for a text line comes as a zone per letter: one zone
@@ -408,7 +415,7 @@ int GapBeside(const rectangle& box, const rectangle& c)
     const int middle = (c.y0 + c.y1) / 2;
     if (middle < box.y0 || middle >= box.y1)
         return INT_MAX;
-    return std::max(box.x0 - c.x1, c.x0 - box.x1);
+    return GapAcross(box, c);
 }
 
 // Lower pieces are specks, not letters (300 dpi).
@@ -454,10 +461,9 @@ std::pair<int, int> NearestBeside(const Owners& o, size_t line)
     int region = 0, nearest = INT_MAX;
     for (const size_t other : o.lines) {
         const rectangle& b = o.lineBox[other];
-        const int shared = std::min(l.y1, b.y1) - std::max(l.y0, b.y0);
-        const int gap = std::max(b.x0 - l.x1, l.x0 - b.x1);
-        if (o.lineRegion[other] != o.lineRegion[line] && o.lineRegion[other] != 0 &&
-            shared * 2 >= std::min(l.height(), b.height()) && gap >= 0 && gap < nearest) {
+        const int gap = GapAcross(l, b);
+        if (o.lineRegion[other] != o.lineRegion[line] && o.lineRegion[other] != 0 && OnOneRow(l, b) && gap >= 0 &&
+            gap < nearest) {
             region = o.lineRegion[other];
             nearest = gap;
         }
