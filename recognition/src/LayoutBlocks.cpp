@@ -13,6 +13,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <ranges>
 #include <set>
 #include <utility>
@@ -231,7 +232,29 @@ struct Own {
     int region;
     int from = INT_MIN, to = INT_MAX;
     std::vector<int> ruleColumns;
+    // A cell of a grid (see GridPieces): its lines, sorted, and the boxes of
+    // the cells of its row, of which it is number `cell`; ink on no line goes
+    // to the nearest of them. No lines: the whole band.
+    std::vector<size_t> cellLines;
+    std::vector<rectangle> rowCells;
+    size_t cell = 0;
 };
+
+// How far a pixel lies outside a box, the farther way across or down.
+int Distance(const rectangle& box, int x, int y)
+{
+    return std::max({box.x0 - x, x + 1 - box.x1, box.y0 - y, y + 1 - box.y1, 0});
+}
+
+// Whether ink of the band lies in its cell: a line's by the line, other ink by the nearest cell.
+bool InCell(const Owners& o, const Own& own, int x, int y)
+{
+    const int v = (*o.labels)(x, y);
+    if (v != kLeftover && !IsZoneLabel(v))
+        return std::ranges::binary_search(own.cellLines, size_t(v & kMaxLineNumber));
+    const auto nearest = std::ranges::min_element(own.rowCells, {}, [&](const rectangle& c) { return Distance(c, x, y); });
+    return size_t(nearest - own.rowCells.begin()) == own.cell;
+}
 
 bool IsOwn(const Owners& o, const Own& own, int x, int y)
 {
@@ -241,7 +264,8 @@ bool IsOwn(const Owners& o, const Own& own, int x, int y)
     const bool whole = own.from == INT_MIN && own.to == INT_MAX;
     const int row = whole ? y : BandRow(o, x, y);
     return row >= own.from && row < own.to &&
-           std::ranges::find(own.ruleColumns, x) == own.ruleColumns.end();
+           std::ranges::find(own.ruleColumns, x) == own.ruleColumns.end() &&
+           (own.cellLines.empty() || InCell(o, own, x, y));
 }
 
 // Blanked with other ink: the grey fringe around it, which the engine would read as specks.
@@ -802,12 +826,22 @@ void CutFormRows(const Owners& o, const std::vector<int>& text, ZonePlaces& plac
 // Whether the lines of a band are all of about one height. The engine reads
 // such a band faster as one block, but one block is read at one size: a
 // heading or a line of small print in it would be lost.
+// The lines of a band, or of a cell of it.
+std::vector<size_t> LinesOf(const Owners& o, const Own& band)
+{
+    std::vector<size_t> lines;
+    for (const size_t line : o.lines)
+        if (o.lineRegion[line] == band.region && o.lineTop[line] >= band.from && o.lineTop[line] < band.to &&
+            (band.cellLines.empty() || std::ranges::binary_search(band.cellLines, line)))
+            lines.push_back(line);
+    return lines;
+}
+
 bool EvenLines(const Owners& o, const Own& band)
 {
     std::vector<int> heights;
-    for (const size_t line : o.lines)
-        if (o.lineRegion[line] == band.region && o.lineTop[line] >= band.from && o.lineTop[line] < band.to)
-            heights.push_back(o.lineHeight[line]);
+    for (const size_t line : LinesOf(o, band))
+        heights.push_back(o.lineHeight[line]);
     if (heights.empty())
         return false;
     const auto [lowest, highest] = std::ranges::minmax(heights);
@@ -840,7 +874,7 @@ std::vector<Item> ReadingItems(Owners& o, const std::vector<int>& text, const Zo
         std::vector<rectangle> boxes = tops.size() == 1 ? std::vector{o.regions[size_t(k)].box} : BandBoxes(o, k, tops);
         for (size_t band = 0; band < tops.size(); band++) {
             addZones({k, tops[band]});
-            const Own own{k, tops[band], band + 1 < tops.size() ? tops[band + 1] : INT_MAX, {}};
+            const Own own{k, tops[band], band + 1 < tops.size() ? tops[band + 1] : INT_MAX};
             rectangle box = boxes[band];
             if (box.empty())
                 continue;
@@ -859,6 +893,168 @@ std::vector<Item> ReadingItems(Owners& o, const std::vector<int>& text, const Zo
     }
     addZones({0, 0});
     return items;
+}
+
+
+// Cells side by side in a grid are this many line heights apart at least.
+constexpr int kCellsApart = 2;
+
+// A cell of a grid: lines stacked under each other.
+struct Cell {
+    std::vector<size_t> lines;  // sorted
+    rectangle box;
+    int tallest = 0;  // line height
+    int textRows = 0;  // rows of text, each below the one before
+};
+
+// The cells of a band: lines that overlap across and lie under each other no
+// further apart than the smaller of their heights, transitively.
+std::vector<Cell> CellsOf(const Owners& o, const std::vector<size_t>& lines)
+{
+    std::vector<size_t> parent(lines.size());
+    std::iota(parent.begin(), parent.end(), size_t(0));
+    const auto root = [&](size_t i) {
+        while (parent[i] != i)
+            i = parent[i] = parent[parent[i]];
+        return i;
+    };
+    for (size_t i = 0; i < lines.size(); i++)
+        for (size_t j = i + 1; j < lines.size(); j++) {
+            const rectangle &a = o.lineBox[lines[i]], &b = o.lineBox[lines[j]];
+            const int down = std::max(a.y0, b.y0) - std::min(a.y1, b.y1);
+            if (GapAcross(a, b) < 0 &&
+                down <= std::min(o.lineHeight[lines[i]], o.lineHeight[lines[j]]))
+                parent[root(i)] = root(j);
+        }
+    std::map<size_t, Cell> byRoot;
+    for (size_t i = 0; i < lines.size(); i++) {
+        Cell& c = byRoot[root(i)];
+        c.lines.push_back(lines[i]);  // sorted, as `lines` is
+        c.box = c.box.united(o.lineBox[lines[i]]);
+        c.tallest = std::max(c.tallest, o.lineHeight[lines[i]]);
+    }
+    std::vector<Cell> cells;
+    for (auto& [root, c] : byRoot) {
+        std::vector<rectangle> boxes;
+        for (const size_t line : c.lines)
+            boxes.push_back(o.lineBox[line]);
+        std::ranges::sort(boxes, {}, &rectangle::y0);
+        for (size_t i = 0; i < boxes.size(); i++)
+            c.textRows += i == 0 || !OnOneRow(boxes[i - 1], boxes[i]);
+        cells.push_back(std::move(c));
+    }
+    return cells;
+}
+
+// Whether each line of either cell has a line of the other on its rows: the
+// rows of a table or a form, read across.
+bool LinesPairUp(const Owners& o, const Cell& a, const Cell& b)
+{
+    const auto paired = [&](const Cell& of, const Cell& in) {
+        return std::ranges::all_of(of.lines, [&](size_t l) {
+            return std::ranges::any_of(in.lines, [&](size_t m) { return OnOneRow(o.lineBox[l], o.lineBox[m]); });
+        });
+    };
+    return paired(a, b) && paired(b, a);
+}
+
+// Whether two cells of a row stand apart as cells of a grid: side by side,
+// several line heights apart, paragraphs of a few lines that do not pair up
+// across. A label beside its lines, an equation's number or a line of a
+// fraction beside it are no such cells.
+bool CellsOfAGrid(const Owners& o, const Cell& a, const Cell& b)
+{
+    return OnOneRow(a.box, b.box) && GapAcross(a.box, b.box) >= kCellsApart * std::max(a.tallest, b.tallest) &&
+           std::min(a.textRows, b.textRows) >= 2 && std::max(a.textRows, b.textRows) >= 3 && !LinesPairUp(o, a, b);
+}
+
+struct RowOfCells {
+    std::vector<Cell> cells;
+    int top = INT_MAX;  // of its lines' tops
+    bool grid = false;
+};
+
+// Cells that share rows of the page, from the top.
+std::vector<RowOfCells> RowsOfCells(const Owners& o, std::vector<Cell> cells)
+{
+    std::ranges::sort(cells, {}, [](const Cell& c) { return c.box.y0; });
+    std::vector<RowOfCells> rows;
+    int bottom = INT_MIN;
+    for (Cell& c : cells) {
+        if (rows.empty() || c.box.y0 >= bottom)
+            rows.emplace_back();
+        bottom = std::max(bottom, c.box.y1);
+        for (const size_t line : c.lines)
+            rows.back().top = std::min(rows.back().top, o.lineTop[line]);
+        rows.back().cells.push_back(std::move(c));
+    }
+    for (RowOfCells& row : rows)
+        for (size_t i = 0; i < row.cells.size() && !row.grid; i++)
+            for (size_t j = i + 1; j < row.cells.size() && !row.grid; j++)
+                row.grid = CellsOfAGrid(o, row.cells[i], row.cells[j]);
+    return rows;
+}
+
+// A row's cells in reading order: columns (cells overlapping across) from
+// the left, each from the top.
+void SortColumnsFromTheLeft(std::vector<Cell>& cells)
+{
+    std::ranges::sort(cells, {}, [](const Cell& c) { return c.box.x0; });
+    std::vector<int> column(cells.size());  // the left of the column each cell is in
+    int right = INT_MIN;
+    for (size_t i = 0; i < cells.size(); i++) {
+        column[i] = i > 0 && cells[i].box.x0 < right ? column[i - 1] : cells[i].box.x0;
+        right = std::max(right, cells[i].box.x1);
+    }
+    std::vector<size_t> order(cells.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::ranges::sort(order, {}, [&](size_t i) { return std::pair(column[i], cells[i].box.y0); });
+    std::vector<Cell> sorted;
+    for (const size_t i : order)
+        sorted.push_back(std::move(cells[i]));
+    cells = std::move(sorted);
+}
+
+// The parts of a band read one after the other. Laid out as one, a grid of
+// paragraphs side by side (a paper's authors, each with an address) is read
+// across, a line of each at a time: a row of such cells is read a cell at a
+// time, the rows between as they are. The band itself when it holds no
+// such row.
+std::vector<Own> GridPieces(const Owners& o, const Own& band)
+{
+    std::vector<RowOfCells> rows = RowsOfCells(o, CellsOf(o, LinesOf(o, band)));
+    if (std::ranges::none_of(rows, &RowOfCells::grid))
+        return {band};
+    std::vector<Own> pieces;
+    for (size_t r = 0; r < rows.size(); r++) {
+        RowOfCells& row = rows[r];
+        const int from = r == 0 ? band.from : row.top, to = r + 1 < rows.size() ? rows[r + 1].top : band.to;
+        if (!row.grid) {
+            if (!pieces.empty() && pieces.back().cellLines.empty())
+                pieces.back().to = to;
+            else
+                pieces.push_back({band.region, from, to});
+            continue;
+        }
+        SortColumnsFromTheLeft(row.cells);
+        std::vector<rectangle> boxes;
+        for (const Cell& c : row.cells)
+            boxes.push_back(c.box);
+        for (size_t i = 0; i < row.cells.size(); i++)
+            pieces.push_back({band.region, from, to, {}, row.cells[i].lines, boxes, i});
+    }
+    return pieces;
+}
+
+// The box of a band's piece: of its ink within the band's box.
+rectangle PieceBox(const Owners& o, const Own& piece, const rectangle& band)
+{
+    rectangle box;
+    for (int x = band.x0; x < band.x1; x++)
+        for (int y = band.y0; y < band.y1; y++)
+            if (IsOwn(o, piece, x, y))
+                box.include(x, y);
+    return box;
 }
 
 }  // namespace
@@ -889,8 +1085,14 @@ LayoutBlocks BlocksOfLayout(const RegionExtractor& extractor, const intarray& la
             for (const Placed& p : ZoneBlocks(o, item.zone))
                 add(p);
         } else {
-            const BlockRect block = Grown(item.box, 2);
-            add({block, {block, BlankMask(o, block, item.band), false, item.rows, false, false, EvenLines(o, item.band)}});
+            const std::vector<Own> pieces = item.rows ? std::vector{item.band} : GridPieces(o, item.band);
+            for (const Own& piece : pieces) {
+                const rectangle box = pieces.size() == 1 ? item.box : PieceBox(o, piece, item.box);
+                if (box.empty())
+                    continue;
+                const BlockRect block = Grown(box, 2);
+                add({block, {block, BlankMask(o, block, piece), false, item.rows, false, false, EvenLines(o, piece)}});
+            }
         }
     }
     return result;

@@ -519,3 +519,37 @@ TEST(LayoutBlocks, InkAwayFromTheTextIsReadAsZonesWithinABudget)
     }
     EXPECT_EQ(BlocksOf(LabelImage(420, 420, specks)).blocks.size(), 64u);
 }
+
+// Paragraphs side by side a few line heights apart (a paper's authors under
+// its title, each with an address) are read a cell at a time, from the left,
+// the lines over and under them as they are; lines that pair up across (a
+// table's) or cells as close as labels to their lines leave the band whole.
+TEST(LayoutBlocks, AGridOfParagraphsIsReadCellByCell)
+{
+    struct Cell {
+        int left, lines;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Cell> cells;
+        std::vector<BlockRect> blocks;
+    } cases[] = {
+        {"a grid",
+         {{10, 4}, {70, 3}, {130, 2}},
+         {{38, 0, 162, 10}, {8, 12, 52, 38}, {68, 12, 112, 32}, {128, 12, 172, 26}, {8, 48, 172, 56}}},
+        {"rows that pair up", {{10, 3}, {70, 3}, {130, 3}}, {{8, 0, 172, 56}}},
+        {"cells as close as labels", {{10, 4}, {56, 3}}, {{8, 0, 172, 56}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<Paint> paints = {{rectangle(40, 2, 160, 8), Text(1, 1)}};
+        int line = 2;
+        for (const Cell& cell : c.cells)
+            for (int n = 0; n < cell.lines; n++)  // 4 high, 2 apart
+                paints.push_back({rectangle(cell.left, 14 + 6 * n, cell.left + 40, 18 + 6 * n), Text(1, line++)});
+        paints.push_back({rectangle(10, 50, 170, 54), Text(1, line)});
+        const recognition::LayoutBlocks found = BlocksOf(LabelImage(200, 80, paints));
+        EXPECT_EQ(found.blocks, c.blocks) << c.what;
+        for (const recognition::BlockInk& ink : found.ink)
+            EXPECT_TRUE(ink.blank.isNull()) << c.what << ": no cell reaches into another";
+    }
+}

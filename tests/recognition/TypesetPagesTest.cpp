@@ -530,6 +530,32 @@ TEST_F(LayoutBlockReading, FramedBoxesSideBySideAreReadOneAfterTheOther)
     ExpectReadInOrder(read->text, left + right);
 }
 
+// A paper's authors side by side under its title, each with an address of
+// a different number of lines: each author is read whole, from the left,
+// not a line of each at a time.
+TEST_F(LayoutBlockReading, AuthorsSideBySideAreReadOneByOne)
+{
+    const QString title = "Cranes and Gulls of the Northern Harbours";
+    const std::vector<QStringList> authors = {
+        {"Ben Harbour", "Northport Institute", "Quay Street 4", "Northport, Iceland", "ben@northport.org"},
+        {"Lena Crane", "Eastbay College", "lena@eastbay.org"},
+        {"Tom Gull", "Southwick Laboratories", "Harbour Road", "tom@southwick.org"}};
+    QImage page = BlankPage(2480, 1000);
+    {
+        QPainter painter(&page);
+        UseFont(painter, "Liberation Sans", 70);
+        painter.drawText(QRect(0, 150, 2480, 100), Qt::AlignHCenter, title);
+        UseFont(painter, "Liberation Serif", 42);
+        for (size_t a = 0; a < authors.size(); a++)
+            for (int i = 0; i < authors[a].size(); i++)
+                painter.drawText(QRect(200 + int(a) * 700, 320 + i * 58, 660, 58), Qt::AlignHCenter, authors[a][i]);
+    }
+    recognition::PageJob job;
+    const std::optional<recognition::PageOutcome> read = ReadLaidOut(page, job);
+    ASSERT_TRUE(read);
+    ExpectReadInOrder(read->text, QStringList{title} + authors[0] + authors[1] + authors[2]);
+}
+
 // A test form in one column: each question has its points at the right end
 // of its row and its answers on the row below. The points are read with
 // their question, not all together after the last one.
