@@ -231,12 +231,12 @@ int BandRow(const Owners& o, int x, int y)
 struct Own {
     int region;
     int from = INT_MIN, to = INT_MAX;
-    std::vector<int> ruleColumns;
+    std::vector<int> ruleColumns = {};
     // A cell of a grid (see GridPieces): its lines, sorted, and the boxes of
     // the cells of its row, of which it is number `cell`; ink on no line goes
     // to the nearest of them. No lines: the whole band.
-    std::vector<size_t> cellLines;
-    std::vector<rectangle> rowCells;
+    std::vector<size_t> cellLines = {};
+    std::vector<rectangle> rowCells = {};
     size_t cell = 0;
 };
 
@@ -848,6 +848,17 @@ bool EvenLines(const Owners& o, const Own& band)
     return highest <= lowest * 2;
 }
 
+// The lines of a band a reading of it should hold: those at least three
+// times as wide as high, a few letters or more.
+std::vector<BlockRect> TextLines(const Owners& o, const Own& band)
+{
+    std::vector<BlockRect> lines;
+    for (const size_t line : LinesOf(o, band))
+        if (const rectangle& box = o.lineBox[line]; box.width() >= 3 * o.lineHeight[line])
+            lines.push_back({box.x0, box.y0, box.x1, box.y1});
+    return lines;
+}
+
 // A zone, or a band of a text region, in reading order.
 struct Item {
     int zone = 0;  // else a band
@@ -1091,7 +1102,9 @@ LayoutBlocks BlocksOfLayout(const RegionExtractor& extractor, const intarray& la
                 if (box.empty())
                     continue;
                 const BlockRect block = Grown(box, 2);
-                add({block, {block, BlankMask(o, block, piece), false, item.rows, false, false, EvenLines(o, piece)}});
+                add({block,
+                     {block, BlankMask(o, block, piece), false, item.rows, false, false, EvenLines(o, piece),
+                      TextLines(o, piece)}});
             }
         }
     }

@@ -73,6 +73,10 @@ PageOutcome Refreshed(const QString& path)
 
 // Below this mean confidence the engine's reading of what may be a picture is taken for noise.
 constexpr int kPictureConfidence = 60;
+// A band laid out again by the engine has the lines it missed read apart
+// when they are this many; a single one may be a line of specks. What is
+// read of them is kept from this mean confidence.
+constexpr int kLinesMissedToReadAgain = 2, kMissedLinesConfidence = 60;
 
 // Whether `area` of a grey page is a band with darker letters on it: most
 // of it one grey, and some of it well darker. Letters lighter than their
@@ -96,6 +100,57 @@ bool DarkLettersOnBand(const QImage& page, const QRect& area)
         darker += v < band - kLetterContrast ? count[size_t(v)] : 0;
     }
     return onBand * 5 >= all * 3 && darker * 200 >= all;
+}
+
+// Runs of lines one under the other, each a line's height from the next at
+// most and sharing some of its width, from the top.
+std::vector<glyphkit::LineBox> RunsOfLines(std::vector<glyphkit::LineBox> lines)
+{
+    std::ranges::sort(lines, {}, &glyphkit::LineBox::top);
+    std::vector<glyphkit::LineBox> runs;
+    int lineHeight = 0;
+    for (const glyphkit::LineBox& l : lines) {
+        glyphkit::LineBox* run = runs.empty() ? nullptr : &runs.back();
+        const int height = l.bottom - l.top;
+        if (run && l.top - run->bottom <= std::max(height, lineHeight) && l.left < run->right && run->left < l.right) {
+            *run = {std::min(run->left, l.left), run->top, std::max(run->right, l.right), std::max(run->bottom, l.bottom)};
+        } else {
+            runs.push_back(l);
+        }
+        lineHeight = height;
+    }
+    return runs;
+}
+
+// Laying a band out again, the engine may drop some of its lines (a
+// paragraph of a turned scan): when it missed kLinesMissedToReadAgain of the
+// lines layout analysis found, each run of them is read as one block into
+// its place in `read`. `image` is the block's part of the page, at `origin`.
+void ReadMissedLines(const PageJob& job, const glyphkit::GreyImage& image, const BlockInk& ink, QPoint origin,
+                     glyphkit::ReadText& read)
+{
+    std::vector<glyphkit::LineBox> lines;
+    for (const BlockRect& l : ink.textLines)
+        lines.push_back({l.left - origin.x(), l.top - origin.y(), l.right - origin.x(), l.bottom - origin.y()});
+    const std::vector<glyphkit::LineBox> missed = glyphkit::LinesMissed(read, lines);
+    if (missed.size() < size_t(kLinesMissedToReadAgain))
+        return;
+    for (const glyphkit::LineBox& run : RunsOfLines(missed)) {
+        const int left = std::max(run.left, 0), top = std::max(run.top, 0);
+        const int right = std::min(run.right, image.width), bottom = std::min(run.bottom, image.height);
+        if (right <= left || bottom <= top)
+            continue;
+        glyphkit::GreyImage part = image;
+        part.pixels = image.pixels + std::ptrdiff_t(top) * image.bytesPerLine + left;
+        part.width = right - left;
+        part.height = bottom - top;
+        part.oneBlock = true;
+        glyphkit::ReadText again;
+        if (glyphkit::RecognizeGrey(FileName(job.modelFolder), job.language.toStdString(), part, again) ==
+                glyphkit::BlockRecognized &&
+            again.confidence >= kMissedLinesConfidence)
+            glyphkit::InsertLines(read, run, again.text);
+    }
 }
 
 // Reads a block as layout analysis made it: the part of the page inside it,
@@ -135,6 +190,8 @@ int ReadLayoutBlock(const PageJob& job, const QImage& page, const BlockInk& ink,
     glyphkit::ReadText read;
     const int result =
         glyphkit::RecognizeGrey(FileName(job.modelFolder), job.language.toStdString(), image, read, readAgainAsOneBlock);
+    if (!oneBlock && !ink.maybePicture && result == glyphkit::BlockRecognized)
+        ReadMissedLines(job, image, ink, area.topLeft(), read);
     if (!ink.maybePicture || read.confidence >= kPictureConfidence)
         *text = QString::fromStdString(read.text);
     else  // in doubt as a whole, what may be a picture still holds the lines the engine is sure of

@@ -15,6 +15,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -58,6 +59,23 @@ protected:
     QSize size;
     std::vector<char> buffer;
 };
+
+// A grey page 1400 x 500 with `under` at its top left and lines of 48 pixel
+// letters over it, each from its baseline's start.
+QImage GreyPage(const char* family, const std::vector<std::pair<QPoint, QString>>& lines, const QImage& under = QImage())
+{
+    QImage page = BlankPage(1400, 500);
+    {
+        QPainter painter(&page);
+        painter.drawImage(0, 0, under);
+        QFont font(QString::fromLatin1(family));
+        font.setPixelSize(48);
+        painter.setFont(font);
+        for (const auto& [at, text] : lines)
+            painter.drawText(at, text);
+    }
+    return page.convertToFormat(QImage::Format_Grayscale8);
+}
 
 }  // namespace
 
@@ -221,17 +239,9 @@ TEST_F(RecognizeBlockTest, LinesTheEngineDoubtsAreLeftOutOfLaidOutBlocks)
 // whose dot leaders read as junk keeps its name, not the junk.
 TEST_F(RecognizeBlockTest, TheSureWordsOfADoubtfulLineStay)
 {
-    QImage page = BlankPage(1400, 500);
-    {
-        QPainter painter(&page);
-        painter.drawImage(0, 0, TextPage("HELLO WORLD 123"));
-        QFont font(QStringLiteral("DejaVu Sans Mono"));
-        font.setPixelSize(48);
-        painter.setFont(font);
-        painter.drawText(QPoint(40, 340), QStringLiteral("decodearray . . . . . . . . . . . . 1"));
-        painter.drawText(QPoint(40, 420), QStringLiteral("draft . . . . . . . . . . . . . . . 3"));
-    }
-    page = page.convertToFormat(QImage::Format_Grayscale8);
+    const QImage page = GreyPage("DejaVu Sans Mono", {{QPoint(40, 340), "decodearray . . . . . . . . . . . . 1"},
+                                                      {QPoint(40, 420), "draft . . . . . . . . . . . . . . . 3"}},
+                                 TextPage("HELLO WORLD 123"));
     const QString text = QString::fromStdString(ReadGrey(page, false).text);
     EXPECT_TRUE(text.startsWith("HELLO WORLD 123\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("\ndraft")) << text.toStdString();
@@ -267,5 +277,54 @@ TEST_F(RecognizeBlockTest, GreyLettersOnADarkBandAreRead)
                                           read),
                   glyphkit::BlockRecognized);
         EXPECT_EQ(read.text, "HELLO WORLD 123\n") << oneBlock;
+    }
+}
+
+// A reading tells which lines another layout found it missed, by where its
+// words lie in the image's own pixels, also when read at a lower
+// resolution: a line of text is read, a box on blank paper is missed.
+TEST_F(RecognizeBlockTest, ALineNoWordOfAReadingLiesOnIsMissed)
+{
+    const QImage page = GreyPage("DejaVu Sans", {{QPoint(60, 120), "Harbour cranes lift the crates"},
+                                                 {QPoint(60, 220), "while the gulls circle above"}});
+    const std::vector<glyphkit::LineBox> lines = {
+        {60, 80, 900, 135}, {60, 180, 900, 235}, {60, 330, 900, 385}, {1000, 80, 1390, 135}};
+    for (const int readDpi : {0, 200}) {
+        const glyphkit::ReadText read = ReadGrey(page, false, readDpi);
+        const std::vector<glyphkit::LineBox> missed = glyphkit::LinesMissed(read, lines);
+        ASSERT_EQ(missed.size(), 2u) << readDpi << ": " << read.text;
+        EXPECT_EQ(missed[0].top, 330) << "blank paper under the text";
+        EXPECT_EQ(missed[1].left, 1000) << "blank paper beside the text";
+    }
+}
+
+// Lines read apart go before the first line of the reading below their
+// middle that shares some of their width (not one beside them in another
+// column), as a paragraph of their own; after all of it when none does.
+TEST(InsertLines, LinesReadApartGoInTheirPlace)
+{
+    const auto reading = [] {
+        glyphkit::ReadText read;
+        read.text = "Left one\nLeft two\n\nRight one\n";
+        read.lines = {{"Left one\n", {{0, 0, 400, 40}}},
+                      {"Left two\n", {{0, 50, 400, 90}}},
+                      {"Right one\n", {{500, 200, 900, 240}}}};
+        return read;
+    };
+    struct Case {
+        const char* what;
+        glyphkit::LineBox box;
+        std::string text;
+    } cases[] = {
+        {"above the first line", {0, -60, 400, -10}, "Missed\n\nLeft one\nLeft two\n\nRight one\n"},
+        {"between two lines", {0, 20, 400, 45}, "Left one\nMissed\n\nLeft two\n\nRight one\n"},
+        {"under its column, above a line beside it", {0, 150, 400, 190}, "Left one\nLeft two\n\nRight one\nMissed\n"},
+        {"above the other column", {500, 100, 900, 150}, "Left one\nLeft two\n\nMissed\n\nRight one\n"},
+    };
+    for (const Case& c : cases) {
+        glyphkit::ReadText read = reading();
+        glyphkit::InsertLines(read, c.box, "Missed\n");
+        EXPECT_EQ(read.text, c.text) << c.what;
+        EXPECT_EQ(read.lines.size(), 4u) << c.what;
     }
 }

@@ -8,6 +8,7 @@
 #include <tesseract/resultiterator.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <map>
@@ -117,19 +118,25 @@ struct LineRead {
     std::string text;  // ending in a newline
     float confidence;
     std::string sureWords;  // of a doubtful line: the words the engine is sure of, as a line; empty when none
+    std::vector<LineBox> words;  // in the pixels of the framed image
 };
 
-// The words of the iterator's line read with at least kSureWordConfidence,
-// as a line; the iterator is left at the line's last word.
-std::string SureWordsOfLine(tesseract::ResultIterator& line)
+// The boxes of the words of the iterator's line and, for a doubtful one,
+// those read with at least kSureWordConfidence, as a line; the iterator is
+// left at the line's last word.
+void WordsOfLine(tesseract::ResultIterator& line, LineRead& read)
 {
-    std::string words;
+    const bool doubtful = read.confidence < kDoubtfulLineConfidence;
     do {
-        const std::unique_ptr<char[]> word(line.GetUTF8Text(tesseract::RIL_WORD));
-        if (word && line.Confidence(tesseract::RIL_WORD) >= kSureWordConfidence)
-            words += (words.empty() ? "" : " ") + std::string(word.get());
+        LineBox& box = read.words.emplace_back();
+        line.BoundingBox(tesseract::RIL_WORD, &box.left, &box.top, &box.right, &box.bottom);
+        if (!doubtful || line.Confidence(tesseract::RIL_WORD) < kSureWordConfidence)
+            continue;
+        if (const std::unique_ptr<char[]> word(line.GetUTF8Text(tesseract::RIL_WORD)); word)
+            read.sureWords += (read.sureWords.empty() ? "" : " ") + std::string(word.get());
     } while (!line.IsAtFinalElement(tesseract::RIL_TEXTLINE, tesseract::RIL_WORD) && line.Next(tesseract::RIL_WORD));
-    return words.empty() ? words : words + "\n";
+    if (!read.sureWords.empty())
+        read.sureWords += "\n";
 }
 
 // The lines of what the engine last read.
@@ -143,9 +150,8 @@ std::vector<LineRead> LinesRead(tesseract::TessBaseAPI& engine)
         const std::unique_ptr<char[]> text(line->GetUTF8Text(tesseract::RIL_TEXTLINE));
         if (!text)
             continue;
-        LineRead read{text.get(), line->Confidence(tesseract::RIL_TEXTLINE), {}};
-        if (read.confidence < kDoubtfulLineConfidence)
-            read.sureWords = SureWordsOfLine(*line);
+        LineRead read{text.get(), line->Confidence(tesseract::RIL_TEXTLINE), {}, {}};
+        WordsOfLine(*line, read);
         lines.push_back(std::move(read));
     } while (line->Next(tesseract::RIL_TEXTLINE));
     return lines;
@@ -161,12 +167,17 @@ std::string SureLines(const std::vector<LineRead>& lines)
     return sure;
 }
 
+bool AnySureLine(const std::vector<LineRead>& lines)
+{
+    return std::ranges::any_of(lines, [](const LineRead& line) { return line.confidence >= kSureLineConfidence; });
+}
+
 // `text`, all the engine read, less the lines it doubts when it is sure of
 // another, each but for the words in it the engine is sure of; the rest as
 // it stands.
 std::string WithoutDoubtfulLines(const std::vector<LineRead>& lines, std::string text)
 {
-    if (std::ranges::none_of(lines, [](const LineRead& line) { return line.confidence >= kSureLineConfidence; }))
+    if (!AnySureLine(lines))
         return text;
     size_t at = 0;
     for (const LineRead& line : lines) {
@@ -200,6 +211,16 @@ int Recognize(tesseract::TessBaseAPI& engine, PIX* image, int dpi, ReadText& rea
         read.sureLines = SureLines(lines);
     if (text)
         read.text = keepDoubtful ? std::string(text.get()) : WithoutDoubtfulLines(lines, text.get());
+    // As WithoutDoubtfulLines keeps them, out of the frame.
+    const bool anySure = AnySureLine(lines);
+    for (const LineRead& line : lines) {
+        const bool doubtful = !keepDoubtful && anySure && line.confidence < kDoubtfulLineConfidence;
+        if (doubtful && line.sureWords.empty())
+            continue;
+        ReadLine& kept = read.lines.emplace_back(ReadLine{doubtful ? line.sureWords : line.text, {}});
+        for (const LineBox& w : line.words)
+            kept.words.push_back({w.left - kMargin, w.top - kMargin, w.right - kMargin, w.bottom - kMargin});
+    }
     engine.Clear();
     return text ? BlockRecognized : BlockRecognitionFailed;
 }
@@ -252,19 +273,79 @@ int RecognizeGrey(const std::string& modelFolder, const std::string& language, c
         for (int x = 0; x < image.width; x++)
             SET_DATA_BYTE(line, x, row[x]);
     }
-    int dpi = image.dpi > 0 ? image.dpi : 300;
-    if (image.readDpi > 0 && image.readDpi < dpi) {
+    const int ownDpi = image.dpi > 0 ? image.dpi : 300;
+    int dpi = ownDpi;
+    if (image.readDpi > 0 && image.readDpi < ownDpi) {
         const float scale = float(image.readDpi) / float(dpi);
         reading.reset(pixScale(reading.get(), scale, scale));
         if (!reading)
             return BlockRecognitionFailed;
         dpi = image.readDpi;
     }
-    const int result = Recognize(*engine, reading.get(), dpi, read,
-                                 image.oneBlock ? tesseract::PSM_SINGLE_BLOCK : tesseract::PSM_AUTO, false);
+    // The lines in the image's own pixels.
+    const auto linesInImagePixels = [&] {
+        for (ReadLine& line : read.lines)
+            for (LineBox& word : line.words)
+                for (int* edge : {&word.left, &word.top, &word.right, &word.bottom})
+                    *edge = int(std::lround(double(*edge) * ownDpi / dpi));
+    };
+    int result = Recognize(*engine, reading.get(), dpi, read,
+                           image.oneBlock ? tesseract::PSM_SINGLE_BLOCK : tesseract::PSM_AUTO, false);
+    linesInImagePixels();
     if (image.oneBlock || result != BlockRecognized || !readAgainAsOneBlock || !readAgainAsOneBlock(read))
         return result;
-    return Recognize(*engine, reading.get(), dpi, read, tesseract::PSM_SINGLE_BLOCK, false);
+    read = {};
+    result = Recognize(*engine, reading.get(), dpi, read, tesseract::PSM_SINGLE_BLOCK, false);
+    linesInImagePixels();
+    return result;
+}
+
+// The box round boxes; empty for none.
+LineBox Round(const std::vector<LineBox>& boxes)
+{
+    if (boxes.empty())
+        return {};
+    LineBox round = boxes.front();
+    for (const LineBox& b : boxes)
+        round = {std::min(round.left, b.left), std::min(round.top, b.top), std::max(round.right, b.right),
+                 std::max(round.bottom, b.bottom)};
+    return round;
+}
+
+std::vector<LineBox> LinesMissed(const ReadText& read, const std::vector<LineBox>& lines)
+{
+    const auto liesOn = [](const LineBox& word, const LineBox& l) {
+        const int middle = (word.top + word.bottom) / 2;
+        return l.top <= middle && middle < l.bottom && word.left < l.right && l.left < word.right;
+    };
+    std::vector<LineBox> missed;
+    for (const LineBox& line : lines)
+        if (std::ranges::none_of(read.lines, [&](const ReadLine& r) {
+                return std::ranges::any_of(r.words, [&](const LineBox& w) { return liesOn(w, line); });
+            }))
+            missed.push_back(line);
+    return missed;
+}
+
+void InsertLines(ReadText& read, const LineBox& box, const std::string& text)
+{
+    size_t at = 0;
+    for (auto line = read.lines.begin(); line != read.lines.end(); ++line) {
+        const size_t found = read.text.find(line->text, at);
+        if (found == std::string::npos)
+            continue;
+        const LineBox round = Round(line->words);
+        if (2 * round.top >= box.top + box.bottom && round.left < box.right && box.left < round.right) {
+            read.text.insert(found, text + '\n');  // a paragraph of its own
+            read.lines.insert(line, {text, {box}});
+            return;
+        }
+        at = found + line->text.size();
+    }
+    if (!read.text.empty() && read.text.back() != '\n')
+        read.text += '\n';
+    read.text += text;
+    read.lines.push_back({text, {box}});
 }
 
 }  // namespace glyphkit

@@ -27,6 +27,7 @@ struct BlockInk {
     bool letters = false;   // a picture-like zone joined from pieces side by side, as large lettering is
     bool filled = false;    // ink all over its box, as a band or a photograph
     bool evenLines = false;  // text lines all of one height, which need no laying out again
+    std::vector<BlockRect> textLines = {};  // the lines of text layout analysis found in it, of a few letters or more
 };
 
 struct OCRProperty {

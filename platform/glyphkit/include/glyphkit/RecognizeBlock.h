@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace glyphkit {
 
@@ -40,6 +41,18 @@ struct GreyImage {
     int readDpi = 0;
 };
 
+// A box in a GreyImage's pixels, right and bottom outside it.
+struct LineBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// A line of a reading: what of it the reading's text holds, ending in a
+// newline, and where its words lie.
+struct ReadLine {
+    std::string text;
+    std::vector<LineBox> words;
+};
+
 // What the engine read in a GreyImage, and how sure it is of it (0-100; 0
 // when it read nothing).
 struct ReadText {
@@ -53,6 +66,8 @@ struct ReadText {
     // When the confidence is below kSureLineConfidence: the lines read with
     // at least that confidence, each ending in a newline.
     std::string sureLines;
+    // The lines `text` holds something of, in its order.
+    std::vector<ReadLine> lines;
 };
 
 // A line's confidence from which it is text, whatever the rest of its block.
@@ -75,5 +90,15 @@ constexpr int kSureWordConfidence = 70;
 // given the first reading, asks for it; `read` is then the second reading.
 int RecognizeGrey(const std::string& modelFolder, const std::string& language, const GreyImage& image, ReadText& read,
                   const std::function<bool(const ReadText&)>& readAgainAsOneBlock = nullptr);
+
+// Those of `lines` (in the same pixels) none of a reading's words lies on,
+// by its middle. The engine laying a part out again may drop lines another
+// layout found there.
+std::vector<LineBox> LinesMissed(const ReadText& read, const std::vector<LineBox>& lines);
+
+// Puts `text`, read apart from `read` at `box` (lines it missed), into it:
+// before the first of its lines whose words start below the middle of `box`
+// and share some of its width, else at its end.
+void InsertLines(ReadText& read, const LineBox& box, const std::string& text);
 
 }  // namespace glyphkit
