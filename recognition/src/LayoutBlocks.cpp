@@ -823,9 +823,6 @@ void CutFormRows(const Owners& o, const std::vector<int>& text, ZonePlaces& plac
     }
 }
 
-// Whether the lines of a band are all of about one height. The engine reads
-// such a band faster as one block, but one block is read at one size: a
-// heading or a line of small print in it would be lost.
 // The lines of a band, or of a cell of it.
 std::vector<size_t> LinesOf(const Owners& o, const Own& band)
 {
@@ -837,6 +834,9 @@ std::vector<size_t> LinesOf(const Owners& o, const Own& band)
     return lines;
 }
 
+// Whether the lines of a band are all of about one height. The engine reads
+// such a band faster as one block, but one block is read at one size: a
+// heading or a line of small print in it would be lost.
 bool EvenLines(const Owners& o, const Own& band)
 {
     std::vector<int> heights;
@@ -906,7 +906,6 @@ std::vector<Item> ReadingItems(Owners& o, const std::vector<int>& text, const Zo
     return items;
 }
 
-
 // Cells side by side in a grid are this many line heights apart at least.
 constexpr int kCellsApart = 2;
 
@@ -933,8 +932,7 @@ std::vector<Cell> CellsOf(const Owners& o, const std::vector<size_t>& lines)
         for (size_t j = i + 1; j < lines.size(); j++) {
             const rectangle &a = o.lineBox[lines[i]], &b = o.lineBox[lines[j]];
             const int down = std::max(a.y0, b.y0) - std::min(a.y1, b.y1);
-            if (GapAcross(a, b) < 0 &&
-                down <= std::min(o.lineHeight[lines[i]], o.lineHeight[lines[j]]))
+            if (GapAcross(a, b) < 0 && down <= std::min(o.lineHeight[lines[i]], o.lineHeight[lines[j]]))
                 parent[root(i)] = root(j);
         }
     std::map<size_t, Cell> byRoot;
