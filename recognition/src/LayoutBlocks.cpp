@@ -1055,6 +1055,21 @@ std::vector<Own> GridPieces(const Owners& o, const Own& band)
     return pieces;
 }
 
+// The engine may read two regions side by side whose tops lie within a line
+// of each other (on a turned page, the next parts of two columns under a
+// head across both) right one first: they go from the left.
+void LevelRegionsFromTheLeft(const Owners& o, std::vector<int>& text)
+{
+    std::map<int, int> tallest;  // by region: its tallest line
+    for (const size_t line : o.lines)
+        tallest[o.lineRegion[line]] = std::max(tallest[o.lineRegion[line]], o.lineHeight[line]);
+    for (size_t i = 0; i + 1 < text.size(); i++) {
+        const rectangle &first = o.regions[size_t(text[i])].box, &next = o.regions[size_t(text[i + 1])].box;
+        if (next.x1 <= first.x0 && std::abs(first.y0 - next.y0) < std::max(tallest[text[i]], tallest[text[i + 1]]))
+            std::swap(text[i], text[i + 1]);
+    }
+}
+
 // The box of a band's piece: of its ink within the band's box.
 rectangle PieceBox(const Owners& o, const Own& piece, const rectangle& band)
 {
@@ -1078,6 +1093,7 @@ LayoutBlocks BlocksOfLayout(const RegionExtractor& extractor, const intarray& la
     for (int k = int(extractor.boxes.length()) - 1; k >= 1; k--)
         if (o.regions[size_t(k)].text)
             text.push_back(k);
+    LevelRegionsFromTheLeft(o, text);
     std::vector<rectangle> leftovers = LeftoverInk(labelImage);
     ZonesOfSmallLines(o, text, leftovers, labelImage);
     ZonePlaces places = PlaceZones(o, text);

@@ -553,3 +553,28 @@ TEST(LayoutBlocks, AGridOfParagraphsIsReadCellByCell)
             EXPECT_TRUE(ink.blank.isNull()) << c.what << ": no cell reaches into another";
     }
 }
+
+// Two regions side by side that the engine reads right one first go from the
+// left when their tops lie within a line of each other, as the next parts of
+// two columns on a turned page do; a region a line higher, or one under the
+// other, keeps the engine's order.
+TEST(LayoutBlocks, RegionsSideBySideWithLevelTopsAreReadFromTheLeft)
+{
+    struct Case {
+        const char* what;
+        int rightTop, rightLeft;
+        std::vector<BlockRect> blocks;
+    } cases[] = {
+        {"tops 2 apart", 10, 60, {{3, 10, 47, 28}, {58, 8, 97, 26}}},
+        {"the right one a line higher", 6, 60, {{58, 4, 97, 22}, {3, 10, 47, 28}}},
+        {"overlapping across", 10, 40, {{38, 8, 97, 26}, {3, 10, 47, 28}}},
+    };
+    for (const Case& c : cases) {
+        // Column 2, on the right, comes first in the engine's order.
+        const intarray image = LabelImage(100, 40, {{rectangle(c.rightLeft, c.rightTop, 95, c.rightTop + 4), Text(2, 1)},
+                                                    {rectangle(c.rightLeft, c.rightTop + 10, 95, c.rightTop + 14), Text(2, 2)},
+                                                    {rectangle(5, 12, 45, 16), Text(1, 3)},
+                                                    {rectangle(5, 22, 45, 26), Text(1, 4)}});
+        EXPECT_EQ(BlocksOf(image).blocks, c.blocks) << c.what;
+    }
+}
