@@ -15,8 +15,10 @@ struct LayoutBlocks {
 };
 
 // Text regions become blocks in the engine's reading order (the highest
-// region first), grown by 2 pixels, with the ink no line took just beside
-// their lines. Rulings are no text. A zone of large ink (a picture, a ruled
+// region first; of two side by side with tops within a line of each other,
+// the left one), grown by 2 pixels, with the ink no line took just beside
+// their lines; a row of paragraphs side by side in a region, as a paper's
+// authors stand, is read a paragraph at a time. Rulings are no text. A zone of large ink (a picture, a ruled
 // table, lettering too large for a text line) is read where it lies: a
 // ruled table row by row, anything else as one block that may be a
 // picture; it goes before the first text region below its top that shares
