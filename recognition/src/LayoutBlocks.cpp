@@ -837,10 +837,10 @@ std::vector<size_t> LinesOf(const Owners& o, const Own& band)
 // Whether the lines of a band are all of about one height. The engine reads
 // such a band faster as one block, but one block is read at one size: a
 // heading or a line of small print in it would be lost.
-bool EvenLines(const Owners& o, const Own& band)
+bool EvenLines(const Owners& o, const std::vector<size_t>& lines)
 {
     std::vector<int> heights;
-    for (const size_t line : LinesOf(o, band))
+    for (const size_t line : lines)
         heights.push_back(o.lineHeight[line]);
     if (heights.empty())
         return false;
@@ -848,15 +848,15 @@ bool EvenLines(const Owners& o, const Own& band)
     return highest <= lowest * 2;
 }
 
-// The lines of a band a reading of it should hold: those at least three
+// Those of a band's lines a reading of it should hold: at least three
 // times as wide as high, a few letters or more.
-std::vector<BlockRect> TextLines(const Owners& o, const Own& band)
+std::vector<BlockRect> TextLines(const Owners& o, const std::vector<size_t>& lines)
 {
-    std::vector<BlockRect> lines;
-    for (const size_t line : LinesOf(o, band))
+    std::vector<BlockRect> text;
+    for (const size_t line : lines)
         if (const rectangle& box = o.lineBox[line]; box.width() >= 3 * o.lineHeight[line])
-            lines.push_back({box.x0, box.y0, box.x1, box.y1});
-    return lines;
+            text.push_back({box.x0, box.y0, box.x1, box.y1});
+    return text;
 }
 
 // A zone, or a band of a text region, in reading order.
@@ -1116,9 +1116,10 @@ LayoutBlocks BlocksOfLayout(const RegionExtractor& extractor, const intarray& la
                 if (box.empty())
                     continue;
                 const BlockRect block = Grown(box, 2);
+                const std::vector<size_t> lines = LinesOf(o, piece);
                 add({block,
-                     {block, BlankMask(o, block, piece), false, item.rows, false, false, EvenLines(o, piece),
-                      TextLines(o, piece)}});
+                     {block, BlankMask(o, block, piece), false, item.rows, false, false, EvenLines(o, lines),
+                      TextLines(o, lines)}});
             }
         }
     }
