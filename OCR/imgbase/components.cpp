@@ -161,6 +161,25 @@ void label_component_boxes(arrays::rectarray &boxes, const arrays::bytearray &pa
     component_boxes(boxes, page, [&ink](unsigned char v) { return ink[v]; }, four_connected);
 }
 
+int label_component_runs(std::vector<ComponentRun> &runs, const arrays::bytearray &page, const InkLevels &ink,
+                         bool four_connected)
+{
+    runs.clear();
+    if (page.length() == 0)
+        return 0;
+    if (page.rank() != 2)
+        arrays::fail("narray: bad rank");
+    const int w = page.dims[0], h = page.dims[1];
+    const InkRuns found = ink_runs(page.data, w, h, [&ink](unsigned char v) { return ink[v]; });
+    std::vector<int> number;
+    const int count = number_components(found, four_connected, number);
+    runs.reserve(found.runs.size());
+    for (int x = 0; x < w; x++)
+        for (int64_t r = found.column_start[x]; r < found.column_start[x + 1]; r++)
+            runs.push_back({x, found.runs[r].y0, found.runs[r].y1, number[r + 1]});
+    return count;
+}
+
 void label_component_boxes(arrays::rectarray &boxes, const arrays::intarray &labels, int value, bool four_connected)
 {
     component_boxes(boxes, labels, [value](int v) { return v == value; }, four_connected);

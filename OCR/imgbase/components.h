@@ -4,6 +4,8 @@
 #include "imgbase/arrays/rectangle.h"
 #include "imgbase/ink_levels.h"
 
+#include <vector>
+
 namespace imgbase {
 
 // Labels the non-zero pixels of image in place (8-connected unless four_connected),
@@ -27,5 +29,16 @@ void label_component_boxes(arrays::rectarray &boxes, const arrays::bytearray &pa
 // The same for the pixels of a label image that hold value.
 void label_component_boxes(arrays::rectarray &boxes, const arrays::intarray &labels, int value,
                            bool four_connected = false);
+
+// A vertical run of a component's pixels: rows y0 to y1 - 1 of column x.
+struct ComponentRun {
+    int x, y0, y1;
+    int component; // from 1, numbered as label_components numbers them
+};
+
+// The runs of the page's ink, column by column and top down; returns the
+// number of components.
+int label_component_runs(std::vector<ComponentRun> &runs, const arrays::bytearray &page, const InkLevels &ink,
+                         bool four_connected = false);
 
 } // namespace imgbase

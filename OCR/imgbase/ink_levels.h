@@ -15,4 +15,16 @@ inline InkLevels nonzero_is_ink()
     return ink;
 }
 
+// The lightest level that is ink on a page of dark ink on light paper; -1
+// when no level is, or the page is light ink on dark paper.
+inline int lightest_ink(const InkLevels &ink)
+{
+    if (ink[255])
+        return -1;
+    int v = -1;
+    while (v < 255 && ink[size_t(v + 1)])
+        v++;
+    return v;
+}
+
 } // namespace imgbase

@@ -10,6 +10,7 @@
 #include "layout/char_stats.h"
 #include "layout/color_encode_layout.h"
 #include "layout/global_params.h"
+#include "layout/light_letters.h"
 #include "layout/picture_zones.h"
 #include "layout/reading_order.h"
 #include "layout/rulings.h"
@@ -138,15 +139,18 @@ void SegmentPageByRAST::label_page(intarray &out, bytearray &page)
     label_page_with_obstacles(out, page, none);
 }
 
-void SegmentPageByRAST::label_page_with_obstacles(intarray &out, bytearray &page, rectarray &extra_obstacles)
+void SegmentPageByRAST::label_page_with_obstacles(intarray &out, bytearray &given_page, rectarray &extra_obstacles)
 {
     log_global_param(debug_segm, "%s", debug_segm.value);
-    if (page.rank() != 2 && page.length() != 0)
+    if (given_page.rank() != 2 && given_page.length() != 0)
         arrays::fail("narray: bad rank");
-    const int width = page.dim(0), height = page.dim(1);
+    const int width = given_page.dim(0), height = given_page.dim(1);
 
     // The page is read where it lies: its ink levels stand for a binarised copy.
-    const imgbase::InkLevels ink = ink_levels_of(page);
+    const imgbase::InkLevels ink = ink_levels_of(given_page);
+    // A line of letters too light for that threshold is read as ink from a copy.
+    bytearray darkened;
+    const bytearray &page = darken_light_letters(darkened, given_page, ink) ? darkened : given_page;
     rectarray boxes;
     imgbase::label_component_boxes(boxes, page, ink);
     if (boxes.length() == 0) {

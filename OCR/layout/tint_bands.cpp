@@ -13,11 +13,9 @@ void find_tint_bands(arrays::rectarray &bands, const arrays::bytearray &page, co
                      const arrays::narray<TextLine> &lines, int xheight)
 {
     bands.clear();
-    if (ink[255] || xheight <= 0)
+    const int lightest_ink = imgbase::lightest_ink(ink);
+    if (lightest_ink < 0 || xheight <= 0)
         return;
-    int lightest_ink = 0;
-    while (lightest_ink < 255 && ink[lightest_ink + 1])
-        lightest_ink++;
     // Tint: past the ink threshold by less than 60 % of the way to white;
     // lighter shades are the backgrounds of boxes, which hold dark text.
     const int darkest_paper = lightest_ink + 1, lightest_tint = darkest_paper + (255 - darkest_paper) * 6 / 10;

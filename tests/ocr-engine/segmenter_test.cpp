@@ -162,11 +162,12 @@ TEST(Segmenter, ComponentName)
 
 namespace {
 
-// Dark boxes standing for letters: a line of `words` words of five letters
-// `w` x `h`, from (x, top), on a page turned so that lines rise by `rise`
-// pixels a pixel to the right (and columns lean as much the other way).
-// Returns the letters' boxes.
-std::vector<arrays::rectangle> draw_line(bytearray &page, int x, int top, int words, int w, int h, double rise = 0)
+// Boxes of `value` (dark by default) standing for letters: a line of
+// `words` words of five letters `w` x `h`, from (x, top), on a page turned so
+// that lines rise by `rise` pixels a pixel to the right (and columns lean as
+// much the other way). Returns the letters' boxes.
+std::vector<arrays::rectangle> draw_line(bytearray &page, int x, int top, int words, int w, int h, double rise = 0,
+                                         unsigned char value = 0)
 {
     std::vector<arrays::rectangle> letters;
     for (int word = 0; word < words; word++)
@@ -176,21 +177,25 @@ std::vector<arrays::rectangle> draw_line(bytearray &page, int x, int top, int wo
             const int y0 = top - int(std::lround(rise * straight));
             for (int px = x0; px < x0 + w; px++)
                 for (int py = y0; py < y0 + h; py++)
-                    page(px, py) = 0;
+                    page(px, py) = value;
             letters.emplace_back(x0, y0, x0 + w, y0 + h);
         }
     return letters;
 }
 
-// Whether every dark pixel of the box carries a text line's code.
+bool text_line_code(int label)
+{
+    const int column = label >> 16;
+    return column >= 1 && column <= 31 && (label & 0xff00) < 0xfa00;
+}
+
+// Whether every pixel of the box darker than white paper carries a text line's code.
 bool read_as_line(const intarray &labels, const bytearray &page, const arrays::rectangle &box)
 {
     for (int x = box.x0; x < box.x1; x++)
-        for (int y = box.y0; y < box.y1; y++) {
-            const int v = labels(x, y), column = v >> 16;
-            if (page(x, y) == 0 && !(column >= 1 && column <= 31 && (v & 0xff00) < 0xfa00))
+        for (int y = box.y0; y < box.y1; y++)
+            if (page(x, y) < 255 && !text_line_code(labels(x, y)))
                 return false;
-        }
     return true;
 }
 
@@ -217,6 +222,26 @@ TEST(Segmenter, SmallLinesApartFromAColumnAreLines)
         EXPECT_TRUE(read_as_line(labels, page, arrays::rectangle(100, c.top, 1400, c.top + 13))) << c.what;
         EXPECT_TRUE(read_as_line(labels, page, arrays::rectangle(100, 200, 1400, 1050))) << c.what;
     }
+}
+
+TEST(Segmenter, LightLettersInARowAreALine)
+{
+    // A column of dark lines; under it a line of letters in a grey lighter
+    // than the page's middle grey, which takes them for paper; and right of
+    // the column's first line a pair of such grey marks, as a box's frame or
+    // brackets are on a scan.
+    bytearray page = page_of(1400, 1000, 255);
+    for (int line = 0; line < 8; line++)
+        draw_line(page, 100, 200 + line * 70, 7, 16, 22);
+    draw_line(page, 100, 800, 4, 16, 22, 0, 170);
+    for (int x : {1200, 1230})
+        for (int px = x; px < x + 16; px++)
+            for (int py = 200; py < 222; py++)
+                page(px, py) = 170;
+    const intarray labels = segment(page);
+    EXPECT_TRUE(read_as_line(labels, page, arrays::rectangle(100, 800, 1400, 822))) << "the grey line";
+    EXPECT_TRUE(read_as_line(labels, page, arrays::rectangle(100, 200, 1100, 760))) << "the column";
+    EXPECT_FALSE(text_line_code(labels(1208, 210))) << "a pair of marks is no line";
 }
 
 TEST(Segmenter, LinesBesideTheGutterOfATurnedPageAreLinesToTheirEnds)
