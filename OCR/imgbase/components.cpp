@@ -18,18 +18,8 @@ void require_two_dimensional(const arrays::intarray &image)
         arrays::fail("narray: bad rank");
 }
 
-// A vertical run of ink, rows y0 to y1 - 1 of one column.
-struct Run {
-    int y0, y1;
-};
-
-// The ink runs of an image, column by column and top down within a column. Run r is the
-// labelling's set r + 1: the pixel scan starts a set at the top of each run, in this order.
-struct InkRuns {
-    std::vector<Run> runs;
-    std::vector<int64_t> column_start; // runs of column x: column_start[x] to column_start[x + 1] - 1
-};
-
+// Run r of an image's InkRuns is the labelling's set r + 1: the pixel scan
+// starts a set at the top of each run, in this order.
 template <class T, class IsInk>
 InkRuns ink_runs(const T *data, int w, int h, IsInk is_ink)
 {
@@ -161,22 +151,18 @@ void label_component_boxes(arrays::rectarray &boxes, const arrays::bytearray &pa
     component_boxes(boxes, page, [&ink](unsigned char v) { return ink[v]; }, four_connected);
 }
 
-int label_component_runs(std::vector<ComponentRun> &runs, const arrays::bytearray &page, const InkLevels &ink,
-                         bool four_connected)
+int label_component_runs(InkRuns &runs, std::vector<int> &component, const arrays::bytearray &page,
+                         const InkLevels &ink, bool four_connected)
 {
-    runs.clear();
+    runs = {};
+    component.clear();
     if (page.length() == 0)
         return 0;
     if (page.rank() != 2)
         arrays::fail("narray: bad rank");
-    const int w = page.dims[0], h = page.dims[1];
-    const InkRuns found = ink_runs(page.data, w, h, [&ink](unsigned char v) { return ink[v]; });
-    std::vector<int> number;
-    const int count = number_components(found, four_connected, number);
-    runs.reserve(found.runs.size());
-    for (int x = 0; x < w; x++)
-        for (int64_t r = found.column_start[x]; r < found.column_start[x + 1]; r++)
-            runs.push_back({x, found.runs[r].y0, found.runs[r].y1, number[r + 1]});
+    runs = ink_runs(page.data, page.dims[0], page.dims[1], [&ink](unsigned char v) { return ink[v]; });
+    const int count = number_components(runs, four_connected, component);
+    component.erase(component.begin());  // number_components counts sets from 1, runs from 0
     return count;
 }
 

@@ -4,6 +4,7 @@
 #include "imgbase/arrays/rectangle.h"
 #include "imgbase/ink_levels.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace imgbase {
@@ -30,15 +31,21 @@ void label_component_boxes(arrays::rectarray &boxes, const arrays::bytearray &pa
 void label_component_boxes(arrays::rectarray &boxes, const arrays::intarray &labels, int value,
                            bool four_connected = false);
 
-// A vertical run of a component's pixels: rows y0 to y1 - 1 of column x.
-struct ComponentRun {
-    int x, y0, y1;
-    int component; // from 1, numbered as label_components numbers them
+// A vertical run of ink: rows y0 to y1 - 1 of one column.
+struct Run {
+    int y0, y1;
 };
 
-// The runs of the page's ink, column by column and top down; returns the
+// The ink runs of an image, column by column and top down within a column.
+struct InkRuns {
+    std::vector<Run> runs;
+    std::vector<int64_t> column_start; // runs of column x: column_start[x] to column_start[x + 1] - 1
+};
+
+// The runs of the page's ink, and each run's component: component[r] of
+// run r, numbered from 1 as label_components numbers them. Returns the
 // number of components.
-int label_component_runs(std::vector<ComponentRun> &runs, const arrays::bytearray &page, const InkLevels &ink,
-                         bool four_connected = false);
+int label_component_runs(InkRuns &runs, std::vector<int> &component, const arrays::bytearray &page,
+                         const InkLevels &ink, bool four_connected = false);
 
 } // namespace imgbase

@@ -107,17 +107,24 @@ bool darken_light_letters(arrays::bytearray &out, const arrays::bytearray &page,
     imgbase::InkLevels lighter_ink{};
     for (int v = 0; v <= lighter; v++)
         lighter_ink[size_t(v)] = true;
-    std::vector<imgbase::ComponentRun> runs;
-    std::vector<Piece> pieces(size_t(imgbase::label_component_runs(runs, page, lighter_ink)) + 1);
-    const int h = page.dim(1);
-    for (const imgbase::ComponentRun &run : runs) {
-        Piece &piece = pieces[size_t(run.component)];
-        piece.box.include(run.x, run.y0);
-        piece.box.include(run.x, run.y1 - 1);
+    imgbase::InkRuns runs;
+    std::vector<int> component;
+    std::vector<Piece> pieces(size_t(imgbase::label_component_runs(runs, component, page, lighter_ink)) + 1);
+    const int w = page.dim(0), h = page.dim(1);
+    // Calls f(x, run, its component) for each run.
+    const auto each_run = [&](auto f) {
+        for (int x = 0; x < w; x++)
+            for (int64_t r = runs.column_start[size_t(x)]; r < runs.column_start[size_t(x) + 1]; r++)
+                f(x, runs.runs[size_t(r)], component[size_t(r)]);
+    };
+    each_run([&](int x, imgbase::Run run, int c) {
+        Piece &piece = pieces[size_t(c)];
+        piece.box.include(x, run.y0);
+        piece.box.include(x, run.y1 - 1);
         piece.pixels += run.y1 - run.y0;
-        const unsigned char *column = page.data + int64_t(run.x) * h;
-        piece.dark += std::count_if(column + run.y0, column + run.y1, [&](unsigned char v) { return ink[v]; });
-    }
+        const unsigned char *column = page.data + int64_t(x) * h;
+        piece.dark += std::count_if(column + run.y0, column + run.y1, [&](unsigned char v) { return v <= lightest_ink; });
+    });
     const int paper = paper_level(page, lighter);
     std::vector<int> letters;
     for (size_t c = 1; c < pieces.size(); c++)
@@ -132,12 +139,13 @@ bool darken_light_letters(arrays::bytearray &out, const arrays::bytearray &page,
     out = page;
     // Well inside ink, as dark letters' cores are.
     const unsigned char dark = static_cast<unsigned char>(lightest_ink / 2);
-    for (const imgbase::ComponentRun &run : runs)
-        if (darkened[size_t(run.component)]) {
-            unsigned char *column = out.data + int64_t(run.x) * h;
-            for (int y = run.y0; y < run.y1; y++)
-                column[y] = std::min(column[y], dark);
-        }
+    each_run([&](int x, imgbase::Run run, int c) {
+        if (!darkened[size_t(c)])
+            return;
+        unsigned char *column = out.data + int64_t(x) * h;
+        for (int y = run.y0; y < run.y1; y++)
+            column[y] = std::min(column[y], dark);
+    });
     return true;
 }
 
