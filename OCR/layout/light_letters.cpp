@@ -30,11 +30,12 @@ bool letter_sized(const Piece &p)
            p.dark * 4 < p.pixels;
 }
 
-// The most common level lighter than `lighter`: the paper's.
+// The most common level lighter than `lighter`: the paper's. Paper covers
+// most of a page: every 16th pixel tells it.
 int paper_level(const arrays::bytearray &page, int lighter)
 {
     std::array<int64_t, 256> count{};
-    for (int64_t i = 0; i < page.length(); i++)
+    for (int64_t i = 0; i < page.length(); i += 16)
         count[page.data[i]]++;
     return int(std::max_element(count.begin() + lighter + 1, count.end()) - count.begin());
 }
@@ -125,11 +126,14 @@ bool darken_light_letters(arrays::bytearray &out, const arrays::bytearray &page,
         const unsigned char *column = page.data + int64_t(x) * h;
         piece.dark += std::count_if(column + run.y0, column + run.y1, [&](unsigned char v) { return v <= lightest_ink; });
     });
-    const int paper = paper_level(page, lighter);
     std::vector<int> letters;
     for (size_t c = 1; c < pieces.size(); c++)
-        if (letter_sized(pieces[c]) && on_paper(pieces[c], page, lighter, paper))
+        if (letter_sized(pieces[c]))
             letters.push_back(int(c));
+    if (letters.empty())
+        return false;
+    const int paper = paper_level(page, lighter);
+    std::erase_if(letters, [&](int c) { return !on_paper(pieces[size_t(c)], page, lighter, paper); });
     const std::vector<int> in_rows = letters_in_rows(pieces, std::move(letters));
     if (in_rows.empty())
         return false;
