@@ -122,10 +122,12 @@ std::vector<glyphkit::LineBox> RunsOfLines(std::vector<glyphkit::LineBox> lines)
     return runs;
 }
 
-// Laying a band out again, the engine may drop some of its lines (a
-// paragraph of a turned scan): when it missed kLinesMissedToReadAgain of the
-// lines layout analysis found, each run of them is read as one block into
-// its place in `read`. `image` is the block's part of the page, at `origin`.
+// Reading a band, the engine may drop some of its lines: laying it out again,
+// a paragraph of a turned scan; reading it as one block, grey lines among
+// black ones, which its threshold for the whole block takes for paper. When
+// it missed kLinesMissedToReadAgain of the lines layout analysis found, each
+// run of them is read as one block into its place in `read`. `image` is the
+// block's part of the page, at `origin`.
 void ReadMissedLines(const PageJob& job, const glyphkit::GreyImage& image, const BlockInk& ink, QPoint origin,
                      glyphkit::ReadText& read)
 {
@@ -190,7 +192,7 @@ int ReadLayoutBlock(const PageJob& job, const QImage& page, const BlockInk& ink,
     glyphkit::ReadText read;
     const int result =
         glyphkit::RecognizeGrey(FileName(job.modelFolder), job.language.toStdString(), image, read, readAgainAsOneBlock);
-    if (!oneBlock && !ink.maybePicture && result == glyphkit::BlockRecognized)
+    if (!ink.maybePicture && result == glyphkit::BlockRecognized)
         ReadMissedLines(job, image, ink, area.topLeft(), read);
     if (!ink.maybePicture || read.confidence >= kPictureConfidence)
         *text = QString::fromStdString(read.text);

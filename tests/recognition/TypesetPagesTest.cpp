@@ -467,6 +467,34 @@ TEST_F(LayoutBlockReading, SmallLinesAloneAreRead)
     ExpectReadInOrder(read->text, {header, body[0], body[2], footer, page_number});
 }
 
+// Lines lighter than the page's middle grey, which its threshold takes for
+// paper: two grey lines among black ones, read with them as one block, and a
+// grey footer on its own. Each is laid out and read whole, in its place.
+TEST_F(LayoutBlockReading, GreyLinesAreRead)
+{
+    const QStringList lines = {"Children watched the cranes lift wooden crates onto the quay while",
+                               "Lighthouse keepers left the island for the winter months",
+                               "and nobody took their place until the spring storms ended",
+                               "In the afternoon a gentle wind turned the sails of the boats.",
+                               "Harbour gazette number twenty"};
+    QImage page = BlankPage(2480, 1000);
+    {
+        QPainter painter(&page);
+        UseFont(painter, "Liberation Sans", 50);
+        for (int i = 0; i < 4; i++) {
+            painter.setPen(i == 1 || i == 2 ? QColor(160, 160, 160) : QColor(Qt::black));
+            painter.drawText(240, 150 + i * 70, lines[i]);
+        }
+        UseFont(painter, "Liberation Sans", 40);
+        painter.setPen(QColor(160, 160, 160));
+        painter.drawText(240, 880, lines[4]);
+    }
+    recognition::PageJob job;
+    const std::optional<recognition::PageOutcome> read = ReadLaidOut(page, job);
+    ASSERT_TRUE(read);
+    ExpectReadInOrder(read->text, lines);
+}
+
 // Headings on grey bands over paragraphs: white ones on a band darker than
 // the middle grey and on one lighter, which the layout's threshold takes for
 // paper along with the letters on it; black ones on bands darker than the
