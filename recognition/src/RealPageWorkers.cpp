@@ -4,6 +4,7 @@
 #include "recognition/LayoutBlocks.h"
 #include "recognition/PageImages.h"
 #include "recognition/RegionExtractor.h"
+#include "recognition/ZoneTones.h"
 
 #include <glyphkit/RecognizeBlock.h>
 #include <scankit/Files.h>
@@ -18,9 +19,7 @@
 #include <QImage>
 #include <QRect>
 
-#include <array>
 #include <condition_variable>
-#include <cstdlib>
 #include <memory>
 #include <mutex>
 
@@ -77,30 +76,6 @@ constexpr int kPictureConfidence = 60;
 // when they are this many; a single one may be a line of specks. What is
 // read of them is kept from this mean confidence.
 constexpr int kLinesMissedToReadAgain = 2, kMissedLinesConfidence = 60;
-
-// Whether `area` of a grey page is a band with darker letters on it: most
-// of it one grey, and some of it well darker. Letters lighter than their
-// band, or a photograph's shades, are not.
-bool DarkLettersOnBand(const QImage& page, const QRect& area)
-{
-    std::array<int64_t, 256> count{};
-    for (int y = area.top(); y <= area.bottom(); y++) {
-        const uchar* row = page.constScanLine(y);
-        for (int x = area.left(); x <= area.right(); x++)
-            count[row[x]]++;
-    }
-    const int64_t all = int64_t(area.width()) * area.height();
-    int band = 0;
-    for (int64_t below = 0; band < 255 && (below += count[size_t(band)]) * 2 < all;)
-        band++;
-    constexpr int kBandSpread = 24, kLetterContrast = 64;
-    int64_t onBand = 0, darker = 0;
-    for (int v = 0; v < 256; v++) {
-        onBand += std::abs(v - band) <= kBandSpread ? count[size_t(v)] : 0;
-        darker += v < band - kLetterContrast ? count[size_t(v)] : 0;
-    }
-    return onBand * 5 >= all * 3 && darker * 200 >= all;
-}
 
 // Runs of lines one under the other, each a line's height from the next at
 // most and sharing some of its width, from the top.
@@ -184,10 +159,11 @@ int ReadLayoutBlock(const PageJob& job, const QImage& page, const BlockInk& ink,
     const glyphkit::GreyImage image{part.constBits(), part.width(), part.height(), int(part.bytesPerLine()),
                                     dpi > 0 ? dpi : 300, oneBlock, job.readingDpi};
     // Laid out, large lettering alone can pass for a picture: read as one block it may not.
-    // A zone of one piece that the engine too takes for a picture, a photograph, would only
-    // cost a second reading.
+    // A zone of one piece that the engine too takes for a picture, or one of a photograph's
+    // tones, would only cost a second reading, the longer the larger the zone.
     const auto readAgainAsOneBlock = [&](const glyphkit::ReadText& first) {
-        return ink.maybePicture && first.confidence < kPictureConfidence && (ink.letters || !first.pictureOnly);
+        return ink.maybePicture && first.confidence < kPictureConfidence && (ink.letters || !first.pictureOnly) &&
+               !ContinuousTone(part, part.rect());
     };
     glyphkit::ReadText read;
     const int result =
