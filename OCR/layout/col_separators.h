@@ -24,4 +24,12 @@ public:
     void suppress_overlaps(arrays::rectarray &separators, arrays::rectarray &candidates);
 };
 
+// A table's rows ruled across a gap between its cells are no gutter: out of
+// each separator, the stretch from a row over the first (the table's head)
+// to the last of two or more horizontal rulings across it, with room for ink
+// on both sides and a table's rows apart at most, is cut, and on to a rule of
+// the same ends under them (under a table whose rows are not ruled). A
+// ruling on a scan may come in pieces end to end.
+void cut_separators_at_ruled_rows(arrays::rectarray &separators, const arrays::rectarray &rulings, int xheight);
+
 } // namespace layout

@@ -8,6 +8,7 @@
 #include "imgbase/arrays/autodel.h"
 #include "imgbase/components.h"
 #include "layout/char_stats.h"
+#include "layout/col_separators.h"
 #include "layout/color_encode_layout.h"
 #include "layout/global_params.h"
 #include "layout/light_letters.h"
@@ -185,6 +186,13 @@ void SegmentPageByRAST::label_page_with_obstacles(intarray &out, bytearray &give
         rectarray extra_copy = extra;
         rulings->extract(horizontal, vertical, images, extra_copy, stats->xheight);
         rulings->extract(horizontal, vertical, images, stats->large_boxes, stats->xheight);
+    }
+    cut_separators_at_ruled_rows(separators, horizontal, stats->xheight);
+    {
+        rectarray upright_rulings;
+        for (const rectangle &r : horizontal)
+            upright_rulings.push(sheared(r, shear));
+        cut_separators_at_ruled_rows(upright_separators, upright_rulings, stats->xheight);
     }
     // Where the ink of turned rulings and of pictures lies, which the boxes of text lines may reach over.
     rectarray zone_ink;

@@ -391,3 +391,49 @@ TEST(Segmenter, ALineUnderAFormGridIsALine)
     const intarray labels = segment(page);
     EXPECT_TRUE(read_as_line(labels, page, arrays::rectangle(100, 400, 1400, 422)));
 }
+
+TEST(Segmenter, RowsOfATableRuledAcrossItsGapsAreInOneColumn)
+{
+    // Twelve rows of four cells, with gaps between them wide enough for
+    // gutters. Ruled under every row, or over and under its head and under
+    // its last row alone, the table is one column read row by row. Without
+    // rulings, or with a rule only over and under it, as a page's header and
+    // footer rules, each side of a gap is a column of its own.
+    const auto rule = [](bytearray &page, int y) {
+        for (int x = 80; x < 1000; x++)
+            for (int py = y; py < y + 3; py++)
+                page(x, py) = 0;
+    };
+    struct Case {
+        const char *what;
+        std::vector<int> rules;
+        bool table;
+    };
+    std::vector<int> every_row;
+    for (int row = 0; row < 12; row++)
+        every_row.push_back(240 + row * 70);
+    const Case cases[] = {
+        {"ruled under every row", every_row, true},
+        {"ruled over and under the head and under the last row", {180, 240, 1010}, true},
+        {"not ruled", {}, false},
+        {"ruled over and under it alone", {150, 1050}, false},
+    };
+    for (const Case &c : cases) {
+        bytearray page = page_of(1400, 1300, 255);
+        for (int row = 0; row < 12; row++)
+            for (int x : {100, 300, 650, 850})
+                draw_line(page, x, 200 + row * 70, 1, 16, 22);
+        for (int y : c.rules)
+            rule(page, y);
+        const intarray labels = segment(page);
+        for (int row = 0; row < 12; row++) {
+            const int y = 210 + row * 70;
+            std::set<int> columns;
+            for (int x : {105, 305, 655, 855}) {
+                ASSERT_TRUE(text_line_code(labels(x, y))) << c.what << ", row " << row;
+                columns.insert(labels(x, y) >> 16);
+            }
+            EXPECT_EQ(columns.size(), c.table ? 1u : 4u) << c.what << ", row " << row;
+        }
+    }
+}
