@@ -76,7 +76,7 @@ TEST(Binarize, Table)
     }
 }
 
-TEST(Binarize, AGreyBandAtTheMiddleGreyIsAllPaper)
+TEST(Binarize, AGreyBandAtTheMiddleGreyIsPaperWithTheLettersOnIt)
 {
     // White paper, black letters and a band whose grey, spread by noise,
     // lies about the middle grey: all of the band is paper, none half ink.
