@@ -73,39 +73,6 @@ void print_layout(const arrays::narray<TextLine> &lines, const rectarray &column
     std::fflush(stdout);
 }
 
-// A grey band whose level lies at the threshold, as a heading's band on a
-// scan, breaks into specks there: noise puts half of it on each side. Where
-// the page's levels peak that near the threshold, well above the levels on
-// either side, it moves under the peak, twice the peak's half width below
-// its top, and the band is paper with the letters on it.
-float threshold_under_band(const int64_t (&count)[256], int lo, int hi, float t, int64_t pixels)
-{
-    constexpr int kReach = 16, kAside = 24, kHalf = 2;
-    const auto around = [&](int v) {
-        int64_t sum = 0;
-        for (int k = std::max(v - kHalf, 0); k <= std::min(v + kHalf, 255); k++)
-            sum += count[k];
-        return sum;
-    };
-    int top = int(t), paper = hi;
-    for (int v = std::max(lo, int(t) - kReach); v <= std::min(hi, int(t) + kReach); v++)
-        if (count[v] > count[top])
-            top = v;
-    for (int v = lo; v <= hi; v++)
-        if (count[v] > count[paper])
-            paper = v;
-    const int64_t peak = around(top);
-    // A band a few lines high on a page: a quarter of a percent of it, and
-    // darker than its paper.
-    if (peak * 400 < pixels || paper - top <= kAside || peak < 3 * around(top - kAside) ||
-        peak < 3 * around(top + kAside))
-        return t;
-    int edge = top;
-    while (edge > lo && count[edge] * 2 > count[top])
-        edge--;
-    return std::min(t, float(2 * edge - top));
-}
-
 } // namespace
 
 imgbase::InkLevels ink_levels_of(const bytearray &page)
@@ -132,7 +99,7 @@ imgbase::InkLevels ink_levels_of(const bytearray &page)
         lo++;
     while (count[hi] == 0)
         hi--;
-    float t = (float(lo) + float(hi)) * 0.5f;
+    const float t = (float(lo) + float(hi)) * 0.5f;
     // A page is taken as mostly bright when most pixels lie above the
     // threshold, so that dark scans without pure black still find their text.
     int64_t bright = 0;
@@ -140,8 +107,6 @@ imgbase::InkLevels ink_levels_of(const bytearray &page)
         if (float(v) > t)
             bright += count[v];
     const bool mostly_bright = bright > n / 2;
-    if (mostly_bright)
-        t = threshold_under_band(count, lo, hi, t, n);
     for (int v = 0; v < 256; v++)
         ink[v] = mostly_bright ? float(v) <= t : float(v) >= t;
     return ink;

@@ -13,7 +13,7 @@ constexpr int kBandSpread = 24;
 
 struct Tones {
     int64_t all = 0;
-    int middle = 0;      // half the zone is darker, half lighter
+    int middle = 0;        // half the zone is darker, half lighter
     int64_t onMiddle = 0;  // within kBandSpread of it
     std::array<int64_t, 256> count{};
 };

@@ -76,22 +76,6 @@ TEST(Binarize, Table)
     }
 }
 
-TEST(Binarize, AGreyBandAtTheMiddleGreyIsPaperWithTheLettersOnIt)
-{
-    // White paper, black letters and a band whose grey, spread by noise,
-    // lies about the middle grey: all of the band is paper, none half ink.
-    std::vector<unsigned char> pixels(600, 255);
-    for (int i = 0; i < 100; i++)
-        pixels[size_t(i)] = 0;
-    for (int i = 0; i < 300; i++)
-        pixels[size_t(100 + i)] = static_cast<unsigned char>(124 + i % 9);
-    bytearray page(int(pixels.size()), 1);
-    std::copy(pixels.begin(), pixels.end(), page.begin());
-    binarize_page(page);
-    for (size_t i = 0; i < pixels.size(); i++)
-        ASSERT_EQ(page.data[i], pixels[i] == 0 ? 255 : 0) << "level " << int(pixels[i]);
-}
-
 TEST(Segmenter, DegeneratePagesFinishWithAWellFormedLabelImage)
 {
     std::mt19937 rng(11);

@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <optional>
 #include <map>
 #include <random>
@@ -533,51 +532,6 @@ TEST_F(LayoutBlockReading, HeadingsOnGreyBandsAreRead)
         ASSERT_TRUE(read);
         ExpectReadInOrder(read->text, lines);
     }
-}
-
-// A heading in white on a band of the page's middle grey, with a scan's
-// noise in it: half the band is darker than the page's threshold, half
-// lighter. The band with its heading is read, not taken for specks.
-TEST_F(LayoutBlockReading, AHeadingOnANoisyBandAtTheMiddleGreyIsRead)
-{
-    const QStringList lines = {"Remark on the winter ferries", "Children watched the cranes lift wooden crates onto the quay",
-                               "In the afternoon a gentle wind turned the sails of the boats"};
-    QImage page = BlankPage(2480, 700);
-    const QRect band(200, 100, 2000, 80);
-    {
-        QPainter painter(&page);
-        UseFont(painter, "Liberation Sans", 50);
-        painter.fillRect(band, QColor(128, 128, 128));
-        painter.setPen(Qt::white);
-        painter.drawText(240, band.top() + 58, lines[0]);
-        painter.setPen(Qt::black);
-        for (int i = 1; i < 3; i++)
-            painter.drawText(240, band.top() + 100 + i * 70, lines[i]);
-    }
-    // The same noise on every machine, from a fixed sequence: -14 to 14,
-    // mostly near 0, on each square of 4 x 4 pixels, as a scan's blur spreads it.
-    constexpr int kGrain = 4;
-    std::vector<int> grain(size_t(band.width() / kGrain + 1) * size_t(band.height() / kGrain + 1));
-    std::uint32_t state = 12345;
-    const auto next = [&] {
-        state = state * 1664525u + 1013904223u;
-        return int(state >> 24) % 15 - 7;
-    };
-    for (int& g : grain)
-        g = next() + next();
-    for (int y = band.top(); y <= band.bottom(); y++) {
-        uchar* row = page.scanLine(y);
-        for (int x = band.left(); x <= band.right(); x++) {
-            const int g = grain[size_t((y - band.top()) / kGrain) * size_t(band.width() / kGrain + 1) +
-                                size_t((x - band.left()) / kGrain)];
-            if (row[x] < 200)
-                row[x] = uchar(std::clamp(int(row[x]) + g, 0, 255));
-        }
-    }
-    recognition::PageJob job;
-    const std::optional<recognition::PageOutcome> read = ReadLaidOut(page, job);
-    ASSERT_TRUE(read);
-    ExpectReadInOrder(read->text, lines);
 }
 
 // Two framed boxes side by side at the head of a form: each is read whole,
